@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a purpose needs, skipping those already present.
+# Usage: scripts/install-deps.sh [build|test|run|bench|fuzz]...
+set -euo pipefail
+
+build=(cmake ninja-build g++ make qt6-base-dev libgl-dev)
+test=("${build[@]}" libgtest-dev libgmock-dev)
+run=("${build[@]}" xvfb xauth)
+bench=("${build[@]}" libbenchmark-dev glpk-utils time)
+fuzz=(cmake ninja-build clang libclang-rt-14-dev)
+
+wanted=()
+for purpose in "${@:-build}"; do
+  case "$purpose" in
+    build) wanted+=("${build[@]}") ;;
+    test) wanted+=("${test[@]}") ;;
+    run) wanted+=("${run[@]}") ;;
+    bench) wanted+=("${bench[@]}") ;;
+    fuzz) wanted+=("${fuzz[@]}") ;;
+    *) echo "install-deps.sh: unknown purpose '$purpose'" >&2; exit 64 ;;
+  esac
+done
+
+missing=()
+for pkg in $(printf '%s\n' "${wanted[@]}" | sort -u); do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$pkg")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
