@@ -1,0 +1,36 @@
+#include "SolveOutcome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SolutionText, ValuesInDisplayFormSeparatedBySemicolons) {
+  EXPECT_EQ(SolutionText({1.0L, 0.0L, 2.5L}, u','), QStringLiteral("(1; 0; 2,5)"));
+  EXPECT_EQ(SolutionText({-0.0L}, u','), QStringLiteral("(0)"));
+  EXPECT_EQ(SolutionText({}, u','), QStringLiteral("()"));
+}
+
+TEST(StatusTextFor, EveryResultCodeHasItsText) {
+  EXPECT_EQ(StatusTextFor(srSolved), QStringLiteral("Решение найдено."));
+  EXPECT_EQ(StatusTextFor(srNoBasis), QStringLiteral("Решения нет, или невозможно найти опорный базис."));
+  EXPECT_EQ(StatusTextFor(srUnbounded),
+            QStringLiteral("Решения нет в силу бесконечного улучшения критерия."));
+  EXPECT_EQ(StatusTextFor(srIterationLimit),
+            QStringLiteral("Решение не найдено: превышено допустимое число итераций."));
+  EXPECT_EQ(StatusTextFor(srCutLimit),
+            QStringLiteral("Целочисленное решение не найдено: превышено допустимое число отсечений."));
+  EXPECT_FALSE(StatusTextFor(srContinue));
+  EXPECT_FALSE(StatusTextFor(-1));
+}
+
+TEST(RunSolve, IntegerFlagChoosesTheSolve) {
+  // max x1 + x2; 2 x1 + 2 x2 <= 3: 1.5 continuous, 1 in whole numbers.
+  for (const bool integer : {false, true}) {
+    TIntSimplex simplex({1.0L, 1.0L}, true);
+    simplex.AddConstrain({2.0L, 2.0L}, 1, 3.0L);
+    ASSERT_EQ(RunSolve(simplex, integer), srSolved);
+    EXPECT_EQ(simplex.GetCriterionValue(), integer ? 1.0L : 1.5L);
+  }
+}
+
+}  // namespace

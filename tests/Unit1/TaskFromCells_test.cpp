@@ -1,0 +1,128 @@
+#include "TaskFromCells.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+// A task grid as texts by (column, row), filled row by row the way a user types it.
+class TGridTexts {
+ public:
+  TGridTexts(int n, int m) : FVars(n), FLimits(m) {
+    Set(n + 1, 1, QStringLiteral("--->"));
+    Set(n + 2, 1, QStringLiteral("min"));
+  }
+
+  TGridTexts& Set(int column, int row, const QString& text) {
+    FCells[{column, row}] = text;
+    return *this;
+  }
+  // Row 1 from the criterion texts and the kind; rows i+1 from coefficients, relation and right-hand side.
+  TGridTexts& Row(int row, std::initializer_list<QString> texts) {
+    int column = 1;
+    for (const QString& text : texts) Set(column++, row, text);
+    return *this;
+  }
+  TReadTaskResult Read(QChar separator = u',') const {
+    return ReadTaskFromCells(
+        [this](int column, int row) {
+          const auto it = FCells.find({column, row});
+          return it == FCells.end() ? QString() : it->second;
+        },
+        FVars, FLimits, separator);
+  }
+
+ private:
+  int FVars, FLimits;
+  std::map<std::pair<int, int>, QString> FCells;
+};
+
+// max 3 x1 + 5 x2; x1 <= 4; 2 x2 <= 12; 3 x1 + 2 x2 <= 18.
+TGridTexts WorkedTask() {
+  TGridTexts grid(2, 3);
+  grid.Row(1, {"3", "5", "--->", "max"});
+  grid.Row(2, {"1", "0", "<=", "4"});
+  grid.Row(3, {"0", "2", "<=", "12"});
+  grid.Row(4, {"3", "2", "<=", "18"});
+  return grid;
+}
+
+TEST(ReadTaskFromCells, ReadsAWholeTaskIntoASolver) {
+  TGridTexts grid = WorkedTask();
+  grid.Set(3, 1, "whatever the marker holds");
+  const TReadTaskResult result = grid.Read();
+  ASSERT_TRUE(result.Simplex);
+  EXPECT_TRUE(result.Error.isEmpty());
+  ASSERT_EQ(result.Simplex->Solve(), srSolved);
+  EXPECT_EQ(result.Simplex->GetCriterionValue(), 36.0L);
+  EXPECT_EQ(result.Simplex->GetSolution(), (TExtArray{2.0L, 6.0L}));
+}
+
+TEST(ReadTaskFromCells, MinimisesOnMin) {
+  TGridTexts grid(1, 1);
+  grid.Row(1, {"2", "--->", "min"}).Row(2, {"1", ">=", "1,5"});
+  const TReadTaskResult result = grid.Read();
+  ASSERT_TRUE(result.Simplex);
+  ASSERT_EQ(result.Simplex->Solve(), srSolved);
+  EXPECT_EQ(result.Simplex->GetCriterionValue(), 3.0L);
+}
+
+struct TBadCase {
+  const char* What;
+  std::function<void(TGridTexts&)> Spoil;
+  QString Message;
+};
+
+TEST(ReadTaskFromCells, FirstBadCellEndsTheReadingWithItsMessage) {
+  const QString kindMessage = QStringLiteral("Неверный тип критерия! Введите \"max\" или \"min\".");
+  const auto relationMessage = [](int i) {
+    return QStringLiteral("Неверный знак неравенства g%1(x)! Допустимы \">=\", \"=\", \"<=\".").arg(i);
+  };
+  const auto cellMessage = [](int column, int row) {
+    return QStringLiteral("Ячейка (%1,%2): ошибка преобразования в число!").arg(column).arg(row);
+  };
+  const TBadCase cases[] = {
+      {"empty kind", [](TGridTexts& g) { g.Set(4, 1, ""); }, kindMessage},
+      {"kind with a blank", [](TGridTexts& g) { g.Set(4, 1, " max"); }, kindMessage},
+      {"kind capitalised", [](TGridTexts& g) { g.Set(4, 1, "Max"); }, kindMessage},
+      {"kind upper case", [](TGridTexts& g) { g.Set(4, 1, "MAX"); }, kindMessage},
+      {"kind before numbers", [](TGridTexts& g) { g.Set(1, 1, "x").Set(4, 1, "mix"); }, kindMessage},
+      {"criterion before constraints", [](TGridTexts& g) { g.Set(2, 1, "x").Set(3, 2, ">"); },
+       cellMessage(2, 1)},
+      {"relation =<", [](TGridTexts& g) { g.Set(3, 3, "=<"); }, relationMessage(2)},
+      {"relation <", [](TGridTexts& g) { g.Set(3, 2, "<"); }, relationMessage(1)},
+      {"relation with a blank", [](TGridTexts& g) { g.Set(3, 4, "<= "); }, relationMessage(3)},
+      {"empty relation", [](TGridTexts& g) { g.Set(3, 4, ""); }, relationMessage(3)},
+      {"relation before numbers of its row", [](TGridTexts& g) { g.Set(1, 3, "?").Set(3, 3, "<"); },
+       relationMessage(2)},
+      {"coefficients left to right", [](TGridTexts& g) { g.Set(2, 3, "?").Set(1, 3, "?"); },
+       cellMessage(1, 3)},
+      {"right-hand side last", [](TGridTexts& g) { g.Set(4, 3, "?").Set(2, 3, "?"); }, cellMessage(2, 3)},
+      {"bad right-hand side", [](TGridTexts& g) { g.Set(4, 3, "1.5"); }, cellMessage(4, 3)},
+      {"bad cell in the last row", [](TGridTexts& g) { g.Set(4, 4, ""); }, cellMessage(4, 4)},
+      {"beyond the extended range", [](TGridTexts& g) { g.Set(1, 2, "1e5000"); }, cellMessage(1, 2)},
+  };
+  for (const auto& c : cases) {
+    TGridTexts grid = WorkedTask();
+    c.Spoil(grid);
+    const TReadTaskResult result = grid.Read();
+    EXPECT_FALSE(result.Simplex) << c.What;
+    EXPECT_EQ(result.Error, c.Message) << c.What;
+  }
+}
+
+TEST(ReadTaskFromCells, FreshGridFailsAtTheFirstCoefficient) {
+  const TGridTexts grid(3, 3);
+  EXPECT_EQ(grid.Read().Error, QStringLiteral("Ячейка (1,1): ошибка преобразования в число!"));
+}
+
+TEST(ReadTaskFromCells, UsesTheSeparatorItIsGiven) {
+  TGridTexts grid = WorkedTask();
+  grid.Set(4, 2, "4.0");
+  EXPECT_TRUE(grid.Read(u'.').Simplex);
+  EXPECT_FALSE(grid.Read(u',').Simplex);
+}
+
+}  // namespace
