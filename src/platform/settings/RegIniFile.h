@@ -1,0 +1,53 @@
+#pragma once
+// The settings store: named integer and Boolean values in sections below one key of the current user's
+// registry. Here the registry is a per-user file in the registry editor's text export form,
+// SettingsFilePath(), in which each section is a subkey of the store's key and values keep their types.
+//
+// Every operation reads the file afresh and every write stores the whole file at once, so that the values
+// written before a failing write are kept. A file that cannot be read or parsed is never rewritten: reads
+// give the defaults and writes fail.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "RegDocument.h"
+
+// A failed read or write; what() is the message shown to the user.
+class ERegistryException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// $XDG_CONFIG_HOME/Quarnel/Lintabo.reg, with $HOME/.config when XDG_CONFIG_HOME is unset, empty or relative.
+QString SettingsFilePath();
+
+class TRegIniFile {
+ public:
+  // keyPath lies below HKEY_CURRENT_USER, e.g. "SOFTWARE\\Quarnel\\Lintabo". The key is created when it is
+  // missing; a failure to create it raises nothing.
+  explicit TRegIniFile(const QString& keyPath);
+
+  // The default when the section or the value is missing or a string value does not hold an integer (see
+  // IntegerFromText); a dword gives its value. Any other type fails with "Invalid data type for '<name>'",
+  // or "Failed to get data for '<name>'" when its data is longer than four bytes.
+  int32_t ReadInteger(const QString& section, const QString& name, int32_t def) const;
+  // ReadInteger with the default taken as 1 or 0; true when the result is not 0.
+  bool ReadBool(const QString& section, const QString& name, bool def) const;
+
+  // Stores a dword, or a decimal string when the value exists as a string already.
+  void WriteInteger(const QString& section, const QString& name, int32_t value);
+  // Stores the string "1" or "0", whatever the value held before.
+  void WriteBool(const QString& section, const QString& name, bool value);
+  // Both writes fail with "Failed to create key <section>" when the section did not exist and could not be
+  // made, "Failed to set data for '<name>'" when it did and the value could not be stored.
+
+ private:
+  using TNewValue = std::function<TRegValue(const std::optional<TRegValue>& old)>;
+  void Write(const QString& section, const QString& name, const TNewValue& newValue);
+
+  QString FFilePath;
+  QString FKeyPath;  // HKEY_CURRENT_USER included, as the file spells keys
+};

@@ -1,0 +1,108 @@
+#include "WindowSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "SettingsTestSupport.h"
+
+namespace {
+
+// A sink that notes every setting handed to it, in order.
+struct TRecorder {
+  QStringList Applied;
+
+  TWindowSettingsSink Sink() {
+    const auto note = [this](const char* name) {
+      return [this, name](auto value) { Applied << QStringLiteral("%1=%2").arg(name).arg(value); };
+    };
+    return {note("Top"),      note("Left"),        note("InitMax"),
+            note("VarCount"), note("LimitsCount"), note("Integer")};
+  }
+};
+
+// The settings in the order the window gets them at a start.
+QStringList AppliedAtStart() {
+  const TRegIniFile store(kProgramKeyPath);
+  TRecorder recorder;
+  ReadWindowSettings(store, recorder.Sink());
+  return recorder.Applied;
+}
+
+using WindowSettingsTest = TSettingsDirTest;
+
+TEST_F(WindowSettingsTest, FirstStartAppliesTheDefaultsInOrder) {
+  EXPECT_EQ(AppliedAtStart(),
+            QStringList({"Top=100", "Left=100", "InitMax=0", "VarCount=3", "LimitsCount=3", "Integer=1"}));
+}
+
+TEST_F(WindowSettingsTest, WhatIsWrittenAtCloseIsReadAtTheNextStart) {
+  {
+    TRegIniFile store(kProgramKeyPath);
+    WriteWindowSettings(
+        store,
+        {.Top = -4, .Left = 30, .InitMax = true, .VarCount = 1500, .LimitsCount = 1, .Integer = false});
+  }
+  EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo]\n"
+                                 "\n"
+                                 "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
+                                 "\"Top\"=dword:fffffffc\n"
+                                 "\"Left\"=dword:0000001e\n"
+                                 "\"InitMax\"=\"1\"\n"
+                                 "\n"
+                                 "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Sizes]\n"
+                                 "\"VarCount\"=dword:000005dc\n"
+                                 "\"LimitsCount\"=dword:00000001\n"
+                                 "\n"
+                                 "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Task]\n"
+                                 "\"Integer\"=\"0\"\n"
+                                 "\n"));
+  EXPECT_EQ(AppliedAtStart(),
+            QStringList({"Top=-4", "Left=30", "InitMax=1", "VarCount=1500", "LimitsCount=1", "Integer=0"}));
+}
+
+TEST_F(WindowSettingsTest, AReadThatFailsLeavesTheSettingsBeforeItApplied) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"hex:01,02,03,04", "Invalid data type for 'Left'"},
+      {"hex:01,02,03,04,05,06,07,08", "Failed to get data for 'Left'"},
+  };
+  for (const auto& [left, message] : cases) {
+    PutFile(RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
+                    "\"Top\"=\"250\"\n"
+                    "\"Left\"=") +
+            left + "\n");
+    const TRegIniFile store(kProgramKeyPath);
+    TRecorder recorder;
+    try {
+      ReadWindowSettings(store, recorder.Sink());
+      ADD_FAILURE() << "no error for " << left;
+    } catch (const ERegistryException& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+    EXPECT_EQ(recorder.Applied, QStringList{"Top=250"}) << left;
+  }
+}
+
+TEST_F(WindowSettingsTest, AWriteThatFailsStopsTheRestAndKeepsWhatCameBefore) {
+  PutFile(
+      RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
+              "\"Top\"=dword:00000001\n"
+              "\"Left\"=dword:00000002\n"
+              "\"InitMax\"=\"0\"\n"));
+  TRegIniFile store(kProgramKeyPath);
+  // The Form values fit in the file as it is; the new Sizes section does not.
+  const TFileSizeLimit full(FileBytes().size());
+  try {
+    WriteWindowSettings(
+        store, {.Top = 7, .Left = 8, .InitMax = true, .VarCount = 5, .LimitsCount = 6, .Integer = true});
+    ADD_FAILURE() << "no error";
+  } catch (const ERegistryException& e) {
+    EXPECT_STREQ(e.what(), "Failed to create key Sizes");
+  }
+  EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
+                                 "\"Top\"=dword:00000007\n"
+                                 "\"Left\"=dword:00000008\n"
+                                 "\"InitMax\"=\"1\"\n"));
+}
+
+}  // namespace
