@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs every benchmark (every *_bench executable) of a benchmark build and prints one table.
+# Usage: bench/run.sh <bench build dir>
+set -euo pipefail
+
+build=${1:?usage: bench/run.sh <bench build dir>}
+benches=("$build"/bench/*_bench)
+if [ ! -x "${benches[0]}" ]; then
+  echo "run.sh: no benchmarks in $build/bench" >&2
+  exit 1
+fi
+
+for bench in "${benches[@]}"; do
+  "$bench" --benchmark_format=csv | sed '1d'
+done | awk -F, '
+  BEGIN {
+    printf "%-40s %14s %14s %10s %14s %16s\n", "benchmark", "time", "cpu", "iterations", "bytes/s", "items/s"
+  }
+  function rate(value, unit) {
+    if (value == "") return "-"
+    if (value >= 1e9) return sprintf("%.2f G%s", value / 1e9, unit)
+    if (value >= 1e6) return sprintf("%.2f M%s", value / 1e6, unit)
+    if (value >= 1e3) return sprintf("%.2f k%s", value / 1e3, unit)
+    return sprintf("%.2f %s", value, unit)
+  }
+  {
+    gsub(/"/, "", $1)
+    if ($9 == "true") { printf "%-40s error: %s\n", $1, $10; next }
+    printf "%-40s %11.3f %-2s %11.3f %-2s %10d %14s %16s\n", $1, $3, $5, $4, $5, $2, rate($6, "B"), rate($7, "")
+  }'

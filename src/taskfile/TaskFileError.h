@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace taskfile {
+
+// The one error of the task file layer; what() is the message shown to the user (UTF-8).
+class TTaskFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kStreamReadError = "Stream read error";
+inline constexpr const char* kStreamWriteError = "Stream write error";
+inline constexpr const char* kInvalidPropertyValue = "Invalid property value";
+inline constexpr const char* kInvalidStreamFormat = "Invalid stream format";
+inline constexpr const char* kWrongFileFormat = "Неверный формат файла!";
+
+enum class TFileAction { Open, Create };
+
+// The operating system's text for an error number, without the blanks, control characters and full
+// stops at its end.
+std::string TrimOsText(std::string text);
+
+// "Cannot open file "<full path>". <OS text>" or the same with "create".
+std::string FileErrorMessage(TFileAction action, const std::filesystem::path& path, int errorNumber);
+
+}  // namespace taskfile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "ByteStream.h"
+
+namespace taskfile {
+
+// Consumes tagged values from a source through a 1024-byte buffer, refilled whenever it is empty.
+// Every failure throws TTaskFileError: "Stream read error" at the end of the data, "Invalid property
+// value" for a tag that is not due, "Invalid stream format" for a wrong signature.
+class TTaskReader {
+ public:
+  static constexpr std::size_t kBufferSize = 1024;
+
+  explicit TTaskReader(TByteSource& source) : FSource(source) {}
+  TTaskReader(const TTaskReader&) = delete;
+  TTaskReader& operator=(const TTaskReader&) = delete;
+
+  // Accepts the short, long, UTF-16 and UTF-8 forms; a broken UTF-8 text reads as empty.
+  std::u16string ReadString();
+  // Accepts the 8-, 16- and 32-bit forms.
+  std::int32_t ReadInteger();
+  void ReadSignature();
+  void ReadListBegin();
+  void ReadListEnd();
+
+ private:
+  // Fills the buffer from the source; the end of the data is an error.
+  void Refill();
+  std::uint8_t ReadByte();
+  std::uint32_t ReadLittleEndian(int byteCount);
+  std::uint64_t ReadLength();
+  // Reads `count` bytes into FScratch, after checking that the source still holds them.
+  void ReadScratch(std::uint64_t count);
+  void ExpectTag(std::uint8_t due);
+
+  TByteSource& FSource;
+  std::array<std::uint8_t, kBufferSize> FBuffer{};
+  std::size_t FPosition = 0;
+  std::size_t FEnd = 0;
+  std::string FScratch;
+};
+
+}  // namespace taskfile
