@@ -1,0 +1,69 @@
+#include "GridModel.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+TGridModel::TGridModel(int colCount, int rowCount, QObject* parent)
+    : QAbstractTableModel(parent), FColCount(colCount), FRowCount(rowCount) {}
+
+void TGridModel::SetColCount(int count) { SetCount(Qt::Horizontal, count); }
+
+void TGridModel::SetRowCount(int count) { SetCount(Qt::Vertical, count); }
+
+void TGridModel::SetCount(Qt::Orientation orientation, int count) {
+  const bool columns = orientation == Qt::Horizontal;
+  if (count < 2 || count > TCellStore::kIndexLimit)
+    throw std::out_of_range(columns ? "Grid column count out of range" : "Grid row count out of range");
+  int& current = columns ? FColCount : FRowCount;
+  if (count == current) return;
+  // Inserting and removing rather than resetting keeps the current cell, the selection and the sizes of
+  // the sections that stay. The store is not touched: hidden cells keep their texts.
+  const bool grows = count > current;
+  const int first = std::min(count, current) - 1;
+  const int last = std::max(count, current) - 2;
+  if (columns)
+    grows ? beginInsertColumns({}, first, last) : beginRemoveColumns({}, first, last);
+  else
+    grows ? beginInsertRows({}, first, last) : beginRemoveRows({}, first, last);
+  current = count;
+  if (columns)
+    grows ? endInsertColumns() : endRemoveColumns();
+  else
+    grows ? endInsertRows() : endRemoveRows();
+}
+
+void TGridModel::SetCell(int col, int row, const QString& text) {
+  if (!FCells.SetCell(col, row, text) || col >= FColCount || row >= FRowCount) return;
+  if (row == 0 && col > 0) {
+    emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+  } else if (col == 0 && row > 0) {
+    emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
+  } else if (col > 0) {
+    const QModelIndex cell = index(row - 1, col - 1);
+    emit dataChanged(cell, cell);
+  }
+}
+
+int TGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FRowCount - 1; }
+
+int TGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FColCount - 1; }
+
+QVariant TGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+  return Cell(index.column() + 1, index.row() + 1);
+}
+
+QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  return orientation == Qt::Horizontal ? Cell(section + 1, 0) : Cell(0, section + 1);
+}
+
+Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {
+  return QAbstractTableModel::flags(index) | Qt::ItemIsEditable;
+}
+
+bool TGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  SetCell(index.column() + 1, index.row() + 1, value.toString());
+  return true;
+}

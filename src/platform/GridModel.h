@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "CellStore.h"
+
+// The cells of a string grid as a table model. Row 0 and column 0 are the grid's fixed cells: the model
+// shows them as header data, so its own rows and columns are the grid's rows and columns from 1 on.
+class TGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  TGridModel(int colCount, int rowCount, QObject* parent);
+
+  int ColCount() const { return FColCount; }
+  int RowCount() const { return FRowCount; }
+  // Throws std::out_of_range unless 2 <= count <= TCellStore::kIndexLimit.
+  void SetColCount(int count);
+  void SetRowCount(int count);
+
+  const QString& Cell(int col, int row) const { return FCells.Cell(col, row); }
+  void SetCell(int col, int row, const QString& text);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+ private:
+  // Qt::Horizontal sets the column count, Qt::Vertical the row count.
+  void SetCount(Qt::Orientation orientation, int count);
+
+  TCellStore FCells;
+  int FColCount;
+  int FRowCount;
+};

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <stdexcept>
+
+#include "QStringPrinter.h"
+#include "ShowActive.h"
+#include "StringGrid.h"
+
+namespace {
+
+class StringGridTest : public ::testing::Test {
+ protected:
+  // What the view shows for a cell: data cells through the model, fixed cells through the headers.
+  QString Shown(int col, int row) const {
+    const QAbstractItemModel& model = *grid.model();
+    if (row == 0) return model.headerData(col - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (col == 0) return model.headerData(row - 1, Qt::Vertical, Qt::DisplayRole).toString();
+    return model.data(model.index(row - 1, col - 1), Qt::DisplayRole).toString();
+  }
+
+  QLineEdit* Editor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+  TStringGrid grid;
+};
+
+TEST_F(StringGridTest, StartsWithFiveColumnsAndFiveRowsOfEmptyCells) {
+  EXPECT_EQ(grid.ColCount(), 5);
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(grid.model()->columnCount(), 4);
+  EXPECT_EQ(grid.model()->rowCount(), 4);
+  EXPECT_EQ(grid.Cell(3, 2), QString());
+  EXPECT_EQ(grid.horizontalHeader()->defaultSectionSize(), 64);
+  EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), 24);
+}
+
+TEST_F(StringGridTest, CellsOutsideTheSizeKeepTheirTextsAndShowAgainWhenItGrows) {
+  grid.SetCell(4, 4, "data");
+  grid.SetCell(4, 0, "x4");
+  grid.SetCell(0, 4, "g3(x): ");
+  grid.SetCell(7, 9, "set while hidden");
+  grid.SetColCount(2);
+  grid.SetRowCount(2);
+  EXPECT_EQ(grid.model()->columnCount(), 1);
+  EXPECT_EQ(grid.model()->rowCount(), 1);
+  EXPECT_EQ(grid.Cell(4, 4), "data");
+
+  grid.SetColCount(8);
+  grid.SetRowCount(10);
+  EXPECT_EQ(Shown(4, 4), "data");
+  EXPECT_EQ(Shown(4, 0), "x4");
+  EXPECT_EQ(Shown(0, 4), "g3(x): ");
+  EXPECT_EQ(Shown(7, 9), "set while hidden");
+  EXPECT_EQ(Shown(5, 5), QString());
+}
+
+TEST_F(StringGridTest, BadCountsAndIndicesThrowAndReadingOutsideGivesEmpty) {
+  EXPECT_THROW(grid.SetColCount(1), std::out_of_range);
+  EXPECT_THROW(grid.SetRowCount(-3), std::out_of_range);
+  EXPECT_THROW(grid.SetColCount(65537), std::out_of_range);
+  EXPECT_THROW(grid.SetCell(-1, 1, "x"), std::out_of_range);
+  EXPECT_THROW(grid.SetCell(1, 65536, "x"), std::out_of_range);
+  EXPECT_EQ(grid.ColCount(), 5);
+  EXPECT_EQ(grid.Cell(-1, -1), QString());
+  EXPECT_EQ(grid.Cell(100000, 3), QString());
+}
+
+class StringGridKeysTest : public StringGridTest {
+ protected:
+  void SetUp() override {
+    ShowActive(grid);
+    grid.setFocus();
+  }
+};
+
+TEST_F(StringGridKeysTest, EveryKeystrokeIsStoredAtOnce) {
+  grid.SetCell(2, 3, "old");
+  grid.SetCurrentCell(2, 3);
+  const QString typed = "12,5";
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), typed[i].toLatin1());
+    ASSERT_TRUE(grid.EditorOpen());
+    EXPECT_EQ(grid.Cell(2, 3), typed.left(i + 1));  // the first character replaced "old"
+  }
+  QTest::keyClick(Editor(), Qt::Key_Backspace);
+  EXPECT_EQ(grid.Cell(2, 3), "12,");
+  // The stored text echoes back to the editor; the cursor must stay where the user put it.
+  QTest::keyClick(Editor(), Qt::Key_Home);
+  QTest::keyClick(Editor(), '-');
+  QTest::keyClick(Editor(), 'x');
+  EXPECT_EQ(grid.Cell(2, 3), "-x12,");
+}
+
+TEST_F(StringGridKeysTest, EnterOpensTheEditorAndKeepsTheText) {
+  grid.SetCell(1, 2, "7");
+  grid.SetCurrentCell(1, 2);
+  QTest::keyClick(&grid, Qt::Key_Return);
+  ASSERT_TRUE(grid.EditorOpen());
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->text(), "7");
+  QTest::keyClick(Editor(), Qt::Key_End);
+  QTest::keyClick(Editor(), '0');
+  EXPECT_EQ(grid.Cell(1, 2), "70");
+}
+
+TEST_F(StringGridKeysTest, TabAndShiftTabMoveFromCellToCell) {
+  struct Move {
+    int fromCol, fromRow;
+    Qt::Key key;
+    int toCol, toRow;
+  };
+  const Move moves[] = {{1, 1, Qt::Key_Tab, 2, 1},
+                        {3, 2, Qt::Key_Backtab, 2, 2},
+                        {4, 1, Qt::Key_Tab, 1, 2},  // past the last column onto the next row
+                        {1, 3, Qt::Key_Backtab, 4, 2}};
+  for (const Move& m : moves) {
+    grid.SetCurrentCell(m.fromCol, m.fromRow);
+    QTest::keyClick(&grid, m.key);
+    EXPECT_EQ(grid.CurrentCol(), m.toCol) << "from " << m.fromCol << "," << m.fromRow;
+    EXPECT_EQ(grid.CurrentRow(), m.toRow) << "from " << m.fromCol << "," << m.fromRow;
+  }
+}
+
+TEST_F(StringGridKeysTest, TabInTheEditorKeepsTheTextAndMovesOn) {
+  grid.SetCurrentCell(1, 1);
+  QTest::keyClick(&grid, '4');
+  QTest::keyClick(Editor(), '2');
+  QTest::keyClick(Editor(), Qt::Key_Tab);
+  EXPECT_EQ(grid.Cell(1, 1), "42");
+  EXPECT_EQ(grid.CurrentCol(), 2);
+  EXPECT_EQ(grid.CurrentRow(), 1);
+}
+
+TEST_F(StringGridKeysTest, ATaskOfNineHundredNinetyNineSquaredFillsAndScrolls) {
+  constexpr int kCols = 1002;
+  constexpr int kRows = 1001;
+  grid.SetColCount(kCols);
+  grid.SetRowCount(kRows);
+  for (int row = 0; row < kRows; ++row)
+    for (int col = 0; col < kCols; ++col) grid.SetCell(col, row, QString::number(col * kRows + row));
+  grid.scrollToBottom();
+  grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+  QApplication::processEvents();
+  EXPECT_EQ(grid.model()->columnCount(), kCols - 1);
+  EXPECT_EQ(grid.model()->rowCount(), kRows - 1);
+  EXPECT_EQ(Shown(kCols - 1, kRows - 1), QString::number((kCols - 1) * kRows + kRows - 1));
+  EXPECT_EQ(Shown(kCols - 1, 0), QString::number((kCols - 1) * kRows));
+  EXPECT_EQ(Shown(0, kRows - 1), QString::number(kRows - 1));
+  // Sections keep the default size: nothing was measured from the texts.
+  EXPECT_EQ(grid.columnWidth(kCols - 2), 64);
+  EXPECT_EQ(grid.rowHeight(kRows - 2), 24);
+}
+
+TEST_F(StringGridTest, FixedCellsAreShadedAndLinesSeparateTheCells) {
+  grid.resize(400, 200);
+  grid.show();
+  QApplication::processEvents();
+  const QImage cells = grid.viewport()->grab().toImage();
+  const QImage fixedColumn = grid.verticalHeader()->grab().toImage();
+  const QPoint insideFirstCell(grid.columnWidth(0) / 2, grid.rowHeight(0) / 2);
+  const QColor cellColor = cells.pixelColor(insideFirstCell);
+  EXPECT_NE(fixedColumn.pixelColor(fixedColumn.width() / 2, grid.rowHeight(0) / 2), cellColor);
+  EXPECT_NE(cells.pixelColor(grid.columnWidth(0) - 1, insideFirstCell.y()), cellColor);
+  EXPECT_NE(cells.pixelColor(insideFirstCell.x(), grid.rowHeight(0) - 1), cellColor);
+}
+
+}  // namespace
