@@ -1,0 +1,315 @@
+#include "Unit1.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "DecimalSeparator.h"
+#include "DefaultButton.h"
+#include "ErrorReport.h"
+#include "NumberText.h"
+#include "ReadFile.h"
+#include "ScopeExit.h"
+#include "SolveOutcome.h"
+#include "SpinEdit.h"
+#include "StatusText.h"
+#include "StringGrid.h"
+#include "TaskFile.h"
+#include "TaskFileCells.h"
+#include "TaskFromCells.h"
+#include "WindowSettings.h"
+#include "about.h"
+
+namespace {
+
+constexpr int kDesignCount = 3;
+
+std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
+
+QLabel* AddLabel(QWidget* panel, const QString& text, int left, int top) {
+  auto* label = new QLabel(text, panel);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* AddReadOnlyEdit(QWidget* panel, int left, int top) {
+  auto* edit = new QLineEdit(panel);
+  edit->setGeometry(left, top, 337, 21);
+  edit->setReadOnly(true);
+  return edit;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent),
+      dlgOpen(TFileDialogKind::Open, QStringLiteral("Lintabo файлы|*.ltb|Все файлы|*.*"), QStringLiteral("ltb")),
+      dlgSave(TFileDialogKind::Save, QStringLiteral("Lintabo файлы|*.ltb"), QStringLiteral("ltb")),
+      FFileChooser(std::make_unique<TQtFileChooser>()) {
+  setWindowTitle(QStringLiteral("Симплекс-метод с отсечениями Гомори"));
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  CreateTopPanel();
+  sgData = new TStringGrid(central);
+  sgData->setObjectName(QStringLiteral("sgData"));
+  sgData->setMinimumHeight(130);
+  CreateBottomPanel();
+  column->addWidget(Panel1);
+  column->addWidget(sgData, 1);
+  column->addWidget(Panel2);
+  Panel1->setParent(central);
+  Panel2->setParent(central);
+  setCentralWidget(central);
+
+  status = new TStatusText(statusBar());
+  statusBar()->setSizeGripEnabled(true);
+  statusBar()->setFixedHeight(19);
+  CreateMenu();
+
+  setTabOrder(sgData, sedVars);
+  setTabOrder(sedVars, Button1);
+  setTabOrder(Button1, sedLimits);
+  setTabOrder(sedLimits, chbInteger);
+  setTabOrder(chbInteger, edtAnswer);
+  setTabOrder(edtAnswer, edtOptimal);
+  SetDefaultButton(this, Button1);
+
+  // The design place and size; the settings then move the window.
+  move(224, 89);
+  resize(657, 540);
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateTopPanel() {
+  Panel1 = new QWidget(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFixedHeight(100);
+  Panel1->setMinimumWidth(370);
+  Label1 = AddLabel(Panel1, QStringLiteral("Количество переменных:"), 16, 28);
+  sedVars = new TSpinEdit(kMinTaskCount, kMaxTaskCount, kDesignCount, Panel1);
+  sedVars->setGeometry(152, 19, 65, 22);
+  Button1 = new QPushButton(QStringLiteral("Решить"), Panel1);
+  Button1->setGeometry(256, 16, 89, 25);
+  Button1->setDefault(true);
+  Label2 = AddLabel(Panel1, QStringLiteral("Количество ограничений:"), 16, 52);
+  sedLimits = new TSpinEdit(kMinTaskCount, kMaxTaskCount, kDesignCount, Panel1);
+  sedLimits->setGeometry(152, 51, 65, 22);
+  chbInteger = new QCheckBox(QStringLiteral("Решение должно быть целочисленным"), Panel1);
+  chbInteger->setGeometry(256, 56, 345, 17);
+
+  connect(sedVars, &TSpinEdit::Changed, this, &TfrmMain::sedVarsChange);
+  connect(sedLimits, &TSpinEdit::Changed, this, &TfrmMain::sedLimitsChange);
+  connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
+}
+
+void TfrmMain::CreateBottomPanel() {
+  Panel2 = new QWidget(this);
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  Panel2->setFixedHeight(83);
+  Panel2->setMinimumWidth(370);
+  Label3 = AddLabel(Panel2, QStringLiteral("Решение:"), 144, 28);
+  edtAnswer = AddReadOnlyEdit(Panel2, 200, 20);
+  Label4 = AddLabel(Panel2, QStringLiteral("Оптимальное значение функции:"), 24, 52);
+  edtOptimal = AddReadOnlyEdit(Panel2, 200, 44);
+}
+
+void TfrmMain::CreateMenu() {
+  MainMenu1 = menuBar();
+  N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
+  N2 = N1->addAction(QStringLiteral("Открыть..."));
+  N3 = N1->addAction(QStringLiteral("Сохранить"));
+  N4 = N1->addAction(QStringLiteral("Сохранить как..."));
+  N5 = N1->addSeparator();
+  N6 = N1->addAction(QStringLiteral("Выход"));
+  N7 = MainMenu1->addMenu(QStringLiteral("Задача"));
+  N8 = N7->addAction(QStringLiteral("Решить"));
+  N9 = N7->addAction(QStringLiteral("Очистить"));
+  N10 = MainMenu1->addMenu(QStringLiteral("Справка"));
+  N11 = N10->addAction(QStringLiteral("О программе..."));
+
+  connect(N2, &QAction::triggered, this, &TfrmMain::N2Click);
+  connect(N3, &QAction::triggered, this, &TfrmMain::N3Click);
+  connect(N4, &QAction::triggered, this, &TfrmMain::N4Click);
+  connect(N6, &QAction::triggered, this, &TfrmMain::N6Click);
+  connect(N8, &QAction::triggered, this, &TfrmMain::N8Click);
+  connect(N9, &QAction::triggered, this, &TfrmMain::N9Click);
+  connect(N11, &QAction::triggered, this, &TfrmMain::N11Click);
+}
+
+void TfrmMain::FormCreate() {
+  RunGuarded([this] {
+    // The grid is laid out even when a setting cannot be read; the error still reaches the user.
+    const TScopeExit layOut([this] {
+      FIniFile.reset();
+      InitGrid();
+    });
+    FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
+    ReadWindowSettings(*FIniFile,
+                       {.Top = [this](int32_t top) { move(x(), top); },
+                        .Left = [this](int32_t left) { move(left, y()); },
+                        .InitMax = [this](bool maximized) { setWindowState(maximized ? Qt::WindowMaximized
+                                                                                     : Qt::WindowNoState); },
+                        .VarCount = [this](int32_t count) { sedVars->SetValue(count); },
+                        .LimitsCount = [this](int32_t count) { sedLimits->SetValue(count); },
+                        .Integer = [this](bool integer) { chbInteger->setChecked(integer); }});
+  });
+}
+
+void TfrmMain::FormClose() {
+  RunGuarded([this] {
+    const TScopeExit release([this] { FIniFile.reset(); });
+    FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
+    WriteWindowSettings(*FIniFile, {.Top = y(),
+                                    .Left = x(),
+                                    .InitMax = isMaximized(),
+                                    .VarCount = sedVars->Value(),
+                                    .LimitsCount = sedLimits->Value(),
+                                    .Integer = chbInteger->isChecked()});
+  });
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TfrmMain::InitGrid() {
+  const int oldColumns = sgData->ColCount();
+  const int oldRows = sgData->RowCount();
+  for (int column = 0; column < oldColumns; ++column) sgData->SetCell(column, 0, QString());
+  for (int row = 0; row < oldRows; ++row) sgData->SetCell(0, row, QString());
+  sgData->SetCell(oldColumns - 2, 1, QString());
+
+  // A typed value below 1 is set back only when the spin edit loses the focus; lay out at least one.
+  const int n = std::max(1, sedVars->Value());
+  const int m = std::max(1, sedLimits->Value());
+  sgData->SetColCount(n + 3);
+  sgData->SetRowCount(m + 2);
+
+  sgData->SetCell(0, 1, QStringLiteral("L(X) = "));
+  for (int i = 1; i <= m; ++i) sgData->SetCell(0, i + 1, QStringLiteral("g%1(x): ").arg(i));
+  for (int j = 1; j <= n; ++j) sgData->SetCell(j, 0, QStringLiteral("x%1").arg(j));
+  sgData->SetCell(n + 1, 0, QStringLiteral("знак"));
+  sgData->SetCell(n + 1, 1, QStringLiteral("--->"));
+  sgData->SetCell(n + 2, 0, QStringLiteral("b"));
+  sgData->SetCell(n + 2, 1, QStringLiteral("min"));
+}
+
+bool TfrmMain::ReadTask() {
+  const int n = sgData->ColCount() - 3;
+  const int m = sgData->RowCount() - 2;
+  TReadTaskResult result = ReadTaskFromCells(
+      [this](int column, int row) { return sgData->Cell(column, row); }, n, m, DecimalSeparator());
+  if (!result.Simplex) {
+    status->SetText(result.Error);
+    return false;
+  }
+  FSimplex = std::move(result.Simplex);
+  return true;
+}
+
+void TfrmMain::sedVarsChange() {
+  RunGuarded([this] { InitGrid(); });
+}
+
+void TfrmMain::sedLimitsChange() {
+  RunGuarded([this] { InitGrid(); });
+}
+
+void TfrmMain::Button1Click() {
+  RunGuarded([this] {
+    if (!ReadTask()) return;
+    // No solver outlives its command, however the solve ends.
+    const TScopeExit dropSolver([this] { FSimplex.reset(); });
+
+    const int32_t code = RunSolve(*FSimplex, chbInteger->isChecked());
+    if (const auto text = StatusTextFor(code)) status->SetText(*text);
+    if (code == srSolved) {
+      const QChar separator = DecimalSeparator();
+      edtOptimal->setText(NumberToDisplayText(FSimplex->GetCriterionValue(), separator));
+      edtAnswer->setText(SolutionText(FSimplex->GetSolution(), separator));
+    }
+  });
+}
+
+void TfrmMain::N2Click() {
+  RunGuarded([this] {
+    dlgOpen.Title = QStringLiteral("Открыть задачу...");
+    if (!dlgOpen.Execute(this, *FFileChooser)) return;
+    try {
+      // The file stays locked until the reading ends, however it ends.
+      taskfile::TReadFile file(FilePath(dlgOpen.FileName));
+      taskfile::TTaskReader reader(file);
+      const taskfile::TTaskHeader header = taskfile::ReadTaskHeader(reader);
+      sedVars->SetValue(HeldTaskCount(header.VarCount));
+      sedLimits->SetValue(HeldTaskCount(header.LimitCount));
+      InitGrid();
+      ReadTaskRows(reader, sgData->ColCount(), sgData->RowCount(),
+                   [this](int column, int row, const QString& text) { sgData->SetCell(column, row, text); });
+    } catch (const std::exception& error) {
+      status->SetText(QStringLiteral("Не удалось открыть файл: ") + QString::fromUtf8(error.what()));
+    }
+  });
+}
+
+void TfrmMain::N3Click() {
+  if (dlgSave.FileName.isEmpty()) {
+    N4Click();
+    return;
+  }
+  RunGuarded([this] { SaveTask(); });
+}
+
+void TfrmMain::N4Click() {
+  RunGuarded([this] {
+    dlgSave.Title = QStringLiteral("Сохранить задачу как...");
+    if (dlgSave.Execute(this, *FFileChooser)) SaveTask();
+  });
+}
+
+void TfrmMain::SaveTask() {
+  try {
+    const int n = sgData->ColCount() - 3;
+    const int m = sgData->RowCount() - 2;
+    taskfile::SaveTaskFile(FilePath(dlgSave.FileName), n, m,
+                           [this](int column, int row) { return sgData->Cell(column, row).toStdU16String(); });
+  } catch (const std::exception& error) {
+    status->SetText(QStringLiteral("Не удалось сохранить файл: ") + QString::fromUtf8(error.what()));
+  }
+}
+
+void TfrmMain::N6Click() {
+  RunGuarded([this] { close(); });
+}
+
+void TfrmMain::N8Click() { Button1Click(); }
+
+void TfrmMain::N9Click() {
+  RunGuarded([this] {
+    const int columns = sgData->ColCount();
+    const int rows = sgData->RowCount();
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) sgData->SetCell(column, row, QString());
+    InitGrid();
+  });
+}
+
+void TfrmMain::N11Click() {
+  RunGuarded([this] {
+    if (FAboutBox) FAboutBox->exec();
+  });
+}

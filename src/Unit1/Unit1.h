@@ -1,0 +1,98 @@
+#pragma once
+// The main window: the task grid between a top panel (task sizes, solve button, integer flag) and a bottom
+// panel (the answer), a menu and a one-text status bar. Each handler's body runs through RunGuarded, so an
+// error that a command does not catch itself reaches the user as a message box and the program goes on.
+// The logic the window needs (reading cells, number texts, status texts) lives beside it in unit1_logic.
+
+#include <QMainWindow>
+#include <memory>
+
+#include "FileDialog.h"
+#include "RegIniFile.h"
+#include "simplex.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QWidget;
+class TAboutBox;
+class TSpinEdit;
+class TStatusText;
+class TStringGrid;
+
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // The About box lives as long as the program and is made after the window.
+  void SetAboutBox(TAboutBox* aboutBox) { FAboutBox = aboutBox; }
+  // Who answers the file dialogs: a real dialog unless a test answers instead.
+  void SetFileChooser(std::unique_ptr<TFileChooser> chooser) { FFileChooser = std::move(chooser); }
+
+  void InitGrid();
+  bool ReadTask();
+  void SaveTask();
+
+  // Controls, named as the rest of the program and its tests know them.
+  QWidget* Panel1;
+  QLabel* Label1;
+  TSpinEdit* sedVars;
+  QPushButton* Button1;
+  QLabel* Label2;
+  TSpinEdit* sedLimits;
+  QCheckBox* chbInteger;
+  TStringGrid* sgData;
+  QWidget* Panel2;
+  QLabel* Label3;
+  QLineEdit* edtAnswer;
+  QLabel* Label4;
+  QLineEdit* edtOptimal;
+  TStatusText* status;
+  QMenuBar* MainMenu1;
+  QMenu* N1;
+  QAction* N2;
+  QAction* N3;
+  QAction* N4;
+  QAction* N5;
+  QAction* N6;
+  QMenu* N7;
+  QAction* N8;
+  QAction* N9;
+  QMenu* N10;
+  QAction* N11;
+  TFileDialog dlgOpen;
+  TFileDialog dlgSave;
+
+  void sedVarsChange();
+  void sedLimitsChange();
+  void Button1Click();
+  void N2Click();
+  void N3Click();
+  void N4Click();
+  void N6Click();
+  void N8Click();
+  void N9Click();
+  void N11Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateTopPanel();
+  void CreateBottomPanel();
+  void CreateMenu();
+  void FormCreate();
+  void FormClose();
+
+  std::unique_ptr<TRegIniFile> FIniFile;  // only while the settings are read or written
+  std::unique_ptr<TIntSimplex> FSimplex;  // only while a solve command runs
+  std::unique_ptr<TFileChooser> FFileChooser;
+  TAboutBox* FAboutBox = nullptr;
+};

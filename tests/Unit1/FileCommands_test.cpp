@@ -1,0 +1,222 @@
+// Open, Save and Save As through the real window, with scripted dialogs and real files.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+#include "ByteStream.h"
+#include "ReadFile.h"
+#include "TaskWriter.h"
+#include "WindowFixture.h"
+
+namespace {
+
+// Rows of texts for columns 1.. of grid rows 1..; the writer's own counts may differ from the rows given.
+void WriteTaskBytes(const QString& path, int32_t n, int32_t m, const std::vector<QStringList>& rows,
+                    const QString& magic = QStringLiteral("LINTABO10")) {
+  taskfile::TMemorySink sink;
+  taskfile::TTaskWriter writer(sink);
+  writer.WriteString(magic.toStdU16String());
+  writer.WriteSignature();
+  writer.WriteInteger(n);
+  writer.WriteInteger(m);
+  for (const QStringList& texts : rows) {
+    writer.WriteListBegin();
+    for (const QString& text : texts) writer.WriteString(text.toStdU16String());
+    writer.WriteListEnd();
+  }
+  writer.Finish();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(reinterpret_cast<const char*>(sink.Bytes().data()), qsizetype(sink.Bytes().size()));
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class FileCommands : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(files.isValid());
+  }
+  QString path(const QString& name) const { return files.filePath(name); }
+  void open(const QString& name) {
+    chooser->Answers.push_back(path(name));
+    window->N2Click();
+  }
+  void saveAs(const QString& name) {
+    chooser->Answers.push_back(path(name));
+    window->N4Click();
+  }
+
+  QTemporaryDir files;
+};
+
+TEST_F(FileCommands, SaveAsThenOpenRestoresEveryDataCell) {
+  enterWorkedTask();
+  grid().SetCell(3, 1, "маркер ✓ 😀");
+  window->status->SetText("kept");
+  window->edtAnswer->setText("(kept)");
+  saveAs("task");  // typed without an extension
+  ASSERT_TRUE(QFile::exists(path("task.ltb")));
+  EXPECT_EQ(chooser->Requests.back().Kind, TFileDialogKind::Save);
+  EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Сохранить задачу как..."));
+  EXPECT_EQ(chooser->Requests.back().Filter, QStringLiteral("Lintabo файлы|*.ltb"));
+  EXPECT_EQ(chooser->Requests.back().DefaultExt, QStringLiteral("ltb"));
+
+  window->N9Click();
+  setSizes(5, 1);
+  open("task.ltb");
+  EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Открыть задачу..."));
+  EXPECT_EQ(chooser->Requests.back().Filter, QStringLiteral("Lintabo файлы|*.ltb|Все файлы|*.*"));
+  EXPECT_EQ(window->sedVars->Value(), 2);
+  EXPECT_EQ(window->sedLimits->Value(), 3);
+  EXPECT_EQ(row(1), QStringList({"L(X) = ", "3", "5", "маркер ✓ 😀", "max"}));
+  EXPECT_EQ(row(4), QStringList({"g3(x): ", "3", "2", "<=", "18"}));
+  EXPECT_EQ(row(0), QStringList({"", "x1", "x2", "знак", "b"}));
+  EXPECT_EQ(statusText(), "kept");
+  EXPECT_EQ(window->edtAnswer->text(), "(kept)");
+}
+
+TEST_F(FileCommands, SaveWritesTheLastSaveAsFileNotTheOpenedOne) {
+  enterWorkedTask();
+  window->N3Click();  // nothing chosen yet: Save asks like Save As, and the user cancels
+  ASSERT_EQ(chooser->Requests.size(), 1u);
+  EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Сохранить задачу как..."));
+  EXPECT_FALSE(QFile::exists(path("a.ltb")));
+
+  saveAs("a.ltb");
+  WriteTaskBytes(path("b.ltb"), 1, 1, {{"7", "--->", "min"}, {"1", ">=", "2"}});
+  const QByteArray bBefore = FileBytes(path("b.ltb"));
+  open("b.ltb");
+  const size_t asked = chooser->Requests.size();
+  window->N3Click();
+  EXPECT_EQ(chooser->Requests.size(), asked);  // no dialog
+  EXPECT_EQ(FileBytes(path("a.ltb")), bBefore);
+  EXPECT_EQ(FileBytes(path("b.ltb")), bBefore);
+}
+
+TEST_F(FileCommands, SaveAfterOpenAsksForAName) {
+  WriteTaskBytes(path("b.ltb"), 1, 1, {{"7", "--->", "min"}, {"1", ">=", "2"}});
+  open("b.ltb");
+  window->N3Click();
+  EXPECT_EQ(chooser->Requests.back().Kind, TFileDialogKind::Save);
+}
+
+TEST_F(FileCommands, CountsAreHeldToWhatTheGridCanShow) {
+  // m of 1000: the criterion and the first 999 constraints open, the rest is ignored.
+  std::vector<QStringList> rows(1001, QStringList({"1", "<=", "2"}));
+  rows[0] = {"4", "--->", "max"};
+  rows[999] = {"9", "=", "9"};
+  WriteTaskBytes(path("tall.ltb"), 1, 1000, rows);
+  open("tall.ltb");
+  EXPECT_EQ(statusText(), "");
+  EXPECT_EQ(window->sedLimits->Value(), 999);
+  EXPECT_EQ(row(1000), QStringList({"g999(x): ", "9", "=", "9"}));
+  EXPECT_EQ(cell(3, 1), "max");
+}
+
+TEST_F(FileCommands, FailuresInTheRowsKeepWhatWasRead) {
+  struct TCase {
+    const char* What;
+    int32_t N, M;
+    std::vector<QStringList> Rows;
+    QString Message;
+  };
+  const TCase cases[] = {
+      // n of 1000 is laid out as 999: the first row's 1001 texts fit, then a text is due where the list ends.
+      {"n of 1000", 1000, 1, {QStringList(1002, "5"), {"1", "<=", "2"}}, "Invalid property value"},
+      {"n of 0", 0, 1, {{"--->", "max"}, {"<=", "2"}}, "Invalid property value"},
+      {"m of 0", 1, 0, {{"3", "--->", "max"}}, "Stream read error"},
+  };
+  for (const auto& c : cases) {
+    setSizes(3, 3);
+    window->N9Click();
+    WriteTaskBytes(path("bad.ltb"), c.N, c.M, c.Rows);
+    open("bad.ltb");
+    EXPECT_EQ(statusText(), QStringLiteral("Не удалось открыть файл: ") + c.Message) << c.What;
+    EXPECT_EQ(window->sedVars->Value(), std::clamp(c.N, 1, 999)) << c.What;
+    EXPECT_EQ(window->sedLimits->Value(), std::clamp(c.M, 1, 999)) << c.What;
+    EXPECT_EQ(cell(1, 1), c.Rows[0][0]) << c.What;
+  }
+}
+
+TEST_F(FileCommands, FailedOpenInTheMiddleOfARow) {
+  enterWorkedTask();
+  // Row 2 ends after its first text: row 1 and that text are read; the rest stays as it was.
+  WriteTaskBytes(path("short.ltb"), 2, 3, {{"8", "9", "--->", "max"}, {"6"}});
+  open("short.ltb");
+  EXPECT_EQ(statusText(), QStringLiteral("Не удалось открыть файл: Invalid property value"));
+  EXPECT_EQ(row(1), QStringList({"L(X) = ", "8", "9", "--->", "max"}));
+  EXPECT_EQ(row(2), QStringList({"g1(x): ", "6", "0", "<=", "4"}));
+  EXPECT_EQ(row(3), QStringList({"g2(x): ", "0", "2", "<=", "12"}));
+}
+
+TEST_F(FileCommands, FailuresBeforeTheRowsChangeOnlyTheStatus) {
+  enterWorkedTask();
+  WriteTaskBytes(path("magic.ltb"), 1, 1, {{"1", "--->", "min"}, {"1", "<=", "1"}}, "lintabo10");
+  open("magic.ltb");
+  EXPECT_EQ(statusText(), QStringLiteral("Не удалось открыть файл: Неверный формат файла!"));
+  EXPECT_EQ(row(1), QStringList({"L(X) = ", "3", "5", "--->", "max"}));
+  EXPECT_EQ(window->sedVars->Value(), 2);
+  // Nothing holds the file after the failure.
+  EXPECT_NO_THROW(taskfile::TReadFile again(path("magic.ltb").toStdString()));
+  EXPECT_TRUE(QFile::remove(path("magic.ltb")));
+
+  open("missing.ltb");
+  EXPECT_EQ(statusText(),
+            QStringLiteral("Не удалось открыть файл: Cannot open file \"%1\". No such file or directory")
+                .arg(path("missing.ltb")));
+}
+
+TEST_F(FileCommands, AFileHeldByAnotherCopyIsNotOpenedNorSaved) {
+  enterWorkedTask();
+  saveAs("held.ltb");
+  const int other = ::open(path("held.ltb").toLocal8Bit().constData(), O_RDONLY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  open("held.ltb");
+  EXPECT_TRUE(statusText().startsWith(
+      QStringLiteral("Не удалось открыть файл: Cannot open file \"%1\". ").arg(path("held.ltb"))))
+      << statusText().toStdString();
+  window->status->SetText("");
+  window->N3Click();
+  EXPECT_TRUE(statusText().startsWith(
+      QStringLiteral("Не удалось сохранить файл: Cannot create file \"%1\". ").arg(path("held.ltb"))))
+      << statusText().toStdString();
+  ::close(other);
+}
+
+TEST_F(FileCommands, FailedSaveKeepsTheNameAndTheOldFile) {
+  enterWorkedTask();
+  saveAs("kept.ltb");
+  const QByteArray before = FileBytes(path("kept.ltb"));
+  saveAs("gone/task.ltb");  // the folder does not exist
+  EXPECT_EQ(statusText(),
+            QStringLiteral("Не удалось сохранить файл: Cannot create file \"%1\". No such file or directory")
+                .arg(path("gone/task.ltb")));
+  ASSERT_TRUE(QDir(files.path()).mkdir("gone"));
+  const size_t asked = chooser->Requests.size();
+  window->N3Click();  // the same name again, without asking
+  EXPECT_EQ(chooser->Requests.size(), asked);
+  EXPECT_EQ(FileBytes(path("gone/task.ltb")), before);
+  EXPECT_EQ(FileBytes(path("kept.ltb")), before);
+}
+
+TEST_F(FileCommands, CancelChangesNothing) {
+  enterWorkedTask();
+  window->N2Click();  // no answer scripted: cancel
+  window->N4Click();
+  EXPECT_EQ(row(1), QStringList({"L(X) = ", "3", "5", "--->", "max"}));
+  EXPECT_TRUE(window->dlgSave.FileName.isEmpty());
+  EXPECT_EQ(statusText(), "");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The window's settings across a close and a start, through the per-user settings file.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "WindowFixture.h"
+
+namespace {
+
+class Settings : public WindowTest {
+ protected:
+  QString settingsText() {
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+  // Writes the settings file with the given lines below the Form, Sizes and Task keys, then starts anew.
+  void startWith(const QString& form, const QString& sizes = {}, const QString& task = {}) {
+    window.reset();
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString key = QStringLiteral("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo");
+    file.write(QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n%1]\r\n\r\n%1\\Form]\r\n%2\r\n\r\n"
+                              "%1\\Sizes]\r\n%3\r\n\r\n%1\\Task]\r\n%4\r\n")
+                   .arg(key, form, sizes, task)
+                   .toUtf8());
+    file.close();
+    openWindow();
+  }
+};
+
+TEST_F(Settings, FirstStartUsesTheDefaultsAndLeavesTheEmptyKey) {
+  EXPECT_EQ(window->pos(), QPoint(100, 100));
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->sedVars->Value(), 3);
+  EXPECT_EQ(window->sedLimits->Value(), 3);
+  EXPECT_TRUE(window->chbInteger->isChecked());
+  EXPECT_EQ(grid().ColCount(), 6);
+  const QString text = settingsText();
+  EXPECT_TRUE(text.contains(QStringLiteral("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo]")))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Form"))) << text.toStdString();
+}
+
+TEST_F(Settings, CloseAndStartAgainRestoresEverything) {
+  window->move(150, 120);
+  setSizes(7, 4);
+  window->chbInteger->setChecked(false);
+  window->close();
+  const QString text = settingsText();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"Top\"=dword:00000078"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"Left\"=dword:00000096"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"InitMax\"=\"0\""))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"VarCount\"=dword:00000007"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"Integer\"=\"0\""))) << text.toStdString();
+
+  openWindow();
+  EXPECT_EQ(window->pos(), QPoint(150, 120));
+  EXPECT_EQ(window->sedVars->Value(), 7);
+  EXPECT_EQ(window->sedLimits->Value(), 4);
+  EXPECT_FALSE(window->chbInteger->isChecked());
+  EXPECT_EQ(grid().ColCount(), 10);
+  EXPECT_EQ(grid().RowCount(), 6);
+}
+
+TEST_F(Settings, StoredFormsAreReadAndKept) {
+  startWith(QStringLiteral("\"Top\"=\"250\""), QStringLiteral("\"VarCount\"=dword:000005dc"),
+            QStringLiteral("\"Integer\"=\"abc\""));
+  EXPECT_EQ(window->y(), 250);
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->sedVars->Value(), 999);      // 1500 is held to the spin edit's range
+  EXPECT_TRUE(window->chbInteger->isChecked());  // not a number: the default
+  window->move(window->x(), 260);
+  window->close();
+  const QString text = settingsText();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"Top\"=\"260\"")))
+      << text.toStdString();  // a string stays a string
+  EXPECT_TRUE(text.contains(QStringLiteral("\"Integer\"=\"1\""))) << text.toStdString();
+}
+
+TEST_F(Settings, MaximisedStateFromADwordIsWrittenBackAsAString) {
+  startWith(QStringLiteral("\"InitMax\"=dword:00000001"));
+  EXPECT_TRUE(window->isMaximized());
+  window->close();
+  const QString text = settingsText();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"InitMax\"=\"1\""))) << text.toStdString();
+}
+
+TEST_F(Settings, WrongTypeStopsTheReadingWithAMessage) {
+  const struct {
+    const char* Left;
+    const char* Message;
+  } cases[] = {
+      // The closing quote sorts before the period, so the report adds none.
+      {"hex:01,02,03,04", "Invalid data type for 'Left'"},
+      {"hex:01,02,03,04,05,06,07,08", "Failed to get data for 'Left'"},
+  };
+  for (const auto& c : cases) {
+    window.reset();
+    const TMessageBoxCatcher box;
+    startWith(QStringLiteral("\"Top\"=dword:000000c8\r\n\"Left\"=%1").arg(c.Left),
+              QStringLiteral("\"VarCount\"=dword:00000007"), QStringLiteral("\"Integer\"=\"0\""));
+    EXPECT_EQ(box.Text, QString::fromUtf8(c.Message));
+    EXPECT_EQ(window->y(), 200);
+    EXPECT_EQ(window->x(), 224);  // the design place: nothing after the failure is read
+    EXPECT_EQ(window->sedVars->Value(), 3);
+    EXPECT_FALSE(window->chbInteger->isChecked());  // the design state, not the first-start default
+    EXPECT_EQ(grid().ColCount(), 6);                // laid out all the same
+  }
+}
+
+TEST_F(Settings, AFailedWriteStillClosesTheWindow) {
+  // The settings folder is a file now: nothing can be written below it.
+  window.reset();
+  QFile::remove(settingsPath());
+  QDir(configHome.path()).rmdir(QStringLiteral("Quarnel"));
+  {
+    QFile blocker(configHome.filePath(QStringLiteral("Quarnel")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  openWindow();
+  window->show();
+  const TMessageBoxCatcher box;
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(box.Text, QStringLiteral("Failed to create key Form."));
+}
+
+}  // namespace
