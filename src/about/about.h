@@ -1,0 +1,39 @@
+#pragma once
+// The About box: names the program and its version, credits its makers and links to the support address.
+// Created hidden once at start-up and shown modally from the Help menu for as long as the program runs.
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TLinkLabel;
+
+// Where users are sent for help: shown by Label1 and opened by Label1Click.
+inline constexpr char kSupportAddress[] = "https://lintabo.example.org/support";
+
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(QWidget* parent = nullptr);
+
+  // Centres the box on the screen at its first showing; later showings keep the place it was closed at.
+  void setVisible(bool visible) override;
+
+  QFrame* const Panel1;
+  QLabel* const ProductName;
+  QLabel* const Version;
+  QLabel* const Label2;
+  QLabel* const Label4;
+  QLabel* const Label3;
+  QLabel* const Label5;
+  QLabel* const Comments;
+  TLinkLabel* const Label1;
+  QPushButton* const OKButton;
+
+ public slots:
+  void OKButtonClick();
+  // Opens the support address in the system's browser; whether that worked is not looked at.
+  void Label1Click();
+};
