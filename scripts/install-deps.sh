@@ -4,8 +4,8 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ make qt6-base-dev libgl-dev)
-test=("${build[@]}" libgtest-dev libgmock-dev)
-run=("${build[@]}" xvfb xauth)
+test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2)
+run=("${build[@]}" xvfb xauth fonts-liberation2)
 bench=("${build[@]}" libbenchmark-dev glpk-utils time)
 fuzz=(cmake ninja-build clang libclang-rt-14-dev)
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "FontSubstitutes.h"
 #include "Unit1.h"
 #include "about.h"
 
@@ -11,6 +12,8 @@ int main(int, char** argv) {
   QApplication application(argumentCount, argv);
   // The application title; message boxes of the error report carry it as their caption.
   QApplication::setApplicationName(QStringLiteral("Симплекс-метод линейного программирования"));
+
+  InstallFontSubstitutes();
 
   TfrmMain frmMain;
   TAboutBox AboutBox(&frmMain);

@@ -24,6 +24,14 @@ TEST_F(MainWindow, FreshLayoutForThreeByThree) {
   EXPECT_TRUE(window->edtOptimal->isReadOnly());
 }
 
+TEST_F(MainWindow, LabelsFitBesideTheirControls) {
+  const auto right = [](const QWidget* widget) { return widget->x() + widget->sizeHint().width(); };
+  EXPECT_LE(right(window->Label1), window->sedVars->x());
+  EXPECT_LE(right(window->Label2), window->sedLimits->x());
+  EXPECT_LE(right(window->Label3), window->edtAnswer->x());
+  EXPECT_LE(right(window->Label4), window->edtOptimal->x());
+}
+
 TEST_F(MainWindow, ShrinkingAndGrowingKeepsTextsByPlace) {
   fill(1, {"1", "2", "3", "--->", "max"});
   fill(2, {"4", "5", "6", "<=", "7"});
