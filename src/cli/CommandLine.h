@@ -1,0 +1,21 @@
+#pragma once
+// The command line of lintabo-solve: lintabo-solve [--integer] [--json] FILE...
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct TSolveOptions {
+  bool Integer = false;  // solve with Gomory cuts
+  bool Json = false;     // one JSON object per file instead of the window's texts
+  bool Help = false;
+  std::vector<std::string> Files;  // as given, bytes unchanged
+};
+
+// The options, or the reason the arguments (argv without the program name) are not understood.
+// Every argument that starts with "-" is an option, until "--" makes the rest file names.
+std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* const> arguments);
+
+extern const std::string_view kUsageText;

@@ -1,0 +1,17 @@
+#pragma once
+// One task file's outcome as one line of JSON.
+
+#include <QStringView>
+#include <string>
+
+#include "TaskFileSolve.h"
+
+// A JSON string in UTF-8: quotes, backslashes and control characters escaped, everything else as it is.
+std::string JsonString(QStringView text);
+
+// 21 significant digits, enough to read back the same long double whatever the locale; null when not finite.
+std::string JsonNumber(long double value);
+
+// {"file":…,"code":…,"status":…} and then "x" and "value" for an optimum, or "error" for an error, in which
+// case "code" is null. No newline at the end.
+std::string JsonReport(QStringView file, const TFileOutcome& outcome);

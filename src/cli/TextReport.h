@@ -1,0 +1,10 @@
+#pragma once
+// The window's texts for one task file: the status line and, for an optimum, the two result lines.
+
+#include <QChar>
+#include <QString>
+
+#include "TaskFileSolve.h"
+
+// Each line ends with a newline.
+QString TextReport(const TFileOutcome& outcome, QChar separator);

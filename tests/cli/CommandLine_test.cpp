@@ -1,0 +1,97 @@
+// Options, usage, several files in one run and the exit status over them.
+#include <QFile>
+#include <ostream>
+
+#include "ProgramRun.h"
+
+namespace {
+
+struct TUsageCase {
+  const char* Name;
+  QStringList Arguments;
+  const char* Complaint;  // the first line on standard error
+};
+
+const TUsageCase kUsageCases[] = {
+    {"NoArguments", {}, "lintabo-solve: no task file given"},
+    {"OptionsButNoFile", {"--json", "--integer"}, "lintabo-solve: no task file given"},
+    {"UnknownOption", {"--integer", "--precise", "task.ltb"}, "lintabo-solve: unknown option '--precise'"},
+    {"ShortOption", {"-j", "task.ltb"}, "lintabo-solve: unknown option '-j'"},
+    {"LoneDash", {"-"}, "lintabo-solve: unknown option '-'"},
+};
+
+void PrintTo(const TUsageCase& test, std::ostream* out) { *out << test.Name; }
+
+class Usage : public testing::TestWithParam<TUsageCase> {};
+
+TEST_P(Usage, GoesToStandardErrorWithStatus64) {
+  const TProgramRun run = RunSolver(GetParam().Arguments);
+  EXPECT_EQ(run.ExitCode, 64);
+  EXPECT_EQ(run.Out, QString());
+  EXPECT_EQ(run.Err.section(u'\n', 0, 0), QString::fromUtf8(GetParam().Complaint));
+  EXPECT_TRUE(run.Err.contains(QStringLiteral("\nUsage: lintabo-solve [--integer] [--json] FILE...\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, Usage, testing::ValuesIn(kUsageCases),
+                         [](const testing::TestParamInfo<TUsageCase>& info) { return info.param.Name; });
+
+class FileArguments : public TaskFolderTest {};
+
+TEST(Help, GoesToStandardOutputWithStatus0) {
+  const TProgramRun run = RunSolver({QStringLiteral("--help"), QStringLiteral("task.ltb")});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Out.startsWith(QStringLiteral("Usage: lintabo-solve [--integer] [--json] FILE...\n")));
+  EXPECT_TRUE(run.Out.contains(QStringLiteral("--integer")) && run.Out.contains(QStringLiteral("--json")));
+  EXPECT_EQ(run.Err, QString());
+}
+
+TEST_F(FileArguments, DoubleDashTakesTheRestAsFileNames) {
+  QFile::copy(ExampleFile(QStringLiteral("continuous.ltb")), PathOf(QStringLiteral("--json")));
+  const TProgramRun run =
+      RunSolver({QStringLiteral("--"), QStringLiteral("--json")}, QStringLiteral("C.UTF-8"), FFolder.path());
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Out, QStringLiteral("Решение найдено.\nРешение: (2; 6)\nОптимальное значение функции: 36\n"));
+}
+
+// A fault or a bad file ends only its own block; every later file is still solved.
+TEST_F(FileArguments, SeveralFilesPrintOneHeadedBlockEach) {
+  const QString fault = Saved(QStringLiteral("fault.ltb"), kOverflowTask);
+  const QString missing = PathOf(QStringLiteral("missing.ltb"));
+  const QString continuous = ExampleFile(QStringLiteral("continuous.ltb"));
+  const TProgramRun run = RunSolver({fault, missing, continuous});
+  EXPECT_EQ(
+      run.Out,
+      QStringLiteral("%1:\nFloating point overflow\n"
+                     "\n%2:\nНе удалось открыть файл: Cannot open file \"%2\". No such file or directory\n"
+                     "\n%3:\nРешение найдено.\nРешение: (2; 6)\nОптимальное значение функции: 36\n")
+          .arg(fault, missing, continuous));
+  EXPECT_EQ(run.ExitCode, 2);
+}
+
+struct TExitCase {
+  const char* Name;
+  QStringList Files;  // examples, or "bad.ltb" for a file that cannot be read
+  int ExitCode;
+};
+
+const TExitCase kExitCases[] = {
+    {"AllSolved", {"continuous.ltb", "integer.ltb"}, 0},
+    {"OneWithoutSolution", {"continuous.ltb", "infeasible.ltb", "integer.ltb"}, 1},
+    {"BadFileAfterNoSolution", {"infeasible.ltb", "bad.ltb"}, 2},
+    {"BadFileBeforeNoSolution", {"bad.ltb", "infeasible.ltb", "continuous.ltb"}, 2},
+};
+
+void PrintTo(const TExitCase& test, std::ostream* out) { *out << test.Name; }
+
+class ExitStatus : public testing::TestWithParam<TExitCase> {};
+
+TEST_P(ExitStatus, IsTheWorstOverAllFiles) {
+  QStringList files;
+  for (const QString& name : GetParam().Files) files << ExampleFile(name);
+  EXPECT_EQ(RunSolver(files).ExitCode, GetParam().ExitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ExitStatus, testing::ValuesIn(kExitCases),
+                         [](const testing::TestParamInfo<TExitCase>& info) { return info.param.Name; });
+
+}  // namespace

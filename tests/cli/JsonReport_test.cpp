@@ -1,0 +1,54 @@
+#include "JsonReport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct TStringCase {
+  QString Text;
+  std::string Json;
+};
+
+TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
+  const TStringCase cases[] = {
+      {QStringLiteral("plain.ltb"), "\"plain.ltb\""},
+      {QStringLiteral("a\"b\\c"), R"("a\"b\\c")"},
+      {QStringLiteral("\n\r\t"), R"("\n\r\t")"},
+      {QString(QChar(0)) + QStringLiteral("\x01\x1f\x7f"), "\"\\u0000\\u0001\\u001f\x7f\""},
+      {QStringLiteral("/ and '"), "\"/ and '\""},
+      {QStringLiteral("Ячейка 😀"), "\"Ячейка 😀\""},  // UTF-8 as it is, the emoji from its surrogate pair
+  };
+  for (const TStringCase& test : cases) EXPECT_EQ(JsonString(test.Text), test.Json) << test.Json;
+}
+
+TEST(JsonNumber, ReadsBackAsTheSameLongDouble) {
+  const long double values[] = {0.1L,
+                                1.0L / 3,
+                                std::nextafter(1.0L, 2.0L),
+                                -2.5e-4000L,
+                                std::numeric_limits<long double>::max(),
+                                std::numeric_limits<long double>::denorm_min(),
+                                123456789012345678901.0L};
+  for (const long double value : values) {
+    const std::string text = JsonNumber(value);
+    EXPECT_EQ(std::strtold(text.c_str(), nullptr), value) << text;
+    EXPECT_EQ(text.find_first_not_of("0123456789.e+-"), std::string::npos) << text;
+  }
+}
+
+TEST(JsonNumber, ShortestFormForShortValuesAndNullWhenNotFinite) {
+  EXPECT_EQ(JsonNumber(36), "36");
+  EXPECT_EQ(JsonNumber(-2.25L), "-2.25");
+  EXPECT_EQ(JsonNumber(1.5e20L), "150000000000000000000");
+  EXPECT_EQ(JsonNumber(1.0L / 3), "0.333333333333333333342");
+  EXPECT_EQ(JsonNumber(std::numeric_limits<long double>::infinity()), "null");
+  EXPECT_EQ(JsonNumber(-std::numeric_limits<long double>::infinity()), "null");
+  EXPECT_EQ(JsonNumber(std::numeric_limits<long double>::quiet_NaN()), "null");
+}
+
+}  // namespace

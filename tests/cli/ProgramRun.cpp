@@ -1,0 +1,36 @@
+#include "ProgramRun.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+TProgramRun RunSolver(const QStringList& arguments, const QString& locale, const QString& workDir) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("LC_NUMERIC"));
+  environment.remove(QStringLiteral("LANG"));
+  environment.insert(QStringLiteral("LC_ALL"), locale);
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  if (!workDir.isEmpty()) process.setWorkingDirectory(workDir);
+  process.start(QStringLiteral(LINTABO_SOLVE), arguments);
+  const bool finished = process.waitForFinished(120000);
+  EXPECT_TRUE(finished) << "lintabo-solve did not end";
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "lintabo-solve crashed";
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString ExampleFile(const QString& name) { return QStringLiteral(EXAMPLES_DIR "/") + name; }
+
+void SaveTask(const QString& path, const TTaskRows& rows) {
+  SaveTaskRows(QFile::encodeName(path).toStdString(), rows);
+}
+
+void PatchByte(const QString& path, qint64 offset, char byte) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.seek(offset));
+  ASSERT_EQ(file.write(&byte, 1), 1);
+}
+
+void CutFile(const QString& path, qint64 size) { ASSERT_TRUE(QFile::resize(path, size)); }
