@@ -1,0 +1,83 @@
+// Phase one: on a separate tableau with one artificial column per row that has no basis, minimise the sum
+// of the artificial variables; at zero, carry its rows and basis back into the task's tableau.
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "fp_fault.h"
+#include "simplex.h"
+
+TSimplex TSimplex::CreateArtificial(const TSimplex& Source) {
+  TSimplex artificial(TExtArray{}, false);
+  artificial.FTaskVarCount = Source.FTaskVarCount;
+  artificial.FCriterion.assign(Source.FCriterion.size(), 0.0L);
+  artificial.FLimits.reserve(Source.FLimits.size());
+  for (const TConstrain& row : Source.FLimits)
+    artificial.FLimits.push_back({row.Coefs, row.B, rcEqual, false});
+  artificial.FBasis.assign(Source.FLimits.size(), -1);
+
+  TFpFaultCheck check;
+  const size_t sourceColumns = Source.FCriterion.size();
+  for (size_t i = 0; i < Source.FLimits.size(); ++i) {
+    const int32_t basic = i < Source.FBasis.size() ? Source.FBasis[i] : -1;
+    if (basic >= 0) {
+      artificial.FBasis[i] = basic;
+      continue;
+    }
+    artificial.SetVarCount(artificial.GetVarCount() + 1);
+    TConstrain& row = artificial.FLimits[i];
+    row.Coefs.back() = 1.0L;
+    row.Artificial = true;
+    for (size_t j = 0; j < sourceColumns; ++j) artificial.FCriterion[j] += row.Coefs[j];
+    artificial.FCriterionValue += row.B;
+  }
+  check.Verify();
+  return artificial;
+}
+
+int32_t TSimplex::RunPhaseOne() {
+  TSimplex artificial = CreateArtificial(*this);
+  const int32_t code = artificial.SolvePhases();
+  FStepCount += artificial.FStepCount;
+  // Running out of steps proves nothing about feasibility.
+  if (code == srIterationLimit) return code;
+  if (artificial.GetCriterionValue() != 0.0L) return srNoBasis;
+
+  // At zero an artificial column can still be basic, at value 0. Pivot it out, or drop its row when the
+  // row is all zero in the task's columns: then it is a combination of the other rows.
+  const int32_t taskColumns = GetVarCount();
+  std::vector<bool> redundant(FLimits.size(), false);
+  for (size_t i = 0; i < FLimits.size(); ++i) {
+    const int32_t row = static_cast<int32_t>(i);
+    if (artificial.FBasis[i] >= taskColumns) redundant[i] = !artificial.PivotOutArtificial(row, taskColumns);
+  }
+
+  size_t kept = 0;
+  for (size_t i = 0; i < FLimits.size(); ++i) {
+    if (redundant[i]) continue;
+    TConstrain& from = artificial.FLimits[i];
+    from.Coefs.resize(taskColumns);
+    FLimits[kept] = {std::move(from.Coefs), from.B, rcEqual, false};
+    FBasis[kept] = artificial.FBasis[i];
+    ++kept;
+  }
+  FLimits.resize(kept);
+  FBasis.resize(kept);
+  return srSolved;
+}
+
+bool TSimplex::PivotOutArtificial(int32_t Row, int32_t TaskColumns) {
+  const TExtArray& coefs = FLimits[Row].Coefs;
+  int32_t column = -1;
+  long double largest = 0.0L;
+  for (int32_t j = 0; j < TaskColumns; ++j) {
+    const long double magnitude = std::fabs(coefs[j]);
+    if (magnitude > largest && FindBasisRow(j) < 0) {
+      largest = magnitude;
+      column = j;
+    }
+  }
+  if (column < 0) return false;
+  Pivot(Row, column);
+  return true;
+}

@@ -1,0 +1,128 @@
+// The solver: a dense simplex tableau in 80-bit extended reals, with no user interface.
+//
+// TSimplex keeps one task as a criterion row (always maximised) and constraint rows over one common set of
+// columns, each row with its basic column. Step is one pivot, Solve the two-phase method (a temporary
+// phase-one tableau built by CreateArtificial when the rows give no basis), and TIntSimplex adds Gomory
+// fractional cuts. Every outcome is a result code; only a floating-point fault of the arithmetic (invalid
+// operation, division by zero, overflow) throws, as EMathError.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+using TExtArray = std::vector<long double>;
+static_assert(std::numeric_limits<long double>::digits == 64, "the solver needs 80-bit extended long double");
+
+enum : int32_t {
+  srSolved = 0,
+  srNoBasis = 1,
+  srUnbounded = 2,
+  srContinue = 3,
+  srIterationLimit = 4,  // Solve gave up after its bound on steps (see TSimplex::GetStepLimit)
+  srCutLimit = 5,        // SolveInteger gave up after its bound on cuts
+};
+
+// Relation codes of a constraint row.
+enum : uint8_t { rcEqual = 0, rcLessEqual = 1, rcGreaterEqual = 2 };
+
+// Values of smaller magnitude are residue of the pivot arithmetic and become exactly 0.
+inline constexpr long double kChopBound = 1e-13L;
+
+// A floating-point fault in the solver's arithmetic; what() is the platform's English message.
+class EMathError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One constraint row.
+struct TConstrain {
+  TExtArray Coefs;
+  long double B = 0;
+  uint8_t Sign = rcEqual;
+  bool Artificial = false;
+};
+
+// Dantzig: the largest criterion entry enters, ties in the ratio test go to the last flagged artificial
+// row. Bland: the lowest improving column enters, ties go to the row with the lowest basic column; it
+// cannot cycle, and Solve switches to it only while the criterion value stalls.
+enum class TPivotRule : uint8_t { Dantzig, Bland };
+
+class TSimplex {
+ public:
+  TSimplex(const TExtArray& Criterion, bool Maximize);
+  // The phase-one tableau of Source, which has had AddSlackVars and an unsuccessful FindBasis.
+  static TSimplex CreateArtificial(const TSimplex& Source);
+
+  void AddConstrain(const TExtArray& Coefs, uint8_t Sign, long double B);
+  int32_t Solve();
+  TExtArray GetSolution() const;
+  long double GetCriterionValue() const;
+
+  static long double Chop(long double Value);
+  void SetVarCount(int32_t Count);
+  void MulRow(int32_t Row, long double Factor);
+  void AddSlackVars();
+  bool FindBasis();
+  int32_t FindBasisRow(int32_t Column) const;
+  int32_t Step();
+  int32_t Step(TPivotRule Rule);
+
+  // Read-only view of the tableau; row accessors throw std::out_of_range for a bad index.
+  int32_t GetLimitsCount() const;
+  int32_t GetVarCount() const;
+  int32_t GetTaskVarCount() const;
+  TExtArray GetCoefs(int32_t Row) const;
+  long double GetB(int32_t Row) const;
+  uint8_t GetSign(int32_t Row) const;
+  bool GetArtificial(int32_t Row) const;
+  TExtArray GetCriterion() const;
+  long double GetCriterionTerm() const;  // the stored running term, negated value of the maximised criterion
+  std::vector<int32_t> GetBasis() const;
+  bool GetMaximize() const;
+  // Pivots made by the last Solve or SolveInteger, phase one included (and by direct Step calls since).
+  int64_t GetStepCount() const;
+  // The most steps one Solve may make on this tableau before it returns srIterationLimit.
+  int64_t GetStepLimit() const;
+
+ protected:
+  // Solve without resetting the step count, for callers that solve the same tableau again.
+  int32_t SolvePhases();
+
+ private:
+  void Pivot(int32_t Row, int32_t Column);
+  bool HasPositiveEntry(int32_t Column) const;
+  int32_t DantzigPivotRow(int32_t Column) const;
+  int32_t BlandPivotRow(int32_t Column) const;
+  void FlipNegativeRows();
+  int32_t RunPhaseOne();
+  bool PivotOutArtificial(int32_t Row, int32_t TaskColumns);
+  void PriceOut();
+  int32_t RunSteps();
+
+  int32_t FTaskVarCount;
+  std::vector<TConstrain> FLimits;
+  TExtArray FCriterion;  // its size is the column count
+  long double FCriterionValue = 0;
+  std::vector<int32_t> FBasis;
+  bool FMaximize;
+  int64_t FStepCount = 0;
+};
+
+class TIntSimplex : public TSimplex {
+ public:
+  using TSimplex::TSimplex;
+  int32_t SolveInteger();
+  // As SolveInteger, with srCutLimit once MaxCuts cuts have not made every task variable whole.
+  int32_t SolveInteger(int32_t MaxCuts);
+  static bool IsInteger(long double Value);
+  // The row of the first task variable that is not whole, or -1 when every one is.
+  int32_t FindCutRow() const;
+  // The Gomory cut from that row: over the non-basic columns j, frac(a_rj) x_j >= frac(b_r).
+  TConstrain MakeCut(int32_t Row) const;
+};
+
+inline long double TSimplex::Chop(long double Value) {
+  return (Value > -kChopBound && Value < kChopBound) ? 0.0L : Value;
+}

@@ -1,0 +1,95 @@
+// The tableau itself: building it row by row, widening and cutting its columns, finding a basis in it and
+// reading the answer out of it.
+#include <algorithm>
+#include <stdexcept>
+
+#include "simplex.h"
+
+TSimplex::TSimplex(const TExtArray& Criterion, bool Maximize)
+    : FTaskVarCount(static_cast<int32_t>(Criterion.size())), FCriterion(Criterion), FMaximize(Maximize) {
+  // The tableau always maximises.
+  if (!Maximize) {
+    for (long double& c : FCriterion) c = -c;
+  }
+}
+
+void TSimplex::AddConstrain(const TExtArray& Coefs, uint8_t Sign, long double B) {
+  if (Sign > rcGreaterEqual) throw std::invalid_argument("relation code must be 0, 1 or 2");
+  if (Coefs.size() > FCriterion.size()) SetVarCount(static_cast<int32_t>(Coefs.size()));
+  TConstrain row{Coefs, B, Sign, false};
+  row.Coefs.resize(FCriterion.size(), 0.0L);
+  FLimits.push_back(std::move(row));
+}
+
+void TSimplex::SetVarCount(int32_t Count) {
+  if (Count < 0) throw std::invalid_argument("column count must not be negative");
+  FCriterion.resize(Count, 0.0L);
+  for (TConstrain& row : FLimits) row.Coefs.resize(Count, 0.0L);
+}
+
+void TSimplex::MulRow(int32_t Row, long double Factor) {
+  TConstrain& row = FLimits.at(Row);
+  for (long double& a : row.Coefs) a = a * Factor;
+  row.B = row.B * Factor;
+}
+
+void TSimplex::AddSlackVars() {
+  for (TConstrain& row : FLimits) {
+    if (row.Sign == rcEqual) continue;
+    SetVarCount(GetVarCount() + 1);
+    row.Coefs.back() = row.Sign == rcGreaterEqual ? -1.0L : 1.0L;
+    row.Sign = rcEqual;
+  }
+}
+
+bool TSimplex::FindBasis() {
+  FBasis.assign(FLimits.size(), -1);
+  const int32_t columns = GetVarCount();
+  for (int32_t j = 0; j < columns; ++j) {
+    int32_t unitRow = -1;
+    bool unit = true;
+    for (size_t i = 0; i < FLimits.size() && unit; ++i) {
+      const long double a = FLimits[i].Coefs[j];
+      if (a == 0.0L) continue;
+      unit = a == 1.0L && unitRow < 0;
+      unitRow = static_cast<int32_t>(i);
+    }
+    if (unit && unitRow >= 0) FBasis[unitRow] = j;
+  }
+  for (const int32_t column : FBasis) {
+    if (column < 0) return false;
+  }
+  return true;
+}
+
+int32_t TSimplex::FindBasisRow(int32_t Column) const {
+  for (size_t i = 0; i < FBasis.size(); ++i) {
+    if (FBasis[i] == Column) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+TExtArray TSimplex::GetSolution() const {
+  TExtArray solution(FTaskVarCount, 0.0L);
+  // Downwards, so that the lowest row basic in a column is the one that stays.
+  for (size_t i = std::min(FBasis.size(), FLimits.size()); i-- > 0;) {
+    const int32_t column = FBasis[i];
+    if (column >= 0 && column < FTaskVarCount) solution[column] = FLimits[i].B;
+  }
+  return solution;
+}
+
+long double TSimplex::GetCriterionValue() const { return FMaximize ? -FCriterionValue : FCriterionValue; }
+
+int32_t TSimplex::GetLimitsCount() const { return static_cast<int32_t>(FLimits.size()); }
+int32_t TSimplex::GetVarCount() const { return static_cast<int32_t>(FCriterion.size()); }
+int32_t TSimplex::GetTaskVarCount() const { return FTaskVarCount; }
+TExtArray TSimplex::GetCoefs(int32_t Row) const { return FLimits.at(Row).Coefs; }
+long double TSimplex::GetB(int32_t Row) const { return FLimits.at(Row).B; }
+uint8_t TSimplex::GetSign(int32_t Row) const { return FLimits.at(Row).Sign; }
+bool TSimplex::GetArtificial(int32_t Row) const { return FLimits.at(Row).Artificial; }
+TExtArray TSimplex::GetCriterion() const { return FCriterion; }
+long double TSimplex::GetCriterionTerm() const { return FCriterionValue; }
+std::vector<int32_t> TSimplex::GetBasis() const { return FBasis; }
+bool TSimplex::GetMaximize() const { return FMaximize; }
+int64_t TSimplex::GetStepCount() const { return FStepCount; }

@@ -1,0 +1,40 @@
+#include "stall_watch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int32_t> Basis(int32_t Column, size_t Rows = 2) {
+  std::vector<int32_t> basis(Rows, 0);
+  basis[0] = Column;
+  return basis;
+}
+
+TEST(StallWatch, RepeatedBasisAtUnchangedValueSwitchesToBland) {
+  TStallWatch watch(5, Basis(0));
+  EXPECT_EQ(watch.Observe(5, Basis(1)), TPivotRule::Dantzig);
+  EXPECT_EQ(watch.Observe(5, Basis(2)), TPivotRule::Dantzig);
+  EXPECT_EQ(watch.Observe(5, Basis(0)), TPivotRule::Bland);  // the starting basis counts as seen
+  EXPECT_EQ(watch.Observe(5, Basis(3)), TPivotRule::Bland);
+  EXPECT_EQ(watch.Observe(4, Basis(0)), TPivotRule::Dantzig);
+  // The value moved: bases seen before it did no longer count.
+  EXPECT_EQ(watch.Observe(4, Basis(1)), TPivotRule::Dantzig);
+  EXPECT_EQ(watch.Observe(4, Basis(0)), TPivotRule::Bland);
+}
+
+TEST(StallWatch, LongStallSwitchesToBland) {
+  struct TCase {
+    size_t Rows;
+    int32_t StallLimit;
+  } const cases[] = {{2, 100}, {150, 150}};
+  for (const TCase& c : cases) {
+    TStallWatch watch(0, Basis(0, c.Rows));
+    for (int32_t step = 1; step <= c.StallLimit; ++step) {
+      ASSERT_EQ(watch.Observe(0, Basis(step, c.Rows)), TPivotRule::Dantzig) << c.Rows << ": " << step;
+    }
+    EXPECT_EQ(watch.Observe(0, Basis(c.StallLimit + 1, c.Rows)), TPivotRule::Bland) << c.Rows;
+    EXPECT_EQ(watch.Observe(-1, Basis(0, c.Rows)), TPivotRule::Dantzig) << c.Rows;
+  }
+}
+
+}  // namespace
