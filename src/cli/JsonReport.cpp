@@ -51,6 +51,7 @@ std::string JsonNumber(long double value) {
 std::string JsonReport(QStringView file, const TFileOutcome& outcome) {
   std::string json = "{\"file\":" + JsonString(file);
   json += ",\"code\":" + (outcome.Code ? std::to_string(*outcome.Code) : std::string("null"));
+  if (outcome.Code) json += ",\"steps\":" + std::to_string(outcome.Steps);
   json += ",\"status\":" + JsonString(outcome.Status);
   switch (outcome.Kind) {
     case TOutcomeKind::Solved: {

@@ -12,6 +12,7 @@ std::string JsonString(QStringView text);
 // 21 significant digits, enough to read back the same long double whatever the locale; null when not finite.
 std::string JsonNumber(long double value);
 
-// {"file":…,"code":…,"status":…} and then "x" and "value" for an optimum, or "error" for an error, in which
-// case "code" is null. No newline at the end.
+// {"file":…,"code":…,"steps":…,"status":…} ("steps", the pivots made, only when a solve ran to its end) and
+// then "x" and "value" for an optimum, or "error" for an error, in which case "code" is null. No newline at
+// the end.
 std::string JsonReport(QStringView file, const TFileOutcome& outcome);

@@ -92,6 +92,7 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QCha
   try {
     const int32_t code = RunSolve(simplex, integer);
     outcome.Code = code;
+    outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
     if (code == srSolved) {
       outcome.Kind = TOutcomeKind::Solved;

@@ -21,6 +21,7 @@ enum class TOutcomeKind {
 struct TFileOutcome {
   TOutcomeKind Kind = TOutcomeKind::FileError;
   std::optional<int32_t> Code;  // the solver's result code, when a solve ran to its end
+  int64_t Steps = 0;            // pivots the solve made, phase one included, when Code is set
   QString Status;               // the status text the window would show
   QString Error;                // the error's own message, for the three error kinds
   TExtArray Solution;           // when solved

@@ -72,6 +72,7 @@ TEST_F(JsonOutput, GivesOneObjectPerFileWithItsFields) {
     const QJsonObject& object = objects[i];
     EXPECT_EQ(object.value(u"file").toString(), files[i]);
     EXPECT_EQ(object.value(u"code"), expected[i].Code);
+    EXPECT_EQ(object.contains(u"steps"), !expected[i].Code.isNull());
     EXPECT_EQ(object.value(u"status").toString(), expected[i].Status);
     EXPECT_EQ(object.contains(u"error"), !expected[i].Error.isEmpty());
     EXPECT_EQ(object.value(u"error").toString(), expected[i].Error);
@@ -79,6 +80,7 @@ TEST_F(JsonOutput, GivesOneObjectPerFileWithItsFields) {
   }
   EXPECT_EQ(objects[0].value(u"x").toArray(), (QJsonArray{2, 6}));
   EXPECT_EQ(objects[0].value(u"value").toDouble(), 36);
+  EXPECT_EQ(objects[0].value(u"steps").toInt(), 2);
 }
 
 // Both constraints are tight at x1 = x2 = 0.1, which no binary fraction holds exactly.
