@@ -69,8 +69,6 @@ TfrmMain::TfrmMain(QWidget* parent)
   column->addWidget(Panel1);
   column->addWidget(sgData, 1);
   column->addWidget(Panel2);
-  Panel1->setParent(central);
-  Panel2->setParent(central);
   setCentralWidget(central);
 
   status = new TStatusText(statusBar());
