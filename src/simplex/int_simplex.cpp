@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pool_loan.h"
 #include "simplex.h"
 
 namespace {
@@ -31,6 +32,7 @@ int32_t TIntSimplex::SolveInteger() {
 }
 
 int32_t TIntSimplex::SolveInteger(int32_t MaxCuts) {
+  const TPoolLoan pool(*this);
   const int32_t first = Solve();
   if (first != srSolved) return IntegerVerdict(first);
   // Each cut's surplus column is needed only while later cuts are solved.

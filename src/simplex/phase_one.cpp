@@ -8,26 +8,40 @@
 #include "simplex.h"
 
 TSimplex TSimplex::CreateArtificial(const TSimplex& Source) {
+  const size_t rows = Source.FLimits.size();
+  const auto basicIn = [&Source](size_t Row) { return Row < Source.FBasis.size() ? Source.FBasis[Row] : -1; };
+  const size_t sourceColumns = Source.FCriterion.size();
+  size_t columns = sourceColumns;
+  for (size_t i = 0; i < rows; ++i) columns += basicIn(i) < 0 ? 1 : 0;
+
   TSimplex artificial(TExtArray{}, false);
   artificial.FTaskVarCount = Source.FTaskVarCount;
-  artificial.FCriterion.assign(Source.FCriterion.size(), 0.0L);
-  artificial.FLimits.reserve(Source.FLimits.size());
-  for (const TConstrain& row : Source.FLimits)
-    artificial.FLimits.push_back({row.Coefs, row.B, rcEqual, false});
-  artificial.FBasis.assign(Source.FLimits.size(), -1);
-
-  TFpFaultCheck check;
-  const size_t sourceColumns = Source.FCriterion.size();
-  for (size_t i = 0; i < Source.FLimits.size(); ++i) {
-    const int32_t basic = i < Source.FBasis.size() ? Source.FBasis[i] : -1;
+  artificial.FCriterion.assign(columns, 0.0L);
+  artificial.FBasis.assign(rows, -1);
+  artificial.FLimits.resize(rows);
+  // Each row is copied once, straight into its final width.
+  size_t artificialColumn = sourceColumns;
+  for (size_t i = 0; i < rows; ++i) {
+    const TConstrain& from = Source.FLimits[i];
+    TConstrain& row = artificial.FLimits[i];
+    row.Coefs.reserve(columns);
+    row.Coefs.assign(from.Coefs.begin(), from.Coefs.end());
+    row.Coefs.resize(columns, 0.0L);
+    row.B = from.B;
+    row.Chopped = from.Chopped;
+    const int32_t basic = basicIn(i);
     if (basic >= 0) {
       artificial.FBasis[i] = basic;
-      continue;
+    } else {
+      row.Coefs[artificialColumn++] = 1.0L;
+      row.Artificial = true;
     }
-    artificial.SetVarCount(artificial.GetVarCount() + 1);
-    TConstrain& row = artificial.FLimits[i];
-    row.Coefs.back() = 1.0L;
-    row.Artificial = true;
+  }
+
+  // Its criterion: the sums of the artificial rows, added in ascending row order.
+  TFpFaultCheck check;
+  for (const TConstrain& row : artificial.FLimits) {
+    if (!row.Artificial) continue;
     for (size_t j = 0; j < sourceColumns; ++j) artificial.FCriterion[j] += row.Coefs[j];
     artificial.FCriterionValue += row.B;
   }
@@ -37,6 +51,7 @@ TSimplex TSimplex::CreateArtificial(const TSimplex& Source) {
 
 int32_t TSimplex::RunPhaseOne() {
   TSimplex artificial = CreateArtificial(*this);
+  artificial.FPool = FPool;
   const int32_t code = artificial.SolvePhases();
   FStepCount += artificial.FStepCount;
   // Running out of steps proves nothing about feasibility.
@@ -57,7 +72,7 @@ int32_t TSimplex::RunPhaseOne() {
     if (redundant[i]) continue;
     TConstrain& from = artificial.FLimits[i];
     from.Coefs.resize(taskColumns);
-    FLimits[kept] = {std::move(from.Coefs), from.B, rcEqual, false};
+    FLimits[kept] = {std::move(from.Coefs), from.B, rcEqual, false, from.Chopped};
     FBasis[kept] = artificial.FBasis[i];
     ++kept;
   }

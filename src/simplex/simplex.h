@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+class TRowPool;
+
 using TExtArray = std::vector<long double>;
 static_assert(std::numeric_limits<long double>::digits == 64, "the solver needs 80-bit extended long double");
 
@@ -42,6 +44,10 @@ struct TConstrain {
   long double B = 0;
   uint8_t Sign = rcEqual;
   bool Artificial = false;
+  // Every coefficient is known to come out of Chop bit for bit as it goes in (so no -0 and nothing below
+  // the bound), which lets a pivot skip the entries it would not change. Set by the pivot; anything else that
+  // writes the row may clear it.
+  bool Chopped = false;
 };
 
 // Dantzig: the largest criterion entry enters, ties in the ratio test go to the last flagged artificial
@@ -86,11 +92,17 @@ class TSimplex {
   // The most steps one Solve may make on this tableau before it returns srIterationLimit.
   int64_t GetStepLimit() const;
 
+  // Every later pivot shares its row updates among Pool's threads; the caller keeps Pool alive meanwhile.
+  // Without one (nullptr, the default) Solve and SolveInteger keep a pool of their own for a tableau large
+  // enough to gain from it, and smaller ones stay on one thread. The results are the same to the bit.
+  void SetRowPool(TRowPool* Pool);
+
  protected:
   // Solve without resetting the step count, for callers that solve the same tableau again.
   int32_t SolvePhases();
 
  private:
+  friend class TPoolLoan;
   void Pivot(int32_t Row, int32_t Column);
   bool HasPositiveEntry(int32_t Column) const;
   int32_t DantzigPivotRow(int32_t Column) const;
@@ -107,7 +119,10 @@ class TSimplex {
   long double FCriterionValue = 0;
   std::vector<int32_t> FBasis;
   bool FMaximize;
+  bool FCriterionChopped = false;  // as TConstrain::Chopped, for the criterion row
   int64_t FStepCount = 0;
+  TRowPool* FPool = nullptr;
+  std::vector<int32_t> FPivotColumns;  // scratch of Pivot, kept to spare an allocation per pivot
 };
 
 class TIntSimplex : public TSimplex {

@@ -1,6 +1,7 @@
 // The two-phase solve: rows made equalities, a basis found (by phase one when the rows give none), the
 // criterion priced out against it, then phase two steps to the end.
 #include "fp_fault.h"
+#include "pool_loan.h"
 #include "simplex.h"
 #include "stall_watch.h"
 
@@ -16,6 +17,7 @@ constexpr int64_t kStepLimitPerLine = 50;
 
 int32_t TSimplex::Solve() {
   FStepCount = 0;
+  const TPoolLoan pool(*this);
   return SolvePhases();
 }
 
@@ -60,6 +62,7 @@ void TSimplex::PriceOut() {
     const long double t = FCriterion[basic];
     for (int32_t j = 0; j < columns; ++j) FCriterion[j] = Chop(FCriterion[j] - t * row.Coefs[j]);
     FCriterionValue = Chop(FCriterionValue - t * row.B);
+    FCriterionChopped = true;
   }
   check.Verify();
 }

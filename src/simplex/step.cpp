@@ -1,8 +1,11 @@
 // One iteration of the primal simplex method: the entering column, the verdicts, the ratio test and the
 // pivot.
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "fp_fault.h"
+#include "row_pool.h"
 #include "simplex.h"
 
 namespace {
@@ -10,16 +13,41 @@ namespace {
 // Where the ratio test starts: just below the largest finite extended value.
 constexpr long double kNoRatio = 1.1e4932L;
 
-// Coefs -= Factor x PivotCoefs / Pivot and Value -= Factor x PivotB / Pivot, each term rounded in the
-// order product, quotient, difference, then chopped. Reads the pivot row only, so rows may be done in
-// any order (or in parallel) as long as the pivot row itself is written last.
-void Eliminate(TExtArray& Coefs, long double& Value, long double Factor, const TExtArray& PivotCoefs,
-               long double PivotB, long double Pivot) {
-  const size_t columns = Coefs.size();
-  for (size_t j = 0; j < columns; ++j) {
-    Coefs[j] = TSimplex::Chop(Coefs[j] - (Factor * PivotCoefs[j]) / Pivot);
+// A pivot row counts as sparse when fewer than one entry in this many is non-zero.
+constexpr size_t kSparseShare = 2;
+
+// The pivot row as every other row reads it: before its own normalisation.
+struct TPivotRow {
+  const TExtArray& Coefs;
+  long double B;
+  long double Pivot;
+  int32_t Column;
+  const std::vector<int32_t>* NonZero;  // its non-zero columns, or nullptr when most are non-zero
+  bool Finite;                          // no coefficient is infinite or NaN
+};
+
+// Coefs -= Factor x PivotCoefs / Pivot and B -= Factor x PivotB / Pivot with Factor the row's entry in the
+// pivot column, each term rounded in the order product, quotient, difference, then chopped. Reads the
+// pivot row only, so rows may be done in any order, or in parallel, before the pivot row is written.
+//
+// In a chopped row an entry whose term is (+-0) / Pivot comes out unchanged: a - 0 is a, and Chop leaves
+// a chopped value alone. That term is what a zero Factor gives with a finite pivot row, and what a zero
+// pivot-row entry gives with a finite Factor, so those entries are skipped. B is cheap and always done.
+void Eliminate(TExtArray& Coefs, long double& B, bool& Chopped, const TPivotRow& Pivot) {
+  const long double factor = Coefs[Pivot.Column];
+  B = TSimplex::Chop(B - (factor * Pivot.B) / Pivot.Pivot);
+  if (Chopped && factor == 0.0L && Pivot.Finite) return;
+  const long double* pivotCoefs = Pivot.Coefs.data();
+  long double* coefs = Coefs.data();
+  if (Chopped && Pivot.NonZero != nullptr && std::isfinite(factor)) {
+    for (const int32_t j : *Pivot.NonZero)
+      coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / Pivot.Pivot);
+  } else {
+    const size_t columns = Coefs.size();
+    for (size_t j = 0; j < columns; ++j)
+      coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / Pivot.Pivot);
   }
-  Value = TSimplex::Chop(Value - (Factor * PivotB) / Pivot);
+  Chopped = true;
 }
 
 }  // namespace
@@ -100,19 +128,40 @@ int32_t TSimplex::BlandPivotRow(int32_t Column) const {
   return pivotRow;
 }
 
+void TSimplex::SetRowPool(TRowPool* Pool) { FPool = Pool; }
+
 void TSimplex::Pivot(int32_t Row, int32_t Column) {
   TFpFaultCheck check;
   TConstrain& pivotRow = FLimits[Row];
-  const long double pivot = pivotRow.Coefs[Column];
-  for (size_t i = 0; i < FLimits.size(); ++i) {
-    if (static_cast<int32_t>(i) == Row) continue;
-    TConstrain& row = FLimits[i];
-    Eliminate(row.Coefs, row.B, row.Coefs[Column], pivotRow.Coefs, pivotRow.B, pivot);
+  const TExtArray& pivotCoefs = pivotRow.Coefs;
+  FPivotColumns.clear();
+  bool finite = true;
+  for (size_t j = 0; j < pivotCoefs.size(); ++j) {
+    if (pivotCoefs[j] != 0.0L) FPivotColumns.push_back(static_cast<int32_t>(j));
+    finite = finite && std::isfinite(pivotCoefs[j]);
   }
-  Eliminate(FCriterion, FCriterionValue, FCriterion[Column], pivotRow.Coefs, pivotRow.B, pivot);
+  // Walking an index list costs more per entry than a plain sweep; it pays only where it skips enough.
+  const bool sparse = FPivotColumns.size() * kSparseShare < pivotCoefs.size();
+  const TPivotRow pivot{pivotCoefs, pivotRow.B, pivotCoefs[Column], Column, sparse ? &FPivotColumns : nullptr,
+                        finite};
+
+  const auto eliminateRows = [this, Row, &pivot](size_t Begin, size_t End) {
+    for (size_t i = Begin; i < End; ++i) {
+      if (static_cast<int32_t>(i) == Row) continue;
+      TConstrain& row = FLimits[i];
+      Eliminate(row.Coefs, row.B, row.Chopped, pivot);
+    }
+  };
+  if (FPool != nullptr) {
+    FPool->Run(FLimits.size(), eliminateRows);
+  } else {
+    eliminateRows(0, FLimits.size());
+  }
+  Eliminate(FCriterion, FCriterionValue, FCriterionChopped, pivot);
   // The pivot row last: scaled by the rounded reciprocal, its B left unchopped.
-  MulRow(Row, 1.0L / pivot);
+  MulRow(Row, 1.0L / pivot.Pivot);
   for (long double& a : pivotRow.Coefs) a = Chop(a);
+  pivotRow.Chopped = true;
   FBasis[Row] = Column;
   check.Verify();
 }

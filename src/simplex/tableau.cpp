@@ -31,13 +31,18 @@ void TSimplex::MulRow(int32_t Row, long double Factor) {
   TConstrain& row = FLimits.at(Row);
   for (long double& a : row.Coefs) a = a * Factor;
   row.B = row.B * Factor;
+  row.Chopped = false;
 }
 
 void TSimplex::AddSlackVars() {
+  // All the new columns at once, so that every row grows once.
+  int32_t column = GetVarCount();
+  int32_t added = 0;
+  for (const TConstrain& row : FLimits) added += row.Sign == rcEqual ? 0 : 1;
+  SetVarCount(column + added);
   for (TConstrain& row : FLimits) {
     if (row.Sign == rcEqual) continue;
-    SetVarCount(GetVarCount() + 1);
-    row.Coefs.back() = row.Sign == rcGreaterEqual ? -1.0L : 1.0L;
+    row.Coefs[column++] = row.Sign == rcGreaterEqual ? -1.0L : 1.0L;
     row.Sign = rcEqual;
   }
 }
