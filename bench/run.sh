@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark (every *_bench executable) of a benchmark build and prints one table.
+# Runs every benchmark (every *_bench executable) of a benchmark build and prints one table, then the
+# side-by-side comparison with glpsol (compare.sh).
 # Usage: bench/run.sh <bench build dir>
 set -euo pipefail
 
@@ -11,10 +12,11 @@ if [ ! -x "${benches[0]}" ]; then
 fi
 
 for bench in "${benches[@]}"; do
-  "$bench" --benchmark_format=csv | sed '1d'
+  "$bench" --benchmark_format=csv
 done | awk -F, '
   BEGIN {
-    printf "%-40s %14s %14s %10s %14s %16s\n", "benchmark", "time", "cpu", "iterations", "bytes/s", "items/s"
+    printf "%-34s %14s %14s %10s %14s %16s  %s\n", "benchmark", "time", "cpu", "iterations", "bytes/s", "items/s",
+      "counters"
   }
   function rate(value, unit) {
     if (value == "") return "-"
@@ -23,8 +25,17 @@ done | awk -F, '
     if (value >= 1e3) return sprintf("%.2f k%s", value / 1e3, unit)
     return sprintf("%.2f %s", value, unit)
   }
+  # Each program prints its own header; columns after the tenth are its counters.
+  $1 == "name" { for (i = 1; i <= NF; ++i) column[i] = $i; next }
   {
     gsub(/"/, "", $1)
-    if ($9 == "true") { printf "%-40s error: %s\n", $1, $10; next }
-    printf "%-40s %11.3f %-2s %11.3f %-2s %10d %14s %16s\n", $1, $3, $5, $4, $5, $2, rate($6, "B"), rate($7, "")
+    gsub(/"/, "", $8)
+    if ($9 == "true") { printf "%-34s error: %s\n", $1, $10; next }
+    extra = $8
+    for (i = 11; i <= NF; ++i) if ($i != "") extra = extra sprintf(" %s=%.4g", column[i], $i)
+    printf "%-34s %11.3f %-2s %11.3f %-2s %10d %14s %16s  %s\n", $1, $3, $5, $4, $5, $2, rate($6, "B"),
+      rate($7, ""), extra
   }'
+
+echo
+"$(dirname "$0")/compare.sh" "$build"

@@ -1,0 +1,119 @@
+// The window's grid at the largest task, 999 variables and 999 constraints (about a million cells): laying
+// it out from the spin edits, opening a task file into it, saving it, and one keystroke typed into a cell
+// of the full grid, each with the event processing (painting included) that follows it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "SpinEdit.h"
+#include "StringGrid.h"
+#include "Unit1.h"
+#include "task_generator.h"
+
+namespace {
+
+constexpr int kSize = 999;
+
+class TAnswer final : public TFileChooser {
+ public:
+  explicit TAnswer(QString path) : FPath(std::move(path)) {}
+  std::optional<QString> Choose(QWidget*, const TFileDialogRequest&) override { return FPath; }
+
+ private:
+  QString FPath;
+};
+
+struct TBench {
+  QTemporaryDir Folder;
+  QString TaskFile = Folder.filePath(QStringLiteral("dense.ltb"));
+  QString SavedFile = Folder.filePath(QStringLiteral("saved.ltb"));
+  std::unique_ptr<TfrmMain> Window;
+};
+
+TBench* gBench = nullptr;
+
+TfrmMain& Window() { return *gBench->Window; }
+
+// A 999 x 999 task file in the window, ready for the next benchmark.
+void OpenFullTask() {
+  Window().SetFileChooser(std::make_unique<TAnswer>(gBench->TaskFile));
+  Window().N2Click();
+  QApplication::processEvents();
+}
+
+void LayOutGrid(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Window().sedVars->SetValue(1);
+    Window().sedLimits->SetValue(1);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    Window().sedVars->SetValue(kSize);
+    Window().sedLimits->SetValue(kSize);
+    QApplication::processEvents();
+  }
+}
+
+void OpenTask(benchmark::State& state) {
+  for (auto _ : state) OpenFullTask();
+  if (Window().sgData->Cell(kSize + 2, kSize + 1).isEmpty()) state.SkipWithError("the task did not open");
+}
+
+void SaveTaskAs(benchmark::State& state) {
+  OpenFullTask();
+  Window().SetFileChooser(std::make_unique<TAnswer>(gBench->SavedFile));
+  for (auto _ : state) {
+    Window().N4Click();
+    QApplication::processEvents();
+  }
+}
+
+// The user types digits into a cell in the middle of the full grid; each one is stored and repainted.
+void TypeInFullGrid(benchmark::State& state) {
+  OpenFullTask();
+  TStringGrid& grid = *Window().sgData;
+  grid.SetCurrentCell(kSize / 2, kSize / 2);
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_F2);
+  QApplication::processEvents();
+  QWidget* editor = QApplication::focusWidget();
+  if (editor == nullptr || !grid.EditorOpen()) {
+    state.SkipWithError("no cell editor opened");
+    return;
+  }
+  for (auto _ : state) {
+    QTest::keyClick(editor, Qt::Key_7);
+    QApplication::processEvents();
+  }
+  if (!grid.Cell(kSize / 2, kSize / 2).endsWith(QLatin1Char('7')))
+    state.SkipWithError("the keystrokes were lost");
+}
+
+}  // namespace
+
+BENCHMARK(LayOutGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenTask)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveTaskAs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TypeInFullGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());  // the bench never touches the user's settings
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  TBench bench;
+  SaveTaskFile(GenerateTask(TTaskFamily::Dense, kSize, 1), bench.TaskFile.toStdString());
+  bench.Window = std::make_unique<TfrmMain>();
+  bench.Window->show();
+  QApplication::processEvents();
+  gBench = &bench;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  gBench = nullptr;
+  return 0;
+}

@@ -1,0 +1,226 @@
+// The pivot at full size. The real Step runs against a bare loop that does exactly its per-entry arithmetic
+// (product, quotient, difference, chop) over the same storage and the same pivots, so their ratio is the
+// Step's overhead; the same loop over values packed in ten bytes shows what the smaller memory traffic
+// would gain. Then whole solves of the generated families.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "row_pool.h"
+#include "simplex.h"
+#include "task_generator.h"
+
+namespace {
+
+constexpr int kPivots = 8;  // pivots per timed iteration
+
+// A dense task with every row's slack column, ready to step, and the first pivots Step makes on it. On
+// such a tableau every row takes part in every pivot, so nothing is skipped.
+struct TStartTableau {
+  std::optional<TIntSimplex> Simplex;
+  std::vector<std::pair<int32_t, int32_t>> Pivots;  // row, column
+  int64_t Entries = 0;                              // updated per pivot: rows x columns
+};
+
+const TStartTableau& Start(int size) {
+  static std::map<int, TStartTableau> cache;
+  TStartTableau& start = cache[size];
+  if (start.Simplex) return start;
+  start.Simplex.emplace(MakeSimplex(GenerateTask(TTaskFamily::Dense, size, 1)));
+  TIntSimplex& s = *start.Simplex;
+  s.AddSlackVars();
+  s.FindBasis();
+  TIntSimplex run = s;
+  for (int k = 0; k < kPivots; ++k) {
+    const std::vector<int32_t> before = run.GetBasis();
+    if (run.Step() != srContinue) break;
+    const std::vector<int32_t> after = run.GetBasis();
+    for (size_t i = 0; i < after.size(); ++i)
+      if (after[i] != before[i]) start.Pivots.emplace_back(static_cast<int32_t>(i), after[i]);
+  }
+  start.Entries = int64_t{s.GetLimitsCount() + 1} * s.GetVarCount();
+  return start;
+}
+
+void CountEntries(benchmark::State& state, const TStartTableau& start) {
+  const auto entries = static_cast<int64_t>(state.iterations() * start.Pivots.size()) * start.Entries;
+  state.SetItemsProcessed(entries);
+  state.counters["ns/entry"] = benchmark::Counter(static_cast<double>(entries) * 1e-9,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Step on one thread or on a pool (range 1: threads).
+void Step(benchmark::State& state) {
+  const TStartTableau& start = Start(static_cast<int>(state.range(0)));
+  TRowPool pool(static_cast<int32_t>(state.range(1)));
+  std::optional<TIntSimplex> s;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.emplace(*start.Simplex);
+    s->SetRowPool(&pool);
+    state.ResumeTiming();
+    for (size_t k = 0; k < start.Pivots.size(); ++k) benchmark::DoNotOptimize(s->Step());
+  }
+  CountEntries(state, start);
+}
+
+// The tableau as Step keeps it: a vector of values per row.
+struct TBareTableau {
+  std::vector<TExtArray> Rows;
+  TExtArray B;
+  TExtArray Criterion;
+  long double Term = 0;
+};
+
+TBareTableau BareCopy(const TSimplex& s) {
+  TBareTableau t{{}, {}, s.GetCriterion(), s.GetCriterionTerm()};
+  for (int32_t i = 0; i < s.GetLimitsCount(); ++i) {
+    t.Rows.push_back(s.GetCoefs(i));
+    t.B.push_back(s.GetB(i));
+  }
+  return t;
+}
+
+inline void BareUpdate(long double* coefs, size_t columns, const long double* pivotCoefs, long double factor,
+                       long double pivot) {
+  for (size_t j = 0; j < columns; ++j) coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / pivot);
+}
+
+void BarePivot(TBareTableau& t, int32_t row, int32_t column) {
+  const TExtArray& pivotRow = t.Rows[row];
+  const long double pivot = pivotRow[column];
+  const size_t columns = pivotRow.size();
+  for (size_t i = 0; i < t.Rows.size(); ++i) {
+    if (static_cast<int32_t>(i) == row) continue;
+    const long double factor = t.Rows[i][column];
+    BareUpdate(t.Rows[i].data(), columns, pivotRow.data(), factor, pivot);
+    t.B[i] = TSimplex::Chop(t.B[i] - (factor * t.B[row]) / pivot);
+  }
+  const long double factor = t.Criterion[column];
+  BareUpdate(t.Criterion.data(), columns, pivotRow.data(), factor, pivot);
+  t.Term = TSimplex::Chop(t.Term - (factor * t.B[row]) / pivot);
+  const long double reciprocal = 1.0L / pivot;
+  for (long double& a : t.Rows[row]) a = TSimplex::Chop(a * reciprocal);
+  t.B[row] = t.B[row] * reciprocal;
+}
+
+void BareLoop(benchmark::State& state) {
+  const TStartTableau& start = Start(static_cast<int>(state.range(0)));
+  const TBareTableau initial = BareCopy(*start.Simplex);
+  std::optional<TBareTableau> t;
+  for (auto _ : state) {
+    state.PauseTiming();
+    t.emplace(initial);
+    state.ResumeTiming();
+    for (const auto& [row, column] : start.Pivots) BarePivot(*t, row, column);
+    benchmark::DoNotOptimize(t->Term);
+  }
+  CountEntries(state, start);
+}
+
+// Ten bytes per value: the 80 bits that carry it, without the six bytes of padding of a long double.
+constexpr size_t kPacked = 10;
+
+long double Load(const unsigned char* p) {
+  long double value = 0;
+  std::memcpy(&value, p, kPacked);
+  return value;
+}
+
+void Store(unsigned char* p, long double value) { std::memcpy(p, &value, kPacked); }
+
+struct TPackedTableau {
+  std::vector<std::vector<unsigned char>> Rows;  // Criterion last
+  TExtArray B;                                   // Term last
+};
+
+void PackedPivot(TPackedTableau& t, int32_t row, int32_t column) {
+  const unsigned char* pivotRow = t.Rows[row].data();
+  const size_t columns = t.Rows[row].size() / kPacked;
+  const long double pivot = Load(pivotRow + column * kPacked);
+  for (size_t i = 0; i < t.Rows.size(); ++i) {
+    if (static_cast<int32_t>(i) == row) continue;
+    unsigned char* coefs = t.Rows[i].data();
+    const long double factor = Load(coefs + column * kPacked);
+    for (size_t j = 0; j < columns; ++j) {
+      const long double a = Load(coefs + j * kPacked);
+      Store(coefs + j * kPacked, TSimplex::Chop(a - (factor * Load(pivotRow + j * kPacked)) / pivot));
+    }
+    t.B[i] = TSimplex::Chop(t.B[i] - (factor * t.B[row]) / pivot);
+  }
+  const long double reciprocal = 1.0L / pivot;
+  unsigned char* coefs = t.Rows[row].data();
+  for (size_t j = 0; j < columns; ++j)
+    Store(coefs + j * kPacked, TSimplex::Chop(Load(coefs + j * kPacked) * reciprocal));
+  t.B[row] = t.B[row] * reciprocal;
+}
+
+void PackedLoop(benchmark::State& state) {
+  const TStartTableau& start = Start(static_cast<int>(state.range(0)));
+  const TBareTableau bare = BareCopy(*start.Simplex);
+  TPackedTableau initial;
+  for (size_t i = 0; i <= bare.Rows.size(); ++i) {
+    const TExtArray& values = i < bare.Rows.size() ? bare.Rows[i] : bare.Criterion;
+    std::vector<unsigned char> packed(values.size() * kPacked);
+    for (size_t j = 0; j < values.size(); ++j) Store(packed.data() + j * kPacked, values[j]);
+    initial.Rows.push_back(std::move(packed));
+    initial.B.push_back(i < bare.Rows.size() ? bare.B[i] : bare.Term);
+  }
+  std::optional<TPackedTableau> t;
+  for (auto _ : state) {
+    state.PauseTiming();
+    t.emplace(initial);
+    state.ResumeTiming();
+    for (const auto& [row, column] : start.Pivots) PackedPivot(*t, row, column);
+    benchmark::DoNotOptimize(t->B.back());
+  }
+  // Same pivots, same bits: check the packed run against the bare one.
+  TBareTableau check = bare;
+  for (const auto& [row, column] : start.Pivots) BarePivot(check, row, column);
+  for (size_t i = 0; i < check.Rows.size(); ++i) {
+    if (std::memcmp(&check.B[i], &t->B[i], kPacked) != 0) state.SkipWithError("packed values differ");
+    for (size_t j = 0; j < check.Rows[i].size(); ++j) {
+      const long double packed = Load(t->Rows[i].data() + j * kPacked);
+      if (std::memcmp(&check.Rows[i][j], &packed, kPacked) != 0) {
+        state.SkipWithError("packed values differ");
+        return;
+      }
+    }
+  }
+  CountEntries(state, start);
+}
+
+// A whole solve of a generated task, input reading aside (range 0: family, range 1: size).
+void Solve(benchmark::State& state) {
+  const auto family = static_cast<TTaskFamily>(state.range(0));
+  const TGeneratedTask task = GenerateTask(family, static_cast<int>(state.range(1)), 1);
+  int64_t steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TIntSimplex s = MakeSimplex(task);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(task.Integer ? s.SolveInteger() : s.Solve());
+    steps = s.GetStepCount();
+  }
+  state.SetLabel(std::string(FamilyName(family)));
+  state.counters["steps"] = static_cast<double>(steps);
+}
+
+}  // namespace
+
+BENCHMARK(Step)->ArgsProduct({{200, 999}, {1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareLoop)->Arg(200)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PackedLoop)->Arg(200)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Solve)
+    ->ArgsProduct({{static_cast<int>(TTaskFamily::Dense), static_cast<int>(TTaskFamily::Mixed),
+                    static_cast<int>(TTaskFamily::Transport)},
+                   {100, 200}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,249 @@
+#include "task_generator.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+#include "TaskFile.h"
+
+namespace {
+
+// SplitMix64: tiny and fully specified, so the tasks do not depend on the standard library's distributions.
+class TRandom {
+ public:
+  explicit TRandom(uint64_t seed) : FState(seed) {}
+  uint64_t Next() {
+    uint64_t z = (FState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // Uniform in [low, high]; the modulo bias is irrelevant here.
+  int64_t Uniform(int64_t low, int64_t high) {
+    return low + static_cast<int64_t>(Next() % static_cast<uint64_t>(high - low + 1));
+  }
+
+ private:
+  uint64_t FState;
+};
+
+std::vector<int64_t> RandomRow(TRandom& random, int columns, int64_t low, int64_t high) {
+  std::vector<int64_t> row(columns);
+  for (int64_t& a : row) a = random.Uniform(low, high);
+  return row;
+}
+
+// With every criterion entry close to its column's mean no column stands out, so the largest-entry rule
+// takes many small steps instead of a few decisive ones.
+std::vector<int64_t> MeanTiedCriterion(TRandom& random, const std::vector<TGeneratedRow>& rows, int columns,
+                                       int64_t noise) {
+  std::vector<int64_t> criterion(columns, 0);
+  for (int j = 0; j < columns; ++j) {
+    int64_t sum = 0;
+    for (const TGeneratedRow& row : rows) sum += row.Coefs[j];
+    const int64_t mean = rows.empty() ? 50 : sum / static_cast<int64_t>(rows.size());
+    criterion[j] = std::max<int64_t>(1, mean + random.Uniform(-noise, noise));
+  }
+  return criterion;
+}
+
+TGeneratedTask Dense(TRandom& random, int size, int64_t high) {
+  TGeneratedTask task;
+  for (int i = 0; i < size; ++i)
+    task.Rows.push_back({RandomRow(random, size, 1, high), rcLessEqual, size * random.Uniform(40, 60)});
+  task.Criterion = MeanTiedCriterion(random, task.Rows, size, 2);
+  return task;
+}
+
+// Rows in turn "<=", ">=", "=" through the point with every variable at 0.01, so the task is feasible;
+// the positive coefficients of the "<=" rows bound it. Numbers are in units of 10^-4 and right-hand sides
+// stay near 5: phase one ends at a sum of artificial values that must come out as exactly 0, and its
+// rounding residue grows with the size of the right-hand sides.
+TGeneratedTask Mixed(TRandom& random, int size) {
+  TGeneratedTask task;
+  task.Decimals = 4;
+  constexpr std::array<uint8_t, 3> kSigns = {rcLessEqual, rcGreaterEqual, rcEqual};
+  for (int i = 0; i < size; ++i) {
+    TGeneratedRow row{RandomRow(random, size, 1, 99), kSigns[i % 3], 0};
+    for (int64_t& a : row.Coefs) {
+      row.B += a;  // a/100 times 0.01, in units of 10^-4
+      a *= 100;
+    }
+    if (row.Sign == rcLessEqual) row.B += random.Uniform(0, 20000);
+    if (row.Sign == rcGreaterEqual) row.B -= random.Uniform(0, std::min<int64_t>(row.B, 20000));
+    task.Rows.push_back(std::move(row));
+  }
+  task.Criterion = MeanTiedCriterion(random, task.Rows, size, 200);
+  return task;
+}
+
+// Nine rows in ten pass through the origin with coefficients of both signs, mostly negative, so that they
+// leave room to move; the tenth rows are positive and bound the task.
+TGeneratedTask Degenerate(TRandom& random, int size) {
+  TGeneratedTask task;
+  for (int i = 0; i < size; ++i) {
+    const bool bounding = i % 10 == 9;
+    task.Rows.push_back({RandomRow(random, size, bounding ? 1 : -99, bounding ? 99 : 50), rcLessEqual,
+                         bounding ? size * random.Uniform(10, 100) : 0});
+  }
+  task.Criterion = RandomRow(random, size, 1, 99);
+  return task;
+}
+
+// Sources x sinks variables, source-major; each supply row holds the sink count of ones, each demand row
+// the source count.
+TGeneratedTask Transport(TRandom& random, int size) {
+  int sources = 1;
+  while (sources * sources < size) ++sources;
+  const int sinks = std::max(1, size / sources);
+  const int columns = sources * sinks;
+  TGeneratedTask task;
+  task.Maximize = false;
+  task.Criterion = RandomRow(random, columns, 1, 99);
+  std::vector<int64_t> demands = RandomRow(random, sinks, 10, 100);
+  int64_t total = 0;
+  for (const int64_t demand : demands) total += demand;
+  for (int s = 0; s < sources; ++s) {
+    TGeneratedRow row{std::vector<int64_t>(columns, 0), rcLessEqual, total / sources + random.Uniform(1, 50)};
+    for (int t = 0; t < sinks; ++t) row.Coefs[s * sinks + t] = 1;
+    task.Rows.push_back(std::move(row));
+  }
+  for (int t = 0; t < sinks; ++t) {
+    TGeneratedRow row{std::vector<int64_t>(columns, 0), rcGreaterEqual, demands[t]};
+    for (int s = 0; s < sources; ++s) row.Coefs[s * sinks + t] = 1;
+    task.Rows.push_back(std::move(row));
+  }
+  return task;
+}
+
+constexpr std::array<std::pair<TTaskFamily, std::string_view>, 5> kFamilyNames = {{
+    {TTaskFamily::Dense, "dense"},
+    {TTaskFamily::Mixed, "mixed"},
+    {TTaskFamily::Degenerate, "degenerate"},
+    {TTaskFamily::Transport, "transport"},
+    {TTaskFamily::Integer, "integer"},
+}};
+
+std::u16string Utf16(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+// A whole number of units of 10^-Decimals in plain decimal notation with a point.
+std::string NumberText(int64_t units, int decimals) {
+  std::string digits = std::to_string(units < 0 ? -units : units);
+  if (decimals > 0) {
+    if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
+    digits.insert(digits.size() - decimals, 1, '.');
+  }
+  return (units < 0 ? "-" : "") + digits;
+}
+
+const char* RelationText(uint8_t sign) {
+  switch (sign) {
+    case rcLessEqual:
+      return "<=";
+    case rcGreaterEqual:
+      return ">=";
+    default:
+      return "=";
+  }
+}
+
+// " + 3 x1 - 5 x2", skipping zeros, a line break now and then to keep lines short.
+void WriteTerms(std::ofstream& out, const std::vector<int64_t>& coefs, int decimals) {
+  int written = 0;
+  for (size_t j = 0; j < coefs.size(); ++j) {
+    if (coefs[j] == 0) continue;
+    if (written > 0 && written % 16 == 0) out << "\n  ";
+    out << (coefs[j] < 0 ? " - " : " + ") << NumberText(coefs[j] < 0 ? -coefs[j] : coefs[j], decimals) << " x"
+        << j + 1;
+    ++written;
+  }
+  if (written == 0) out << " 0 x1";
+}
+
+}  // namespace
+
+std::string_view FamilyName(TTaskFamily family) {
+  for (const auto& [known, name] : kFamilyNames)
+    if (known == family) return name;
+  return "?";
+}
+
+std::optional<TTaskFamily> FamilyByName(std::string_view name) {
+  for (const auto& [family, known] : kFamilyNames)
+    if (known == name) return family;
+  return std::nullopt;
+}
+
+TGeneratedTask GenerateTask(TTaskFamily family, int size, uint64_t seed) {
+  if (size < 1 || size > 999) throw std::invalid_argument("task size must be 1 to 999");
+  TRandom random(seed * 0x100000001B3ull + static_cast<uint64_t>(family) * 1000 + size);
+  switch (family) {
+    case TTaskFamily::Dense:
+      return Dense(random, size, 99);
+    case TTaskFamily::Mixed:
+      return Mixed(random, size);
+    case TTaskFamily::Degenerate:
+      return Degenerate(random, size);
+    case TTaskFamily::Transport:
+      return Transport(random, size);
+    case TTaskFamily::Integer: {
+      TGeneratedTask task = Dense(random, size, 20);
+      task.Integer = true;
+      return task;
+    }
+  }
+  throw std::invalid_argument("unknown task family");
+}
+
+TIntSimplex MakeSimplex(const TGeneratedTask& task) {
+  // The quotient is correctly rounded, as reading the decimal text is.
+  long double unit = 1;
+  for (int d = 0; d < task.Decimals; ++d) unit *= 10;
+  const auto extended = [unit](int64_t units) { return static_cast<long double>(units) / unit; };
+  const auto row = [&extended](const std::vector<int64_t>& values) {
+    TExtArray result(values.size());
+    for (size_t j = 0; j < values.size(); ++j) result[j] = extended(values[j]);
+    return result;
+  };
+  TIntSimplex simplex(row(task.Criterion), task.Maximize);
+  for (const TGeneratedRow& limit : task.Rows)
+    simplex.AddConstrain(row(limit.Coefs), limit.Sign, extended(limit.B));
+  return simplex;
+}
+
+void SaveTaskFile(const TGeneratedTask& task, const std::filesystem::path& path) {
+  const int n = static_cast<int>(task.Criterion.size());
+  const int m = static_cast<int>(task.Rows.size());
+  const auto cell = [&task, n](int column, int row) -> std::u16string {
+    if (row == 1) {
+      if (column <= n) return Utf16(NumberText(task.Criterion[column - 1], task.Decimals));
+      return column == n + 1 ? u"--->" : (task.Maximize ? u"max" : u"min");
+    }
+    const TGeneratedRow& limit = task.Rows[row - 2];
+    if (column <= n) return Utf16(NumberText(limit.Coefs[column - 1], task.Decimals));
+    return column == n + 1 ? Utf16(RelationText(limit.Sign)) : Utf16(NumberText(limit.B, task.Decimals));
+  };
+  taskfile::SaveTaskFile(path, n, m, cell);
+}
+
+void SaveCplexLp(const TGeneratedTask& task, const std::filesystem::path& path) {
+  std::ofstream out(path);
+  out << (task.Maximize ? "Maximize\n obj:" : "Minimize\n obj:");
+  WriteTerms(out, task.Criterion, task.Decimals);
+  out << "\nSubject To\n";
+  for (size_t i = 0; i < task.Rows.size(); ++i) {
+    const TGeneratedRow& row = task.Rows[i];
+    out << " r" << i + 1 << ":";
+    WriteTerms(out, row.Coefs, task.Decimals);
+    out << ' ' << RelationText(row.Sign) << ' ' << NumberText(row.B, task.Decimals) << '\n';
+  }
+  if (task.Integer) {
+    out << "General\n";
+    for (size_t j = 0; j < task.Criterion.size(); ++j) out << " x" << j + 1 << (j % 16 == 15 ? "\n" : "");
+    out << '\n';
+  }
+  out << "End\n";
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}

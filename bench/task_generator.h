@@ -1,0 +1,48 @@
+// Seeded generators of benchmark tasks, and their two file forms: the program's task file and the CPLEX LP
+// text that glpsol reads. Every number is a whole number of hundredths at most, written the same in both.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "simplex.h"
+
+enum class TTaskFamily {
+  Dense,       // dense "<=" rows, each criterion entry near its column's mean: many pivots
+  Mixed,       // dense "<=", ">=" and "=" rows through a known feasible point: needs phase one
+  Degenerate,  // most right-hand sides 0: Dantzig's rule stalls
+  Transport,   // supplies "<=" and demands ">=" over a sparse source-by-sink matrix, minimised
+  Integer,     // dense "<=" rows with small coefficients, solved in whole numbers
+};
+
+struct TGeneratedRow {
+  std::vector<int64_t> Coefs;
+  uint8_t Sign = rcLessEqual;
+  int64_t B = 0;
+};
+
+// Every number is stated in units of 10^-Decimals.
+struct TGeneratedTask {
+  int Decimals = 0;
+  std::vector<int64_t> Criterion;
+  bool Maximize = true;
+  bool Integer = false;
+  std::vector<TGeneratedRow> Rows;
+};
+
+std::string_view FamilyName(TTaskFamily family);
+std::optional<TTaskFamily> FamilyByName(std::string_view name);
+
+// The same family, size and seed give the same task on every machine. Size is the number of variables and
+// of constraints; a transport task has about that many variables over fewer rows.
+TGeneratedTask GenerateTask(TTaskFamily family, int size, uint64_t seed);
+
+TIntSimplex MakeSimplex(const TGeneratedTask& task);
+
+// Throws std::runtime_error (or the task file layer's error) when a file cannot be written.
+void SaveTaskFile(const TGeneratedTask& task, const std::filesystem::path& path);
+void SaveCplexLp(const TGeneratedTask& task, const std::filesystem::path& path);
