@@ -26,7 +26,7 @@ done | awk -F, '
     return sprintf("%.2f %s", value, unit)
   }
   # Each program prints its own header; columns after the tenth are its counters.
-  $1 == "name" { for (i = 1; i <= NF; ++i) column[i] = $i; next }
+  $1 == "name" { for (i = 1; i <= NF; ++i) { column[i] = $i; gsub(/"/, "", column[i]) } next }
   {
     gsub(/"/, "", $1)
     gsub(/"/, "", $8)

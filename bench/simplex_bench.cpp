@@ -1,12 +1,11 @@
 // The pivot at full size. The real Step runs against a bare loop that does exactly its per-entry arithmetic
 // (product, quotient, difference, chop) over the same storage and the same pivots, so their ratio is the
 // Step's overhead; the same loop over values packed in ten bytes shows what the smaller memory traffic
-// would gain. Then whole solves of the generated families.
+// would gain.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <map>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -195,32 +194,9 @@ void PackedLoop(benchmark::State& state) {
   CountEntries(state, start);
 }
 
-// A whole solve of a generated task, input reading aside (range 0: family, range 1: size).
-void Solve(benchmark::State& state) {
-  const auto family = static_cast<TTaskFamily>(state.range(0));
-  const TGeneratedTask task = GenerateTask(family, static_cast<int>(state.range(1)), 1);
-  int64_t steps = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    TIntSimplex s = MakeSimplex(task);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(task.Integer ? s.SolveInteger() : s.Solve());
-    steps = s.GetStepCount();
-  }
-  state.SetLabel(std::string(FamilyName(family)));
-  state.counters["steps"] = static_cast<double>(steps);
-}
-
 }  // namespace
 
 BENCHMARK(Step)->ArgsProduct({{200, 999}, {1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BareLoop)->Arg(200)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PackedLoop)->Arg(200)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Solve)
-    ->ArgsProduct({{static_cast<int>(TTaskFamily::Dense), static_cast<int>(TTaskFamily::Mixed),
-                    static_cast<int>(TTaskFamily::Transport)},
-                   {100, 200}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-
 BENCHMARK_MAIN();

@@ -8,13 +8,18 @@ namespace {
 // the pace, and the machines this runs on are shared.
 constexpr int32_t kMaxAutoThreads = 2;
 
+// Chunks per run: small enough that nobody waits long for the last one, large enough to claim rarely.
+constexpr size_t kChunksPerRun = 32;
+
+constexpr uint64_t kIndexMask = 0xFFFFFFFFull;
+
 }  // namespace
 
 TRowPool::TRowPool(int32_t ThreadCount) {
   std::fegetenv(&FEnvironment);
   const size_t workers = static_cast<size_t>(std::max(ThreadCount, 1) - 1);
   FWorkers.reserve(workers);
-  for (size_t i = 0; i < workers; ++i) FWorkers.emplace_back(&TRowPool::WorkerLoop, this, i);
+  for (size_t i = 0; i < workers; ++i) FWorkers.emplace_back(&TRowPool::WorkerLoop, this);
 }
 
 TRowPool::~TRowPool() {
@@ -31,51 +36,53 @@ int32_t TRowPool::AutoThreadCount() {
   return std::clamp(available, 1, kMaxAutoThreads);
 }
 
-size_t TRowPool::PartBegin(size_t Part) const {
-  return FCount * Part / static_cast<size_t>(GetThreadCount());
-}
-
-void TRowPool::RunParts(size_t Count, const void* Work, TPart Part) {
-  if (FWorkers.empty()) {
-    Part(Work, 0, Count);
+void TRowPool::RunChunks(size_t Count, const void* Work, TChunk Chunk) {
+  if (FWorkers.empty() || Count < 2 || Count > kIndexMask) {
+    Chunk(Work, 0, Count);
     return;
   }
+  TRun run;
   {
     const std::lock_guard lock(FMutex);
-    FWork = Work;
-    FPart = Part;
-    FCount = Count;
-    FPending = FWorkers.size();
-    FRaised = 0;
-    ++FGeneration;
+    run = {FRun.Generation + 1, Work, Chunk, Count, std::max<size_t>(1, Count / kChunksPerRun)};
+    FRun = run;
+    FDone.store(0);
+    FRaised.store(0);
+    FNext.store(run.Generation << 32);
   }
   FWake.notify_all();
-  Part(Work, 0, PartBegin(1));
-  int raised = 0;
-  {
-    std::unique_lock lock(FMutex);
-    FDone.wait(lock, [this] { return FPending == 0; });
-    raised = FRaised;
-  }
+  DoChunks(run, false);
+  while (FDone.load() < Count) std::this_thread::yield();
+  const int raised = FRaised.load();
   if (raised != 0) std::feraiseexcept(raised);
 }
 
-void TRowPool::WorkerLoop(size_t Index) {
+void TRowPool::DoChunks(const TRun& Run, bool Worker) {
+  uint64_t next = FNext.load();
+  for (;;) {
+    const size_t begin = static_cast<size_t>(next & kIndexMask);
+    if ((next >> 32) != (Run.Generation & kIndexMask) || begin >= Run.Count) return;
+    const size_t end = std::min(Run.Count, begin + Run.ChunkSize);
+    if (!FNext.compare_exchange_weak(next, (next & ~kIndexMask) | end)) continue;
+    if (Worker) std::feclearexcept(FE_ALL_EXCEPT);
+    Run.Chunk(Run.Work, begin, end);
+    if (Worker) FRaised.fetch_or(std::fetestexcept(FE_ALL_EXCEPT));
+    FDone.fetch_add(end - begin);
+    next = FNext.load();
+  }
+}
+
+void TRowPool::WorkerLoop() {
   std::fesetenv(&FEnvironment);
   uint64_t seen = 0;
   std::unique_lock lock(FMutex);
   for (;;) {
-    FWake.wait(lock, [this, seen] { return FStop || FGeneration != seen; });
+    FWake.wait(lock, [this, seen] { return FStop || FRun.Generation != seen; });
     if (FStop) return;
-    seen = FGeneration;
-    const size_t begin = PartBegin(Index + 1);
-    const size_t end = PartBegin(Index + 2);
+    const TRun run = FRun;
+    seen = run.Generation;
     lock.unlock();
-    std::feclearexcept(FE_ALL_EXCEPT);
-    FPart(FWork, begin, end);
-    const int raised = std::fetestexcept(FE_ALL_EXCEPT);
+    DoChunks(run, true);
     lock.lock();
-    FRaised |= raised;
-    if (--FPending == 0) FDone.notify_one();
   }
 }

@@ -37,15 +37,17 @@ void Eliminate(TExtArray& Coefs, long double& B, bool& Chopped, const TPivotRow&
   const long double factor = Coefs[Pivot.Column];
   B = TSimplex::Chop(B - (factor * Pivot.B) / Pivot.Pivot);
   if (Chopped && factor == 0.0L && Pivot.Finite) return;
+  // Locals, so that the stores into the row do not make the compiler load them again for every entry.
+  const long double pivot = Pivot.Pivot;
   const long double* pivotCoefs = Pivot.Coefs.data();
   long double* coefs = Coefs.data();
   if (Chopped && Pivot.NonZero != nullptr && std::isfinite(factor)) {
     for (const int32_t j : *Pivot.NonZero)
-      coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / Pivot.Pivot);
+      coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / pivot);
   } else {
     const size_t columns = Coefs.size();
     for (size_t j = 0; j < columns; ++j)
-      coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / Pivot.Pivot);
+      coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / pivot);
   }
   Chopped = true;
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cfenv>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -23,19 +24,25 @@ TEST(RowPool, HandsOutEveryIndexExactlyOnce) {
   }
 }
 
-// The fault flags are per thread: a fault on the worker must reach the caller's fault check.
+// The fault flags are per thread: a fault on a worker must reach the caller's fault check. The caller's
+// chunk waits for a worker's, so that a worker surely takes part.
 TEST(RowPool, RaisesAWorkersFaultOnTheCaller) {
   TRowPool pool(2);
+  const std::thread::id caller = std::this_thread::get_id();
+  std::atomic<bool> workerDone = false;
   volatile long double zero = 0;
-  std::thread::id lastPartThread;
   std::feclearexcept(FE_ALL_EXCEPT);
-  pool.Run(2, [&](size_t Begin, size_t) {
-    if (Begin == 0) return;
-    lastPartThread = std::this_thread::get_id();
+  pool.Run(2, [&](size_t, size_t) {
+    if (std::this_thread::get_id() == caller) {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!workerDone && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+      return;
+    }
     volatile long double quotient = 1.0L / zero;
     (void)quotient;
+    workerDone = true;
   });
-  EXPECT_NE(lastPartThread, std::this_thread::get_id());
+  ASSERT_TRUE(workerDone);
   EXPECT_TRUE(std::fetestexcept(FE_DIVBYZERO));
   std::feclearexcept(FE_ALL_EXCEPT);
 }
