@@ -35,8 +35,6 @@ TEST_P(Usage, GoesToStandardErrorWithStatus64) {
 INSTANTIATE_TEST_SUITE_P(CommandLines, Usage, testing::ValuesIn(kUsageCases),
                          [](const testing::TestParamInfo<TUsageCase>& info) { return info.param.Name; });
 
-class FileArguments : public TaskFolderTest {};
-
 TEST(Help, GoesToStandardOutputWithStatus0) {
   const TProgramRun run = RunSolver({QStringLiteral("--help"), QStringLiteral("task.ltb")});
   EXPECT_EQ(run.ExitCode, 0);
@@ -44,6 +42,8 @@ TEST(Help, GoesToStandardOutputWithStatus0) {
   EXPECT_TRUE(run.Out.contains(QStringLiteral("--integer")) && run.Out.contains(QStringLiteral("--json")));
   EXPECT_EQ(run.Err, QString());
 }
+
+class FileArguments : public TaskFolderTest {};
 
 TEST_F(FileArguments, DoubleDashTakesTheRestAsFileNames) {
   QFile::copy(ExampleFile(QStringLiteral("continuous.ltb")), PathOf(QStringLiteral("--json")));
