@@ -17,8 +17,9 @@ done
 command -v glpsol >/dev/null || { echo "compare.sh: glpsol is missing (glpk-utils)" >&2; exit 1; }
 
 # Few runs of the large sizes keep the whole comparison within about ten minutes on two busy cores. The
-# degenerate and mixed families need far more pivots than the dense one, so their large sizes are left
-# out; the integer family stays small, as Gomory cuts on dense tasks multiply quickly.
+# degenerate and mixed families need far more pivots than the dense one, so sizes above 400 are left
+# out. The integer family stays small: Gomory cuts on dense tasks multiply quickly, and glpsol's branch and
+# bound gets a time limit.
 default_plan="
 dense 50 5
 dense 100 5
@@ -33,14 +34,16 @@ mixed 400 1
 degenerate 50 5
 degenerate 100 5
 degenerate 200 3
+degenerate 400 1
 transport 50 5
 transport 100 5
 transport 200 5
 transport 400 3
 transport 700 3
 transport 999 3
-integer 50 3
-integer 100 1
+integer 10 3
+integer 20 3
+integer 50 1
 "
 plan=${COMPARE_PLAN:-$default_plan}
 
@@ -60,12 +63,14 @@ timed() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # The last iteration count glpsol printed (simplex lines "*  123:", branch-and-cut lines "+  123:").
-glpsol_iterations() { grep -E '^[*+ ] *[0-9]+:' "$work/out" | tail -1 | sed -E 's/^[*+ ] *([0-9]+):.*/\1/'; }
+# Each helper prints nothing when its field is missing.
+glpsol_iterations() { { grep -E '^[*+ ] *[0-9]+:' "$work/out" || true; } | tail -1 | sed -E 's/^[*+ ] *([0-9]+):.*/\1/'; }
 glpsol_status() {
-  if grep -q 'OPTIMAL' "$work/out"; then echo opt; elif grep -q 'TIME LIMIT' "$work/out"; then echo time;
+  # A MIP run that hits the time limit has still printed its relaxation's OPTIMAL line.
+  if grep -q 'TIME LIMIT' "$work/out"; then echo time; elif grep -q 'OPTIMAL' "$work/out"; then echo opt;
   else echo other; fi
 }
-lintabo_field() { grep -o "\"$1\":[^,}]*" "$work/out" | head -1 | cut -d: -f2; }
+lintabo_field() { { grep -o "\"$1\":[^,}]*" "$work/out" || true; } | head -1 | cut -d: -f2; }
 # glpsol's objective value from its plain-text solution file.
 glpsol_value() { awk '/^s /{ print $NF; exit }' "$work/sol" 2>/dev/null; }
 
@@ -75,15 +80,15 @@ while read -r family size runs; do
   [ -n "$family" ] || continue
   base=$work/$family-$size
   "$generate" "$family" "$size" 1 "$base"
-  integer=()
-  [ "$family" = integer ] && integer=(--integer)
+  integer=() limit=()
+  [ "$family" = integer ] && integer=(--integer) limit=(--tmlim 20)
   : >"$work/l" && : >"$work/g" && : >"$work/d"
   for ((run = 0; run < runs; ++run)); do
     timed "$solve" --json "${integer[@]}" "$base.ltb" >>"$work/l"
     steps=$(lintabo_field steps) code=$(lintabo_field code) value=$(lintabo_field value)
-    timed glpsol --lp "$base.lp" -w "$work/sol" >>"$work/g"
+    timed glpsol "${limit[@]}" --lp "$base.lp" -w "$work/sol" >>"$work/g"
     iterations=$(glpsol_iterations) status=$(glpsol_status) reference=$(glpsol_value)
-    timed glpsol --lp --std --nosteep --norelax --noscale "$base.lp" >>"$work/d"
+    timed glpsol "${limit[@]}" --lp --std --nosteep --norelax --noscale "$base.lp" >>"$work/d"
     dantzig=$(glpsol_iterations)
   done
   l=$(median <"$work/l") g=$(median <"$work/g") d=$(median <"$work/d")
