@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -14,10 +15,11 @@
 
 namespace {
 
-// The data cells of a task grid (columns 1..n+2, rows 1..m+1) as Open leaves them.
+// The data cells of a task grid (columns 1..n+2, rows 1..m+1) as Open leaves them. The texts share one
+// buffer: a million short texts, each in a string of its own, would outweigh the solver's tableau.
 class TTaskCells {
  public:
-  TTaskCells(int n, int m) : FVarCount(n), FLimitCount(m), FTexts(std::size_t(n + 2) * std::size_t(m + 1)) {}
+  TTaskCells(int n, int m) : FVarCount(n), FLimitCount(m), FSpans(std::size_t(n + 2) * std::size_t(m + 1)) {}
 
   int VarCount() const { return FVarCount; }
   int LimitCount() const { return FLimitCount; }
@@ -26,13 +28,22 @@ class TTaskCells {
   int GridRows() const { return FLimitCount + 2; }
 
   QString Text(int column, int row) const {
-    return IsDataCell(column, row) ? FTexts[Index(column, row)] : QString();
+    if (!IsDataCell(column, row)) return {};
+    const TSpan span = FSpans[Index(column, row)];
+    return QString::fromUtf16(FBuffer.data() + span.Start, qsizetype(span.Length));
   }
   void SetText(int column, int row, const QString& text) {
-    if (IsDataCell(column, row)) FTexts[Index(column, row)] = text;
+    if (!IsDataCell(column, row)) return;
+    FSpans[Index(column, row)] = {FBuffer.size(), std::size_t(text.size())};
+    FBuffer.append(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
   }
 
  private:
+  struct TSpan {
+    std::size_t Start = 0;
+    std::size_t Length = 0;
+  };
+
   bool IsDataCell(int column, int row) const {
     return column >= 1 && column <= FVarCount + 2 && row >= 1 && row <= FLimitCount + 1;
   }
@@ -42,7 +53,8 @@ class TTaskCells {
 
   int FVarCount;
   int FLimitCount;
-  std::vector<QString> FTexts;
+  std::vector<TSpan> FSpans;
+  std::u16string FBuffer;
 };
 
 // The counts are held to what the grid can show and the rows read as the grid holds them, so a file reads

@@ -12,7 +12,7 @@ std::u16string Text(long long value) {
 
 }  // namespace
 
-TTaskRows DenseTask(int n, int m, unsigned seed) {
+TTaskRows DenseTask(int n, int m, unsigned seed, int atLeastEvery) {
   std::mt19937 random(seed);
   const auto coefficient = [&random] { return static_cast<long long>(random() % 99 + 1); };
   TTaskRows rows;
@@ -28,7 +28,7 @@ TTaskRows DenseTask(int n, int m, unsigned seed) {
       sum += a;
       row.push_back(Text(a));
     }
-    const bool atLeast = i % 5 == 0;
+    const bool atLeast = atLeastEvery > 0 && i % atLeastEvery == 0;
     row.push_back(atLeast ? u">=" : u"<=");
     row.push_back(Text(atLeast ? sum : sum * static_cast<long long>(2 + random() % 8)));
   }

@@ -115,7 +115,7 @@ TEST_F(JsonOutput, EscapesAnyFileName) {
 
 // A dense task read the right way round: the answer satisfies the constraints as written in the file.
 TEST_F(JsonOutput, DenseTaskAnswerSatisfiesItsFile) {
-  const TTaskRows task = DenseTask(20, 25, 7);
+  const TTaskRows task = DenseTask(20, 25, 7, 5);
   const TProgramRun run = RunSolver({QStringLiteral("--json"), Saved(QStringLiteral("dense.ltb"), task)});
   ASSERT_EQ(run.ExitCode, 0) << run.Out.toStdString();
   const QString line = run.Out.trimmed();
