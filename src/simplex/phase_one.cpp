@@ -1,5 +1,6 @@
 // Phase one: on a separate tableau with one artificial column per row that has no basis, minimise the sum
 // of the artificial variables; at zero, carry its rows and basis back into the task's tableau.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -52,11 +53,18 @@ TSimplex TSimplex::CreateArtificial(const TSimplex& Source) {
 int32_t TSimplex::RunPhaseOne() {
   TSimplex artificial = CreateArtificial(*this);
   artificial.FPool = FPool;
+  // The phase-one value is a running term that collects the rounding of every pivot, so its residue grows
+  // with the right-hand sides: a task whose sides run into the thousands can end with no artificial variable
+  // left and a value just above the absolute bound. Judge the residue against the largest side; for sides
+  // up to 1 that is the absolute bound itself.
+  long double scale = 1.0L;
+  for (const TConstrain& row : artificial.FLimits)
+    if (row.Artificial) scale = std::max(scale, std::fabs(row.B));
   const int32_t code = artificial.SolvePhases();
   FStepCount += artificial.FStepCount;
   // Running out of steps proves nothing about feasibility.
   if (code == srIterationLimit) return code;
-  if (artificial.GetCriterionValue() != 0.0L) return srNoBasis;
+  if (std::fabs(artificial.GetCriterionValue()) >= kChopBound * scale) return srNoBasis;
 
   // At zero an artificial column can still be basic, at value 0. Pivot it out, or drop its row when the
   // row is all zero in the task's columns: then it is a combination of the other rows.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
 
 #include "simplex.h"
 #include "task_builder.h"
@@ -80,6 +82,11 @@ const TTaskCase kCases[] = {
      {1, 1},
      true,
      {{{1, 1}, rcEqual, 1}, {{1, 1}, rcEqual, 1 + 2e-13L}},
+     srNoBasis},
+    {"LargeSidesInfeasibleByOne",
+     {1, 1},
+     true,
+     {{{1, 1}, rcEqual, 1e6L}, {{1, 1}, rcEqual, 1e6L + 1}},
      srNoBasis},
     // Negative right-hand sides: the row is multiplied by -1 before slack columns are added.
     {"NegativeLessEqualIsInfeasible", {1}, false, {{{1}, rcLessEqual, -1}}, srNoBasis},
@@ -169,6 +176,41 @@ TSimplex KleeMinty(int n) {
     s.AddConstrain(coefs, rcLessEqual, std::pow(5.0L, i + 1));
   }
   return s;
+}
+
+// Phase one on this task ends with every artificial variable gone but a running value of about 1.4e-13,
+// the rounding of its pivots at right-hand sides near 2e4; it was once reported as having no basis.
+TEST(Solve, DenseMixedTaskWithLargeSidesIsFeasible) {
+  constexpr int n = 370;
+  std::mt19937 random(1);
+  const auto coefficient = [&random] { return static_cast<long double>(random() % 99 + 1); };
+  TExtArray criterion(n);
+  for (auto& c : criterion) c = coefficient();
+  TSimplex simplex(criterion, true);
+  std::vector<std::pair<TExtArray, long double>> atMost, atLeast;
+  for (int i = 1; i <= n; ++i) {
+    TExtArray coefs(n);
+    long double sum = 0;
+    for (auto& a : coefs) sum += a = coefficient();
+    if (i % 5 == 0) {
+      atLeast.emplace_back(coefs, sum);
+      simplex.AddConstrain(coefs, rcGreaterEqual, sum);
+    } else {
+      const long double b = sum * static_cast<long double>(2 + random() % 8);
+      atMost.emplace_back(coefs, b);
+      simplex.AddConstrain(coefs, rcLessEqual, b);
+    }
+  }
+  ASSERT_EQ(simplex.Solve(), srSolved);
+  const TExtArray x = simplex.GetSolution();
+  const auto lhs = [&x](const TExtArray& coefs) {
+    long double sum = 0;
+    for (int j = 0; j < n; ++j) sum += coefs[j] * x[j];
+    return sum;
+  };
+  for (const auto& [coefs, b] : atMost) EXPECT_LE(lhs(coefs), b * (1 + 1e-15L));
+  for (const auto& [coefs, b] : atLeast) EXPECT_GE(lhs(coefs), b * (1 - 1e-15L));
+  EXPECT_NEAR(static_cast<double>(simplex.GetCriterionValue()), static_cast<double>(lhs(criterion)), 1e-6);
 }
 
 TEST(Solve, CountsItsSteps) {
