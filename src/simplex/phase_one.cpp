@@ -53,10 +53,12 @@ TSimplex TSimplex::CreateArtificial(const TSimplex& Source) {
 int32_t TSimplex::RunPhaseOne() {
   TSimplex artificial = CreateArtificial(*this);
   artificial.FPool = FPool;
-  // The phase-one value is a running term that collects the rounding of every pivot, so its residue grows
-  // with the right-hand sides: a task whose sides run into the thousands can end with no artificial variable
-  // left and a value just above the absolute bound. Judge the residue against the largest side; for sides
-  // up to 1 that is the absolute bound itself.
+  // Feasibility is read off the basic solution: every artificial variable must be zero. The running
+  // phase-one value would say the same in exact arithmetic, but it collects the rounding of every pivot:
+  // dense tasks with large right-hand sides end a little above the bound, and after many cuts it can even
+  // drift below zero, while no artificial variable is left. A basic artificial value counts as zero below
+  // the rounding bound at the scale of the largest artificial right-hand side (the absolute bound for
+  // sides up to 1).
   long double scale = 1.0L;
   for (const TConstrain& row : artificial.FLimits)
     if (row.Artificial) scale = std::max(scale, std::fabs(row.B));
@@ -64,11 +66,13 @@ int32_t TSimplex::RunPhaseOne() {
   FStepCount += artificial.FStepCount;
   // Running out of steps proves nothing about feasibility.
   if (code == srIterationLimit) return code;
-  if (std::fabs(artificial.GetCriterionValue()) >= kChopBound * scale) return srNoBasis;
+  const int32_t taskColumns = GetVarCount();
+  for (size_t i = 0; i < FLimits.size(); ++i)
+    if (artificial.FBasis[i] >= taskColumns && std::fabs(artificial.FLimits[i].B) >= kChopBound * scale)
+      return srNoBasis;
 
   // At zero an artificial column can still be basic, at value 0. Pivot it out, or drop its row when the
   // row is all zero in the task's columns: then it is a combination of the other rows.
-  const int32_t taskColumns = GetVarCount();
   std::vector<bool> redundant(FLimits.size(), false);
   for (size_t i = 0; i < FLimits.size(); ++i) {
     const int32_t row = static_cast<int32_t>(i);

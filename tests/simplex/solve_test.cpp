@@ -179,7 +179,8 @@ TSimplex KleeMinty(int n) {
 }
 
 // Phase one on this task ends with every artificial variable gone but a running value of about 1.4e-13,
-// the rounding of its pivots at right-hand sides near 2e4; it was once reported as having no basis.
+// the rounding of its pivots at right-hand sides near 2e4; it was once reported as having no basis, as
+// were integer tasks whose running value drifted below zero after many cuts.
 TEST(Solve, DenseMixedTaskWithLargeSidesIsFeasible) {
   constexpr int n = 370;
   std::mt19937 random(1);
