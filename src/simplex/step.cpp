@@ -13,16 +13,13 @@ namespace {
 // Where the ratio test starts: just below the largest finite extended value.
 constexpr long double kNoRatio = 1.1e4932L;
 
-// A pivot row counts as sparse when fewer than one entry in this many is non-zero.
-constexpr size_t kSparseShare = 2;
-
 // The pivot row as every other row reads it: before its own normalisation.
 struct TPivotRow {
   const TExtArray& Coefs;
   long double B;
   long double Pivot;
   int32_t Column;
-  const std::vector<int32_t>* NonZero;  // its non-zero columns, or nullptr when most are non-zero
+  const std::vector<int32_t>& NonZero;  // its non-zero columns
   bool Finite;                          // no coefficient is infinite or NaN
 };
 
@@ -33,6 +30,8 @@ struct TPivotRow {
 // In a chopped row an entry whose term is (+-0) / Pivot comes out unchanged: a - 0 is a, and Chop leaves
 // a chopped value alone. That term is what a zero Factor gives with a finite pivot row, and what a zero
 // pivot-row entry gives with a finite Factor, so those entries are skipped. B is cheap and always done.
+// Only the non-zero columns are visited even when they are most of the row: the x87 arithmetic of an
+// entry costs far more than walking the index list, and the basic columns alone make half a row zero.
 void Eliminate(TExtArray& Coefs, long double& B, bool& Chopped, const TPivotRow& Pivot) {
   const long double factor = Coefs[Pivot.Column];
   B = TSimplex::Chop(B - (factor * Pivot.B) / Pivot.Pivot);
@@ -41,8 +40,8 @@ void Eliminate(TExtArray& Coefs, long double& B, bool& Chopped, const TPivotRow&
   const long double pivot = Pivot.Pivot;
   const long double* pivotCoefs = Pivot.Coefs.data();
   long double* coefs = Coefs.data();
-  if (Chopped && Pivot.NonZero != nullptr && std::isfinite(factor)) {
-    for (const int32_t j : *Pivot.NonZero)
+  if (Chopped && std::isfinite(factor)) {
+    for (const int32_t j : Pivot.NonZero)
       coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / pivot);
   } else {
     const size_t columns = Coefs.size();
@@ -142,10 +141,7 @@ void TSimplex::Pivot(int32_t Row, int32_t Column) {
     if (pivotCoefs[j] != 0.0L) FPivotColumns.push_back(static_cast<int32_t>(j));
     finite = finite && std::isfinite(pivotCoefs[j]);
   }
-  // Walking an index list costs more per entry than a plain sweep; it pays only where it skips enough.
-  const bool sparse = FPivotColumns.size() * kSparseShare < pivotCoefs.size();
-  const TPivotRow pivot{pivotCoefs, pivotRow.B, pivotCoefs[Column], Column, sparse ? &FPivotColumns : nullptr,
-                        finite};
+  const TPivotRow pivot{pivotCoefs, pivotRow.B, pivotCoefs[Column], Column, FPivotColumns, finite};
 
   const auto eliminateRows = [this, Row, &pivot](size_t Begin, size_t End) {
     for (size_t i = Begin; i < End; ++i) {
