@@ -1,6 +1,7 @@
 #include "row_pool.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -12,6 +13,10 @@ constexpr int32_t kMaxAutoThreads = 2;
 constexpr size_t kChunksPerRun = 32;
 
 constexpr uint64_t kIndexMask = 0xFFFFFFFFull;
+
+// How long a worker keeps looking for the next run before it sleeps. Pivots follow each other within
+// microseconds during a solve, and waking a sleeping thread takes about as long as a small pivot itself.
+constexpr auto kSpinTime = std::chrono::microseconds(500);
 
 }  // namespace
 
@@ -46,6 +51,7 @@ void TRowPool::RunChunks(size_t Count, const void* Work, TChunk Chunk) {
     const std::lock_guard lock(FMutex);
     run = {FRun.Generation + 1, Work, Chunk, Count, std::max<size_t>(1, Count / kChunksPerRun)};
     FRun = run;
+    FPublished.store(run.Generation);
     FDone.store(0);
     FRaised.store(0);
     FNext.store(run.Generation << 32);
@@ -77,6 +83,10 @@ void TRowPool::WorkerLoop() {
   uint64_t seen = 0;
   std::unique_lock lock(FMutex);
   for (;;) {
+    lock.unlock();
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    while (FPublished.load() == seen && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    lock.lock();
     FWake.wait(lock, [this, seen] { return FStop || FRun.Generation != seen; });
     if (FStop) return;
     const TRun run = FRun;
