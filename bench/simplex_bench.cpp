@@ -19,7 +19,8 @@ namespace {
 constexpr int kPivots = 8;  // pivots per timed iteration
 
 // A dense task with every row's slack column, ready to step, and the first pivots Step makes on it. On
-// such a tableau every row takes part in every pivot, so nothing is skipped.
+// such a tableau every row takes part in every pivot; the columns where the pivot row is zero (the basic
+// ones, about half) are skipped by Step and by the loops it is measured against alike.
 struct TStartTableau {
   std::optional<TIntSimplex> Simplex;
   std::vector<std::pair<int32_t, int32_t>> Pivots;  // row, column
@@ -85,23 +86,31 @@ TBareTableau BareCopy(const TSimplex& s) {
   return t;
 }
 
-inline void BareUpdate(long double* coefs, size_t columns, const long double* pivotCoefs, long double factor,
-                       long double pivot) {
-  for (size_t j = 0; j < columns; ++j) coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / pivot);
+// The columns in which a pivot row is non-zero: the entries a pivot changes.
+std::vector<int32_t> NonZeroColumns(const long double* pivotRow, size_t columns) {
+  std::vector<int32_t> nonZero;
+  for (size_t j = 0; j < columns; ++j)
+    if (pivotRow[j] != 0.0L) nonZero.push_back(static_cast<int32_t>(j));
+  return nonZero;
+}
+
+inline void BareUpdate(long double* coefs, const std::vector<int32_t>& nonZero, const long double* pivotCoefs,
+                       long double factor, long double pivot) {
+  for (const int32_t j : nonZero) coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / pivot);
 }
 
 void BarePivot(TBareTableau& t, int32_t row, int32_t column) {
   const TExtArray& pivotRow = t.Rows[row];
   const long double pivot = pivotRow[column];
-  const size_t columns = pivotRow.size();
+  const std::vector<int32_t> nonZero = NonZeroColumns(pivotRow.data(), pivotRow.size());
   for (size_t i = 0; i < t.Rows.size(); ++i) {
     if (static_cast<int32_t>(i) == row) continue;
     const long double factor = t.Rows[i][column];
-    BareUpdate(t.Rows[i].data(), columns, pivotRow.data(), factor, pivot);
+    BareUpdate(t.Rows[i].data(), nonZero, pivotRow.data(), factor, pivot);
     t.B[i] = TSimplex::Chop(t.B[i] - (factor * t.B[row]) / pivot);
   }
   const long double factor = t.Criterion[column];
-  BareUpdate(t.Criterion.data(), columns, pivotRow.data(), factor, pivot);
+  BareUpdate(t.Criterion.data(), nonZero, pivotRow.data(), factor, pivot);
   t.Term = TSimplex::Chop(t.Term - (factor * t.B[row]) / pivot);
   const long double reciprocal = 1.0L / pivot;
   for (long double& a : t.Rows[row]) a = TSimplex::Chop(a * reciprocal);
@@ -142,11 +151,14 @@ void PackedPivot(TPackedTableau& t, int32_t row, int32_t column) {
   const unsigned char* pivotRow = t.Rows[row].data();
   const size_t columns = t.Rows[row].size() / kPacked;
   const long double pivot = Load(pivotRow + column * kPacked);
+  std::vector<int32_t> nonZero;
+  for (size_t j = 0; j < columns; ++j)
+    if (Load(pivotRow + j * kPacked) != 0.0L) nonZero.push_back(static_cast<int32_t>(j));
   for (size_t i = 0; i < t.Rows.size(); ++i) {
     if (static_cast<int32_t>(i) == row) continue;
     unsigned char* coefs = t.Rows[i].data();
     const long double factor = Load(coefs + column * kPacked);
-    for (size_t j = 0; j < columns; ++j) {
+    for (const int32_t j : nonZero) {
       const long double a = Load(coefs + j * kPacked);
       Store(coefs + j * kPacked, TSimplex::Chop(a - (factor * Load(pivotRow + j * kPacked)) / pivot));
     }

@@ -27,11 +27,13 @@ struct TPivotRow {
 // pivot column, each term rounded in the order product, quotient, difference, then chopped. Reads the
 // pivot row only, so rows may be done in any order, or in parallel, before the pivot row is written.
 //
-// In a chopped row an entry whose term is (+-0) / Pivot comes out unchanged: a - 0 is a, and Chop leaves
-// a chopped value alone. That term is what a zero Factor gives with a finite pivot row, and what a zero
-// pivot-row entry gives with a finite Factor, so those entries are skipped. B is cheap and always done.
-// Only the non-zero columns are visited even when they are most of the row: the x87 arithmetic of an
-// entry costs far more than walking the index list, and the basic columns alone make half a row zero.
+// An entry whose term is (+-0) / Pivot comes out as Chop of itself: a - 0 is a (and +-0 - +-0 chops to 0).
+// That term is what a zero Factor gives with a finite pivot row, and what a zero pivot-row entry gives
+// with a finite Factor. In a chopped row such entries are therefore skipped; in a row not chopped yet they
+// are chopped after the others are computed, which is the same since Chop of a chopped value is itself.
+// Only the non-zero columns get the arithmetic even when they are most of the row: the x87 arithmetic of
+// an entry costs far more than walking the index list, and the basic columns alone make half a row zero.
+// B is cheap and always done.
 void Eliminate(TExtArray& Coefs, long double& B, bool& Chopped, const TPivotRow& Pivot) {
   const long double factor = Coefs[Pivot.Column];
   B = TSimplex::Chop(B - (factor * Pivot.B) / Pivot.Pivot);
@@ -40,9 +42,11 @@ void Eliminate(TExtArray& Coefs, long double& B, bool& Chopped, const TPivotRow&
   const long double pivot = Pivot.Pivot;
   const long double* pivotCoefs = Pivot.Coefs.data();
   long double* coefs = Coefs.data();
-  if (Chopped && std::isfinite(factor)) {
+  if (std::isfinite(factor)) {
     for (const int32_t j : Pivot.NonZero)
       coefs[j] = TSimplex::Chop(coefs[j] - (factor * pivotCoefs[j]) / pivot);
+    if (!Chopped)
+      for (long double& a : Coefs) a = TSimplex::Chop(a);
   } else {
     const size_t columns = Coefs.size();
     for (size_t j = 0; j < columns; ++j)

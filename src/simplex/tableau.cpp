@@ -1,6 +1,7 @@
 // The tableau itself: building it row by row, widening and cutting its columns, finding a basis in it and
 // reading the answer out of it.
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "simplex.h"
@@ -18,6 +19,11 @@ void TSimplex::AddConstrain(const TExtArray& Coefs, uint8_t Sign, long double B)
   if (Coefs.size() > FCriterion.size()) SetVarCount(static_cast<int32_t>(Coefs.size()));
   TConstrain row{Coefs, B, Sign, false};
   row.Coefs.resize(FCriterion.size(), 0.0L);
+  // Rows typed in are nearly always chopped already; knowing it spares their first pivot a pass.
+  // Chop keeps a value as it is unless it is below the bound, where only +0 is kept as it is.
+  row.Chopped = std::all_of(row.Coefs.begin(), row.Coefs.end(), [](long double a) {
+    return !(std::fabs(a) < kChopBound) || (a == 0.0L && !std::signbit(a));
+  });
   FLimits.push_back(std::move(row));
 }
 

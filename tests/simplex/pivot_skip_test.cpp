@@ -81,26 +81,26 @@ void ExpectSameBits(const TTableau& Expected, const TSimplex& S) {
   ASSERT_TRUE(SameBits(actual.Term, Expected.Term));
 }
 
-// Mostly zeros, some of them negative zeros, and some values below Chop's bound that only a full update
-// of their row would remove.
+// Mostly zeros. Every third row also has negative zeros and values below Chop's bound that only a full
+// update of the row would remove; the other rows come in chopped.
 TSimplex SparseTableau(uint32_t Seed) {
   std::mt19937 random(Seed);
   std::uniform_real_distribution<double> unit(0, 1);
   constexpr int32_t kRows = 24;
   constexpr int32_t kColumns = 30;
-  const auto entry = [&]() -> long double {
+  const auto entry = [&](bool Junk) -> long double {
     const double u = unit(random);
     if (u < 0.70) return 0;
-    if (u < 0.75) return -0.0L;
-    if (u < 0.80) return 3e-14L * (unit(random) - 0.5);
+    if (u < 0.75 && Junk) return -0.0L;
+    if (u < 0.80 && Junk) return 3e-14L * (unit(random) - 0.5);
     return static_cast<long double>(unit(random)) * 7 / 3 - 0.4L;
   };
   TExtArray criterion(kColumns);
-  for (long double& c : criterion) c = std::fabs(entry()) * 5;
+  for (long double& c : criterion) c = std::fabs(entry(true)) * 5;
   TSimplex s(criterion, true);
   for (int32_t i = 0; i < kRows; ++i) {
     TExtArray coefs(kColumns);
-    for (long double& a : coefs) a = entry();
+    for (long double& a : coefs) a = entry(i % 3 == 0);
     s.AddConstrain(coefs, rcLessEqual, unit(random) < 0.3 ? 0.0L : 1 + 9 * unit(random));
   }
   s.AddSlackVars();
