@@ -17,8 +17,8 @@ done
 command -v glpsol >/dev/null || { echo "compare.sh: glpsol is missing (glpk-utils)" >&2; exit 1; }
 
 # Few runs of the large sizes keep the whole comparison within about ten minutes on two busy cores. The
-# degenerate and mixed families need far more pivots than the dense one, so sizes above 400 are left
-# out. The integer family stays small: Gomory cuts on dense tasks multiply quickly, and glpsol's branch and
+# degenerate family stops at 400: at 700 Dantzig's rule stalls until the step limit (about two minutes).
+# The integer family stays small: Gomory cuts on dense tasks multiply quickly, and glpsol's branch and
 # bound gets a time limit.
 default_plan="
 dense 50 5
@@ -31,6 +31,8 @@ mixed 50 5
 mixed 100 5
 mixed 200 3
 mixed 400 1
+mixed 700 1
+mixed 999 1
 degenerate 50 5
 degenerate 100 5
 degenerate 200 3
