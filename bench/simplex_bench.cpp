@@ -117,17 +117,24 @@ void BarePivot(TBareTableau& t, int32_t row, int32_t column) {
   t.B[row] = t.B[row] * reciprocal;
 }
 
-void BareLoop(benchmark::State& state) {
-  const TStartTableau& start = Start(static_cast<int>(state.range(0)));
-  const TBareTableau initial = BareCopy(*start.Simplex);
-  std::optional<TBareTableau> t;
+// Makes start's pivots on a fresh copy of initial with Pivot, timing only the pivots; returns the last run.
+template <class TTableau, class TPivot>
+TTableau TimePivots(benchmark::State& state, const TStartTableau& start, const TTableau& initial,
+                    const TPivot& Pivot) {
+  std::optional<TTableau> t;
   for (auto _ : state) {
     state.PauseTiming();
     t.emplace(initial);
     state.ResumeTiming();
-    for (const auto& [row, column] : start.Pivots) BarePivot(*t, row, column);
-    benchmark::DoNotOptimize(t->Term);
+    for (const auto& [row, column] : start.Pivots) Pivot(*t, row, column);
+    benchmark::DoNotOptimize(*t);
   }
+  return t ? std::move(*t) : initial;
+}
+
+void BareLoop(benchmark::State& state) {
+  const TStartTableau& start = Start(static_cast<int>(state.range(0)));
+  TimePivots(state, start, BareCopy(*start.Simplex), BarePivot);
   CountEntries(state, start);
 }
 
@@ -182,21 +189,14 @@ void PackedLoop(benchmark::State& state) {
     initial.Rows.push_back(std::move(packed));
     initial.B.push_back(i < bare.Rows.size() ? bare.B[i] : bare.Term);
   }
-  std::optional<TPackedTableau> t;
-  for (auto _ : state) {
-    state.PauseTiming();
-    t.emplace(initial);
-    state.ResumeTiming();
-    for (const auto& [row, column] : start.Pivots) PackedPivot(*t, row, column);
-    benchmark::DoNotOptimize(t->B.back());
-  }
+  const TPackedTableau t = TimePivots(state, start, initial, PackedPivot);
   // Same pivots, same bits: check the packed run against the bare one.
   TBareTableau check = bare;
   for (const auto& [row, column] : start.Pivots) BarePivot(check, row, column);
   for (size_t i = 0; i < check.Rows.size(); ++i) {
-    if (std::memcmp(&check.B[i], &t->B[i], kPacked) != 0) state.SkipWithError("packed values differ");
+    if (std::memcmp(&check.B[i], &t.B[i], kPacked) != 0) state.SkipWithError("packed values differ");
     for (size_t j = 0; j < check.Rows[i].size(); ++j) {
-      const long double packed = Load(t->Rows[i].data() + j * kPacked);
+      const long double packed = Load(t.Rows[i].data() + j * kPacked);
       if (std::memcmp(&check.Rows[i][j], &packed, kPacked) != 0) {
         state.SkipWithError("packed values differ");
         return;
