@@ -33,6 +33,15 @@ constexpr int kDesignCount = 3;
 
 std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
 
+// A fixed-height panel of controls placed at their design positions, no narrower than they need.
+QWidget* AddPanel(QWidget* form, const QString& name, int height) {
+  auto* panel = new QWidget(form);
+  panel->setObjectName(name);
+  panel->setFixedHeight(height);
+  panel->setMinimumWidth(370);
+  return panel;
+}
+
 QLabel* AddLabel(QWidget* panel, const QString& text, int left, int top) {
   auto* label = new QLabel(text, panel);
   label->move(left, top);
@@ -93,10 +102,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateTopPanel() {
-  Panel1 = new QWidget(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFixedHeight(100);
-  Panel1->setMinimumWidth(370);
+  Panel1 = AddPanel(this, QStringLiteral("Panel1"), 100);
   Label1 = AddLabel(Panel1, QStringLiteral("Количество переменных:"), 16, 28);
   sedVars = new TSpinEdit(kMinTaskCount, kMaxTaskCount, kDesignCount, Panel1);
   sedVars->setGeometry(152, 19, 65, 22);
@@ -115,10 +121,7 @@ void TfrmMain::CreateTopPanel() {
 }
 
 void TfrmMain::CreateBottomPanel() {
-  Panel2 = new QWidget(this);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  Panel2->setFixedHeight(83);
-  Panel2->setMinimumWidth(370);
+  Panel2 = AddPanel(this, QStringLiteral("Panel2"), 83);
   Label3 = AddLabel(Panel2, QStringLiteral("Решение:"), 144, 28);
   edtAnswer = AddReadOnlyEdit(Panel2, 200, 20);
   Label4 = AddLabel(Panel2, QStringLiteral("Оптимальное значение функции:"), 24, 52);
