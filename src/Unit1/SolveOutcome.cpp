@@ -18,6 +18,12 @@ std::optional<QString> StatusTextFor(int32_t code) {
       return QStringLiteral("Решение не найдено: превышено допустимое число итераций.");
     case srCutLimit:
       return QStringLiteral("Целочисленное решение не найдено: превышено допустимое число отсечений.");
+    case srPrecisionLost:
+      return QStringLiteral("Решение не найдено: потеря точности вычислений.");
+    case srNotProven:
+      return QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана.");
+    case srStopped:
+      return QStringLiteral("Решение прервано пользователем.");
     default:
       return std::nullopt;
   }

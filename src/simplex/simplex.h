@@ -25,6 +25,9 @@ enum : int32_t {
   srContinue = 3,
   srIterationLimit = 4,  // Solve gave up after its bound on steps (see TSimplex::GetStepLimit)
   srCutLimit = 5,        // SolveInteger gave up after its bound on cuts
+  srPrecisionLost = 6,   // the answer failed its check against the task as given, and could not be recovered
+  srNotProven = 7,       // SolveInteger: a whole point that passed the exact check, its optimality not proven
+  srStopped = 8,         // the solve was asked to stop before it ended
 };
 
 // Relation codes of a constraint row.
@@ -49,6 +52,13 @@ struct TConstrain {
   // the bound), which lets a pivot skip the entries it would not change. Set by the pivot; anything else that
   // writes the row may clear it.
   bool Chopped = false;
+};
+
+// One row of the task as it was given to AddConstrain before the first solve.
+struct TTaskRow {
+  TExtArray Coefs;
+  uint8_t Sign = rcEqual;
+  long double B = 0;
 };
 
 // Dantzig: the largest criterion entry enters, ties in the ratio test go to the last flagged artificial
@@ -88,6 +98,10 @@ class TSimplex {
   long double GetCriterionTerm() const;  // the stored running term, negated value of the maximised criterion
   std::vector<int32_t> GetBasis() const;
   bool GetMaximize() const;
+  // The task as given, for checking an answer against it: the criterion in the task's own sense and the rows
+  // added before the first solve (cuts and other rows added later are not part of it).
+  const TExtArray& GetTaskCriterion() const;
+  const std::vector<TTaskRow>& GetTaskRows() const;
   // Pivots made by the last Solve or SolveInteger, phase one included (and by direct Step calls since).
   int64_t GetStepCount() const;
   // The most steps one Solve may make on this tableau before it returns srIterationLimit.
@@ -115,6 +129,9 @@ class TSimplex {
   int32_t RunSteps();
 
   int32_t FTaskVarCount;
+  TExtArray FTaskCriterion;
+  std::vector<TTaskRow> FTaskRows;
+  bool FSolveStarted = false;  // rows added from now on are not the task's own
   std::vector<TConstrain> FLimits;
   TExtArray FCriterion;  // its size is the column count
   long double FCriterionValue = 0;

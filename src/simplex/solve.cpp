@@ -17,6 +17,7 @@ constexpr int64_t kStepLimitPerLine = 50;
 
 int32_t TSimplex::Solve() {
   FStepCount = 0;
+  FSolveStarted = true;
   const TPoolLoan pool(*this);
   return SolvePhases();
 }

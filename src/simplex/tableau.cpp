@@ -7,7 +7,10 @@
 #include "simplex.h"
 
 TSimplex::TSimplex(const TExtArray& Criterion, bool Maximize)
-    : FTaskVarCount(static_cast<int32_t>(Criterion.size())), FCriterion(Criterion), FMaximize(Maximize) {
+    : FTaskVarCount(static_cast<int32_t>(Criterion.size())),
+      FTaskCriterion(Criterion),
+      FCriterion(Criterion),
+      FMaximize(Maximize) {
   // The tableau always maximises.
   if (!Maximize) {
     for (long double& c : FCriterion) c = -c;
@@ -16,6 +19,7 @@ TSimplex::TSimplex(const TExtArray& Criterion, bool Maximize)
 
 void TSimplex::AddConstrain(const TExtArray& Coefs, uint8_t Sign, long double B) {
   if (Sign > rcGreaterEqual) throw std::invalid_argument("relation code must be 0, 1 or 2");
+  if (!FSolveStarted) FTaskRows.push_back({Coefs, Sign, B});
   if (Coefs.size() > FCriterion.size()) SetVarCount(static_cast<int32_t>(Coefs.size()));
   TConstrain row{Coefs, B, Sign, false};
   row.Coefs.resize(FCriterion.size(), 0.0L);
@@ -103,4 +107,6 @@ TExtArray TSimplex::GetCriterion() const { return FCriterion; }
 long double TSimplex::GetCriterionTerm() const { return FCriterionValue; }
 std::vector<int32_t> TSimplex::GetBasis() const { return FBasis; }
 bool TSimplex::GetMaximize() const { return FMaximize; }
+const TExtArray& TSimplex::GetTaskCriterion() const { return FTaskCriterion; }
+const std::vector<TTaskRow>& TSimplex::GetTaskRows() const { return FTaskRows; }
 int64_t TSimplex::GetStepCount() const { return FStepCount; }

@@ -9,12 +9,6 @@
 
 #include "simplex.h"
 
-struct TTaskRow {
-  TExtArray Coefs;
-  uint8_t Sign;
-  long double B;
-};
-
 template <class TSolver = TSimplex>
 TSolver MakeTask(const TExtArray& Criterion, bool Maximize, const std::vector<TTaskRow>& Rows) {
   TSolver solver(Criterion, Maximize);
