@@ -16,9 +16,10 @@ for program in "$generate" "$solve"; do
 done
 command -v glpsol >/dev/null || { echo "compare.sh: glpsol is missing (glpk-utils)" >&2; exit 1; }
 
-# Few runs of the large sizes keep the whole comparison within about ten minutes on two busy cores. The
-# degenerate family stops at 400: at 700 Dantzig's rule stalls until the step limit (about two minutes).
-# The integer family stays small: Gomory cuts on dense tasks multiply quickly, and glpsol's branch and
+# Few runs of the large sizes keep the whole comparison within about ten minutes on two busy cores.
+# Textbook Dantzig glpsol stalls on the degenerate tasks (over two minutes at 300), so it runs on them only
+# up to 200. The scaled families are the dense and mixed tasks with rows, criterion and columns multiplied
+# by powers of ten. The integer family stays small: Gomory cuts on dense tasks multiply quickly, and glpsol's branch and
 # bound gets a time limit.
 default_plan="
 dense 50 5
@@ -37,6 +38,14 @@ degenerate 50 5
 degenerate 100 5
 degenerate 200 3
 degenerate 400 1
+degenerate 700 1
+degenerate 999 1
+scaled-dense 50 3
+scaled-dense 200 3
+scaled-dense 700 1
+scaled-mixed 50 3
+scaled-mixed 200 3
+scaled-mixed 700 1
 transport 50 5
 transport 100 5
 transport 200 5
@@ -76,7 +85,7 @@ lintabo_field() { { grep -o "\"$1\":[^,}]*" "$work/out" || true; } | head -1 | c
 # glpsol's objective value from its plain-text solution file.
 glpsol_value() { awk '/^s /{ print $NF; exit }' "$work/sol" 2>/dev/null; }
 
-printf '%-10s %5s %4s | %9s %6s %4s | %9s %6s | %9s %6s | %7s %7s | %s\n' family size runs \
+printf '%-12s %5s %4s | %9s %6s %4s | %9s %6s | %9s %6s | %7s %7s | %s\n' family size runs \
   lintabo steps code glpsol iters dantzig iters L/G L/D "values agree"
 while read -r family size runs; do
   [ -n "$family" ] || continue
@@ -90,8 +99,11 @@ while read -r family size runs; do
     steps=$(lintabo_field steps) code=$(lintabo_field code) value=$(lintabo_field value)
     timed glpsol "${limit[@]}" --lp "$base.lp" -w "$work/sol" >>"$work/g"
     iterations=$(glpsol_iterations) status=$(glpsol_status) reference=$(glpsol_value)
-    timed glpsol "${limit[@]}" --lp --std --nosteep --norelax --noscale "$base.lp" >>"$work/d"
-    dantzig=$(glpsol_iterations)
+    dantzig=
+    if [ "$family" != degenerate ] || [ "$size" -le 200 ]; then
+      timed glpsol "${limit[@]}" --lp --std --nosteep --norelax --noscale "$base.lp" >>"$work/d"
+      dantzig=$(glpsol_iterations)
+    fi
   done
   l=$(median <"$work/l") g=$(median <"$work/g") d=$(median <"$work/d")
   awk -v family="$family" -v size="$size" -v runs="$runs" -v l="$l" -v g="$g" -v d="$d" \
@@ -105,8 +117,9 @@ while read -r family size runs; do
     } else if (code != "0" || status != "opt") {
       agree = sprintf("lintabo code %s, glpsol %s", code, status)
     }
-    printf "%-10s %5s %4s | %7.3f s %6s %4s | %7.3f s %6s | %7.3f s %6s | %7.2f %7.2f | %s\n", family, size,
-      runs, l / 1000, steps, code, g / 1000, iterations, d / 1000, dantzig, l / (g > 0 ? g : 1),
-      l / (d > 0 ? d : 1), agree
+    dtime = d > 0 ? sprintf("%7.3f s", d / 1000) : "      - s"
+    ratio = d > 0 ? sprintf("%7.2f", l / d) : "      -"
+    printf "%-12s %5s %4s | %7.3f s %6s %4s | %7.3f s %6s | %s %6s | %7.2f %s | %s\n", family, size,
+      runs, l / 1000, steps, code, g / 1000, iterations, dtime, dantzig, l / (g > 0 ? g : 1), ratio, agree
   }'
 done <<<"$plan"

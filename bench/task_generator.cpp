@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -78,6 +79,17 @@ TGeneratedTask Mixed(TRandom& random, int size) {
   return task;
 }
 
+// Rows, criterion and columns multiplied by powers of ten from the range a user meets: rows 10^-6 to
+// 10^12, the criterion the same, columns 10^-4 to 10^6.
+TGeneratedTask Scaled(TRandom& random, TGeneratedTask task) {
+  for (size_t i = 0; i < task.Rows.size(); ++i)
+    task.RowPowers.push_back(static_cast<int>(random.Uniform(-6, 12)));
+  for (size_t j = 0; j < task.Criterion.size(); ++j)
+    task.ColumnPowers.push_back(static_cast<int>(random.Uniform(-4, 6)));
+  task.CriterionPower = static_cast<int>(random.Uniform(-6, 12));
+  return task;
+}
+
 // Nine rows in ten pass through the origin with coefficients of both signs, mostly negative, so that they
 // leave room to move; the tenth rows are positive and bound the task.
 TGeneratedTask Degenerate(TRandom& random, int size) {
@@ -117,24 +129,31 @@ TGeneratedTask Transport(TRandom& random, int size) {
   return task;
 }
 
-constexpr std::array<std::pair<TTaskFamily, std::string_view>, 5> kFamilyNames = {{
+constexpr std::array<std::pair<TTaskFamily, std::string_view>, 7> kFamilyNames = {{
     {TTaskFamily::Dense, "dense"},
     {TTaskFamily::Mixed, "mixed"},
     {TTaskFamily::Degenerate, "degenerate"},
     {TTaskFamily::Transport, "transport"},
     {TTaskFamily::Integer, "integer"},
+    {TTaskFamily::ScaledDense, "scaled-dense"},
+    {TTaskFamily::ScaledMixed, "scaled-mixed"},
 }};
 
 std::u16string Utf16(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
-// A whole number of units of 10^-Decimals in plain decimal notation with a point.
-std::string NumberText(int64_t units, int decimals) {
+// A whole number of units of 10^-Decimals in plain decimal notation with a point, times 10^Power.
+std::string NumberText(int64_t units, int decimals, int power = 0) {
   std::string digits = std::to_string(units < 0 ? -units : units);
   if (decimals > 0) {
     if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
     digits.insert(digits.size() - decimals, 1, '.');
   }
+  if (power != 0 && units != 0) digits += "e" + std::to_string(power);
   return (units < 0 ? "-" : "") + digits;
+}
+
+int PowerAt(const std::vector<int>& powers, size_t index) {
+  return index < powers.size() ? powers[index] : 0;
 }
 
 const char* RelationText(uint8_t sign) {
@@ -149,12 +168,14 @@ const char* RelationText(uint8_t sign) {
 }
 
 // " + 3 x1 - 5 x2", skipping zeros, a line break now and then to keep lines short.
-void WriteTerms(std::ofstream& out, const std::vector<int64_t>& coefs, int decimals) {
+void WriteTerms(std::ofstream& out, const std::vector<int64_t>& coefs, int decimals, int power,
+                const std::vector<int>& columnPowers) {
   int written = 0;
   for (size_t j = 0; j < coefs.size(); ++j) {
     if (coefs[j] == 0) continue;
     if (written > 0 && written % 16 == 0) out << "\n  ";
-    out << (coefs[j] < 0 ? " - " : " + ") << NumberText(coefs[j] < 0 ? -coefs[j] : coefs[j], decimals) << " x"
+    out << (coefs[j] < 0 ? " - " : " + ")
+        << NumberText(coefs[j] < 0 ? -coefs[j] : coefs[j], decimals, power + PowerAt(columnPowers, j)) << " x"
         << j + 1;
     ++written;
   }
@@ -187,6 +208,10 @@ TGeneratedTask GenerateTask(TTaskFamily family, int size, uint64_t seed) {
       return Degenerate(random, size);
     case TTaskFamily::Transport:
       return Transport(random, size);
+    case TTaskFamily::ScaledDense:
+      return Scaled(random, Dense(random, size, 99));
+    case TTaskFamily::ScaledMixed:
+      return Scaled(random, Mixed(random, size));
     case TTaskFamily::Integer: {
       TGeneratedTask task = Dense(random, size, 20);
       task.Integer = true;
@@ -200,15 +225,21 @@ TIntSimplex MakeSimplex(const TGeneratedTask& task) {
   // The quotient is correctly rounded, as reading the decimal text is.
   long double unit = 1;
   for (int d = 0; d < task.Decimals; ++d) unit *= 10;
-  const auto extended = [unit](int64_t units) { return static_cast<long double>(units) / unit; };
-  const auto row = [&extended](const std::vector<int64_t>& values) {
+  const auto extended = [unit](int64_t units, int power) {
+    return static_cast<long double>(units) / unit * std::pow(10.0L, power);
+  };
+  const auto row = [&extended, &task](const std::vector<int64_t>& values, int power) {
     TExtArray result(values.size());
-    for (size_t j = 0; j < values.size(); ++j) result[j] = extended(values[j]);
+    for (size_t j = 0; j < values.size(); ++j)
+      result[j] = extended(values[j], power + PowerAt(task.ColumnPowers, j));
     return result;
   };
-  TIntSimplex simplex(row(task.Criterion), task.Maximize);
-  for (const TGeneratedRow& limit : task.Rows)
-    simplex.AddConstrain(row(limit.Coefs), limit.Sign, extended(limit.B));
+  TIntSimplex simplex(row(task.Criterion, task.CriterionPower), task.Maximize);
+  for (size_t i = 0; i < task.Rows.size(); ++i) {
+    const TGeneratedRow& limit = task.Rows[i];
+    const int power = PowerAt(task.RowPowers, i);
+    simplex.AddConstrain(row(limit.Coefs, power), limit.Sign, extended(limit.B, power));
+  }
   return simplex;
 }
 
@@ -216,13 +247,18 @@ void SaveTaskFile(const TGeneratedTask& task, const std::filesystem::path& path)
   const int n = static_cast<int>(task.Criterion.size());
   const int m = static_cast<int>(task.Rows.size());
   const auto cell = [&task, n](int column, int row) -> std::u16string {
+    const int columnPower = column <= n ? PowerAt(task.ColumnPowers, column - 1) : 0;
     if (row == 1) {
-      if (column <= n) return Utf16(NumberText(task.Criterion[column - 1], task.Decimals));
+      if (column <= n)
+        return Utf16(
+            NumberText(task.Criterion[column - 1], task.Decimals, task.CriterionPower + columnPower));
       return column == n + 1 ? u"--->" : (task.Maximize ? u"max" : u"min");
     }
     const TGeneratedRow& limit = task.Rows[row - 2];
-    if (column <= n) return Utf16(NumberText(limit.Coefs[column - 1], task.Decimals));
-    return column == n + 1 ? Utf16(RelationText(limit.Sign)) : Utf16(NumberText(limit.B, task.Decimals));
+    const int rowPower = PowerAt(task.RowPowers, row - 2);
+    if (column <= n) return Utf16(NumberText(limit.Coefs[column - 1], task.Decimals, rowPower + columnPower));
+    return column == n + 1 ? Utf16(RelationText(limit.Sign))
+                           : Utf16(NumberText(limit.B, task.Decimals, rowPower));
   };
   taskfile::SaveTaskFile(path, n, m, cell);
 }
@@ -230,13 +266,14 @@ void SaveTaskFile(const TGeneratedTask& task, const std::filesystem::path& path)
 void SaveCplexLp(const TGeneratedTask& task, const std::filesystem::path& path) {
   std::ofstream out(path);
   out << (task.Maximize ? "Maximize\n obj:" : "Minimize\n obj:");
-  WriteTerms(out, task.Criterion, task.Decimals);
+  WriteTerms(out, task.Criterion, task.Decimals, task.CriterionPower, task.ColumnPowers);
   out << "\nSubject To\n";
   for (size_t i = 0; i < task.Rows.size(); ++i) {
     const TGeneratedRow& row = task.Rows[i];
     out << " r" << i + 1 << ":";
-    WriteTerms(out, row.Coefs, task.Decimals);
-    out << ' ' << RelationText(row.Sign) << ' ' << NumberText(row.B, task.Decimals) << '\n';
+    WriteTerms(out, row.Coefs, task.Decimals, PowerAt(task.RowPowers, i), task.ColumnPowers);
+    out << ' ' << RelationText(row.Sign) << ' '
+        << NumberText(row.B, task.Decimals, PowerAt(task.RowPowers, i)) << '\n';
   }
   if (task.Integer) {
     out << "General\n";

@@ -12,11 +12,13 @@
 #include "simplex.h"
 
 enum class TTaskFamily {
-  Dense,       // dense "<=" rows, each criterion entry near its column's mean: many pivots
-  Mixed,       // dense "<=", ">=" and "=" rows through a known feasible point: needs phase one
-  Degenerate,  // most right-hand sides 0: Dantzig's rule stalls
-  Transport,   // supplies "<=" and demands ">=" over a sparse source-by-sink matrix, minimised
-  Integer,     // dense "<=" rows with small coefficients, solved in whole numbers
+  Dense,        // dense "<=" rows, each criterion entry near its column's mean: many pivots
+  Mixed,        // dense "<=", ">=" and "=" rows through a known feasible point: needs phase one
+  Degenerate,   // most right-hand sides 0: Dantzig's rule stalls
+  Transport,    // supplies "<=" and demands ">=" over a sparse source-by-sink matrix, minimised
+  Integer,      // dense "<=" rows with small coefficients, solved in whole numbers
+  ScaledDense,  // a dense task with rows, the criterion and columns multiplied by powers of ten
+  ScaledMixed,  // a mixed task scaled the same way
 };
 
 struct TGeneratedRow {
@@ -25,9 +27,13 @@ struct TGeneratedRow {
   int64_t B = 0;
 };
 
-// Every number is stated in units of 10^-Decimals.
+// Every number is stated in units of 10^-Decimals, then multiplied by 10 to the power of its row (both
+// sides) and of its column (the criterion's entries too), and the criterion by 10^CriterionPower.
 struct TGeneratedTask {
   int Decimals = 0;
+  std::vector<int> RowPowers;     // empty: all 0
+  std::vector<int> ColumnPowers;  // empty: all 0
+  int CriterionPower = 0;
   std::vector<int64_t> Criterion;
   bool Maximize = true;
   bool Integer = false;

@@ -33,7 +33,7 @@ int32_t TIntSimplex::SolveInteger() {
 
 int32_t TIntSimplex::SolveInteger(int32_t MaxCuts) {
   const TPoolLoan pool(*this);
-  const int32_t first = Solve();
+  const int32_t first = SolveTask(false);
   if (first != srSolved) return IntegerVerdict(first);
   // Each cut's surplus column is needed only while later cuts are solved.
   const int32_t solvedVarCount = GetVarCount();

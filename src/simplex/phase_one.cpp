@@ -53,23 +53,26 @@ TSimplex TSimplex::CreateArtificial(const TSimplex& Source) {
 int32_t TSimplex::RunPhaseOne() {
   TSimplex artificial = CreateArtificial(*this);
   artificial.FPool = FPool;
-  // Feasibility is read off the basic solution: every artificial variable must be zero. The running
-  // phase-one value would say the same in exact arithmetic, but it collects the rounding of every pivot:
-  // dense tasks with large right-hand sides end a little above the bound, and after many cuts it can even
-  // drift below zero, while no artificial variable is left. A basic artificial value counts as zero below
-  // the rounding bound at the scale of the largest artificial right-hand side (the absolute bound for
-  // sides up to 1).
-  long double scale = 1.0L;
-  for (const TConstrain& row : artificial.FLimits)
-    if (row.Artificial) scale = std::max(scale, std::fabs(row.B));
   const int32_t code = artificial.SolvePhases();
   FStepCount += artificial.FStepCount;
   // Running out of steps proves nothing about feasibility.
-  if (code == srIterationLimit) return code;
+  if (code == srIterationLimit || code == srPrecisionLost) return code;
+  // Feasibility is read off the basic solution: every artificial variable must be zero. The running
+  // phase-one value would say the same in exact arithmetic, but it collects the rounding of every pivot.
+  // Each row is judged by its own size, the larger of its right-hand side and its terms at the point that
+  // phase one reached, so that one row's large numbers loosen the test for no other row.
   const int32_t taskColumns = GetVarCount();
+  TExtArray point(taskColumns, 0.0L);
   for (size_t i = 0; i < FLimits.size(); ++i)
-    if (artificial.FBasis[i] >= taskColumns && std::fabs(artificial.FLimits[i].B) >= kChopBound * scale)
-      return srNoBasis;
+    if (artificial.FBasis[i] >= 0 && artificial.FBasis[i] < taskColumns)
+      point[artificial.FBasis[i]] = artificial.FLimits[i].B;
+  for (size_t i = 0; i < FLimits.size(); ++i) {
+    if (artificial.FBasis[i] < taskColumns) continue;
+    long double size = std::max(1.0L, std::fabs(FLimits[i].B));
+    long double terms = 0;
+    for (int32_t j = 0; j < taskColumns; ++j) terms += std::fabs(FLimits[i].Coefs[j] * point[j]);
+    if (std::fabs(artificial.FLimits[i].B) >= kChopBound * std::max(size, terms)) return srNoBasis;
+  }
 
   // At zero an artificial column can still be basic, at value 0. Pivot it out, or drop its row when the
   // row is all zero in the task's columns: then it is a combination of the other rows.

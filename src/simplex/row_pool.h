@@ -58,7 +58,7 @@ class TRowPool {
 
   std::mutex FMutex;
   std::condition_variable FWake;
-  TRun FRun;  // under FMutex
+  TRun FRun;                            // under FMutex
   std::atomic<uint64_t> FPublished{0};  // FRun's generation, for workers that look without the lock
   bool FStop = false;
   // The current run's generation in the high 32 bits and the next unclaimed index in the low 32 bits, so

@@ -61,11 +61,6 @@ struct TTaskRow {
   long double B = 0;
 };
 
-// Dantzig: the largest criterion entry enters, ties in the ratio test go to the last flagged artificial
-// row. Bland: the lowest improving column enters, ties go to the row with the lowest basic column; it
-// cannot cycle, and Solve switches to it only while the criterion value stalls.
-enum class TPivotRule : uint8_t { Dantzig, Bland };
-
 class TSimplex {
  public:
   TSimplex(const TExtArray& Criterion, bool Maximize);
@@ -84,7 +79,6 @@ class TSimplex {
   bool FindBasis();
   int32_t FindBasisRow(int32_t Column) const;
   int32_t Step();
-  int32_t Step(TPivotRule Rule);
 
   // Read-only view of the tableau; row accessors throw std::out_of_range for a bad index.
   int32_t GetLimitsCount() const;
@@ -113,6 +107,9 @@ class TSimplex {
   void SetRowPool(TRowPool* Pool);
 
  protected:
+  // Solve, with Scale false keeping the task's numbers as they are (integer mode: a scaled row or column
+  // would no longer be whole) and its answer unchecked against the task as given.
+  int32_t SolveTask(bool Scale);
   // Solve without resetting the step count, for callers that solve the same tableau again.
   int32_t SolvePhases();
 
@@ -121,17 +118,28 @@ class TSimplex {
   void Pivot(int32_t Row, int32_t Column);
   bool HasPositiveEntry(int32_t Column) const;
   int32_t DantzigPivotRow(int32_t Column) const;
-  int32_t BlandPivotRow(int32_t Column) const;
+  bool ResidueOfCriterion(long double Entry) const;
+  void CarryShift(int32_t Row, int32_t Column, long double PivotElement);
+  void LoadTask();
+  int32_t CheckedAnswer();
+  bool RefreshBasis(const std::vector<int32_t>& Basis);
   void FlipNegativeRows();
   int32_t RunPhaseOne();
   bool PivotOutArtificial(int32_t Row, int32_t TaskColumns);
   void PriceOut();
-  int32_t RunSteps();
+  int32_t RunSteps(int64_t Budget);
+  void Perturb();
+  void RemovePerturbation();
+  int32_t RestoreFeasibility(int64_t& Budget);
 
   int32_t FTaskVarCount;
   TExtArray FTaskCriterion;
   std::vector<TTaskRow> FTaskRows;
   bool FSolveStarted = false;  // rows added from now on are not the task's own
+  // How the task was scaled for the solve (see scaling.h); empty and 1 when it was not.
+  std::vector<long double> FRowScale;
+  std::vector<long double> FColumnScale;
+  long double FCriterionScale = 1;
   std::vector<TConstrain> FLimits;
   TExtArray FCriterion;  // its size is the column count
   long double FCriterionValue = 0;
@@ -141,6 +149,10 @@ class TSimplex {
   int64_t FStepCount = 0;
   TRowPool* FPool = nullptr;
   std::vector<int32_t> FPivotColumns;  // scratch of Pivot, kept to spare an allocation per pivot
+  // While the value stalls, every B is shifted by a small amount that the pivots carry along like a column:
+  // FShift holds each row's shift, FCriterionShift what the shifts have added to FCriterionValue.
+  std::vector<long double> FShift;
+  long double FCriterionShift = 0;
 };
 
 class TIntSimplex : public TSimplex {

@@ -1,25 +1,45 @@
 // The two-phase solve: rows made equalities, a basis found (by phase one when the rows give none), the
-// criterion priced out against it, then phase two steps to the end.
+// criterion priced out against it, then phase two steps to the end; the answer is then checked against the
+// task as it was given.
+#include <algorithm>
+#include <cmath>
+
+#include "answer_check.h"
 #include "fp_fault.h"
 #include "pool_loan.h"
+#include "scaling.h"
 #include "simplex.h"
 #include "stall_watch.h"
 
 namespace {
 
-// Practical tasks take a small multiple of (rows + columns) pivots, and with the switch to Bland's rule
-// cycling cannot go on, so the bound only stops a loop that rounding keeps alive. The base leaves small
-// tasks room for long but finite runs (Klee-Minty cubes up to 13 dimensions).
+// Practical tasks take a small multiple of (rows + columns) pivots, and while the value stalls the shifted
+// right-hand sides keep the steps from cycling, so the bound only stops a loop that rounding keeps alive.
+// The base leaves small tasks room for long but finite runs (Klee-Minty cubes up to 13 dimensions).
 constexpr int64_t kStepLimitBase = 10000;
 constexpr int64_t kStepLimitPerLine = 50;
 
 }  // namespace
 
-int32_t TSimplex::Solve() {
+int32_t TSimplex::Solve() { return SolveTask(true); }
+
+int32_t TSimplex::SolveTask(bool Scale) {
   FStepCount = 0;
+  const bool first = !FSolveStarted;
   FSolveStarted = true;
   const TPoolLoan pool(*this);
-  return SolvePhases();
+  if (first && Scale) {
+    const TScaling scaling = ChooseScaling(FTaskCriterion, FTaskRows);
+    if (scaling.Active()) {
+      FRowScale = scaling.Rows;
+      FColumnScale = scaling.Columns;
+      FCriterionScale = scaling.Criterion;
+      LoadTask();
+    }
+  }
+  const int32_t code = SolvePhases();
+  // Only the first solve's tableau is the task itself; later rows (cuts) are the caller's to check.
+  return code == srSolved && first && Scale ? CheckedAnswer() : code;
 }
 
 int32_t TSimplex::SolvePhases() {
@@ -31,7 +51,7 @@ int32_t TSimplex::SolvePhases() {
   }
   // Phase two: the task's own criterion, reduced against the basis found.
   PriceOut();
-  return RunSteps();
+  return RunSteps(GetStepLimit());
 }
 
 int64_t TSimplex::GetStepLimit() const {
@@ -68,14 +88,19 @@ void TSimplex::PriceOut() {
   check.Verify();
 }
 
-int32_t TSimplex::RunSteps() {
-  const int64_t limit = GetStepLimit();
+int32_t TSimplex::RunSteps(int64_t Budget) {
   TStallWatch watch(FCriterionValue, FBasis);
-  TPivotRule rule = TPivotRule::Dantzig;
-  for (int64_t steps = 0; steps < limit; ++steps) {
-    const int32_t code = Step(rule);
-    if (code != srContinue) return code;
-    rule = watch.Observe(FCriterionValue, FBasis);
+  int32_t code = srIterationLimit;
+  while (Budget > 0) {
+    code = Step();
+    if (code != srContinue) break;
+    code = srIterationLimit;
+    --Budget;
+    if (FShift.empty() && watch.Observe(FCriterionValue, FBasis)) Perturb();
   }
-  return srIterationLimit;
+  if (FShift.empty()) return code;
+  RemovePerturbation();
+  if (code != srSolved) return code;
+  code = RestoreFeasibility(Budget);
+  return code == srSolved ? RunSteps(Budget) : code;
 }

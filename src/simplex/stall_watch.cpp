@@ -4,8 +4,7 @@
 
 namespace {
 
-// FNV-1a over the basic column of each row. A collision only switches to Bland's rule early, which is
-// harmless.
+// FNV-1a over the basic column of each row. A collision only reports a stall early, which is harmless.
 uint64_t HashBasis(const std::vector<int32_t>& Basis) {
   uint64_t hash = 14695981039346656037ull;
   for (const int32_t column : Basis) {
@@ -22,22 +21,22 @@ TStallWatch::TStallWatch(long double Value, const std::vector<int32_t>& Basis)
   Restart(Value, HashBasis(Basis));
 }
 
-TPivotRule TStallWatch::Observe(long double Value, const std::vector<int32_t>& Basis) {
+bool TStallWatch::Observe(long double Value, const std::vector<int32_t>& Basis) {
   const uint64_t hash = HashBasis(Basis);
   if (Value != FValue) {
     Restart(Value, hash);
-    return FRule;
+    return false;
   }
   ++FStalledSteps;
   const bool repeated = !FSeenBases.insert(hash).second;
-  if (repeated || FStalledSteps > FStallLimit) FRule = TPivotRule::Bland;
-  return FRule;
+  FStalled = FStalled || repeated || FStalledSteps > FStallLimit;
+  return FStalled;
 }
 
 void TStallWatch::Restart(long double Value, uint64_t BasisHash) {
   FValue = Value;
   FStalledSteps = 0;
+  FStalled = false;
   FSeenBases.clear();
   FSeenBases.insert(BasisHash);
-  FRule = TPivotRule::Dantzig;
 }

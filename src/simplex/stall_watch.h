@@ -7,13 +7,13 @@
 
 #include "simplex.h"
 
-// Watches the criterion value and the basis after every pivot and says which pivot rule the next step
-// uses: Dantzig's while the value moves; Bland's once a basis repeats at an unchanged value, or once the
-// value has stood still for more than max(100, rows) steps; Dantzig's again as soon as the value moves.
+// Watches the criterion value and the basis after every pivot and says when the value has stalled: a basis
+// repeats at an unchanged value, or the value has stood still for more than max(100, rows) steps. It stays
+// stalled until the value moves.
 class TStallWatch {
  public:
   TStallWatch(long double Value, const std::vector<int32_t>& Basis);
-  TPivotRule Observe(long double Value, const std::vector<int32_t>& Basis);
+  bool Observe(long double Value, const std::vector<int32_t>& Basis);
 
  private:
   void Restart(long double Value, uint64_t BasisHash);
@@ -21,6 +21,6 @@ class TStallWatch {
   long double FValue = 0;
   int64_t FStalledSteps = 0;
   int64_t FStallLimit;
+  bool FStalled = false;
   std::unordered_set<uint64_t> FSeenBases;  // bases seen since the value last changed
-  TPivotRule FRule = TPivotRule::Dantzig;
 };

@@ -1,5 +1,6 @@
 // One iteration of the primal simplex method: the entering column, the verdicts, the ratio test and the
 // pivot.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -57,9 +58,7 @@ void Eliminate(TExtArray& Coefs, long double& B, bool& Chopped, const TPivotRow&
 
 }  // namespace
 
-int32_t TSimplex::Step() { return Step(TPivotRule::Dantzig); }
-
-int32_t TSimplex::Step(TPivotRule Rule) {
+int32_t TSimplex::Step() {
   if (FBasis.size() != FLimits.size()) throw std::logic_error("Step needs FindBasis to have run");
   TFpFaultCheck check;
 
@@ -69,23 +68,32 @@ int32_t TSimplex::Step(TPivotRule Rule) {
   for (int32_t j = 0; j < columns; ++j) {
     const long double c = FCriterion[j];
     if (!(c > 0.0L)) continue;
-    // Any improving column without a positive entry proves the criterion unbounded.
-    if (!HasPositiveEntry(j)) return srUnbounded;
-    const bool better = Rule == TPivotRule::Bland ? column < 0 : c > best;
-    if (better) {
+    // Any improving column without a positive entry proves the criterion unbounded, unless its entry is
+    // rounding residue next to the criterion's own size.
+    if (!HasPositiveEntry(j)) {
+      if (!ResidueOfCriterion(c)) return srUnbounded;
+      continue;
+    }
+    if (c > best) {
       column = j;
       best = c;
     }
   }
   if (column < 0) return srSolved;
 
-  const int32_t row = Rule == TPivotRule::Bland ? BlandPivotRow(column) : DantzigPivotRow(column);
+  const int32_t row = DantzigPivotRow(column);
   check.Verify();
   // Every ratio at or beyond the edge of the extended range: the task is outside the solver's domain.
   if (row < 0) throw EMathError(kOverflowMessage);
   Pivot(row, column);
   ++FStepCount;
   return srContinue;
+}
+
+bool TSimplex::ResidueOfCriterion(long double Entry) const {
+  long double largest = 0;
+  for (const long double c : FCriterion) largest = std::max(largest, std::fabs(c));
+  return Entry < kChopBound * largest;
 }
 
 bool TSimplex::HasPositiveEntry(int32_t Column) const {
@@ -114,25 +122,6 @@ int32_t TSimplex::DantzigPivotRow(int32_t Column) const {
   return pivotRow;
 }
 
-int32_t TSimplex::BlandPivotRow(int32_t Column) const {
-  long double best = kNoRatio;
-  for (const TConstrain& row : FLimits) {
-    const long double a = row.Coefs[Column];
-    if (!(a > 0.0L)) continue;
-    const long double ratio = row.B / a;
-    if (ratio < best) best = ratio;
-  }
-  if (!(best < kNoRatio)) return -1;
-  int32_t pivotRow = -1;
-  for (size_t i = 0; i < FLimits.size(); ++i) {
-    const TConstrain& row = FLimits[i];
-    const long double a = row.Coefs[Column];
-    if (!(a > 0.0L) || Chop(row.B / a - best) != 0.0L) continue;
-    if (pivotRow < 0 || FBasis[i] < FBasis[pivotRow]) pivotRow = static_cast<int32_t>(i);
-  }
-  return pivotRow;
-}
-
 void TSimplex::SetRowPool(TRowPool* Pool) { FPool = Pool; }
 
 void TSimplex::Pivot(int32_t Row, int32_t Column) {
@@ -146,6 +135,8 @@ void TSimplex::Pivot(int32_t Row, int32_t Column) {
     finite = finite && std::isfinite(pivotCoefs[j]);
   }
   const TPivotRow pivot{pivotCoefs, pivotRow.B, pivotCoefs[Column], Column, FPivotColumns, finite};
+  // Before the rows change: the shifts move with the entries of the pivot column as they are now.
+  if (!FShift.empty()) CarryShift(Row, Column, pivot.Pivot);
 
   const auto eliminateRows = [this, Row, &pivot](size_t Begin, size_t End) {
     for (size_t i = Begin; i < End; ++i) {
@@ -166,4 +157,13 @@ void TSimplex::Pivot(int32_t Row, int32_t Column) {
   pivotRow.Chopped = true;
   FBasis[Row] = Column;
   check.Verify();
+}
+
+void TSimplex::CarryShift(int32_t Row, int32_t Column, long double PivotElement) {
+  const long double shift = FShift[Row];
+  for (size_t i = 0; i < FLimits.size(); ++i)
+    if (static_cast<int32_t>(i) != Row)
+      FShift[i] = Chop(FShift[i] - (FLimits[i].Coefs[Column] * shift) / PivotElement);
+  FCriterionShift = Chop(FCriterionShift - (FCriterion[Column] * shift) / PivotElement);
+  FShift[Row] = shift * (1.0L / PivotElement);
 }

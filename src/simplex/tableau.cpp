@@ -91,10 +91,14 @@ TExtArray TSimplex::GetSolution() const {
     const int32_t column = FBasis[i];
     if (column >= 0 && column < FTaskVarCount) solution[column] = FLimits[i].B;
   }
+  // Back from the scaled variables; powers of two, so exact.
+  for (size_t j = 0; j < FColumnScale.size() && j < solution.size(); ++j) solution[j] *= FColumnScale[j];
   return solution;
 }
 
-long double TSimplex::GetCriterionValue() const { return FMaximize ? -FCriterionValue : FCriterionValue; }
+long double TSimplex::GetCriterionValue() const {
+  return (FMaximize ? -FCriterionValue : FCriterionValue) / FCriterionScale;
+}
 
 int32_t TSimplex::GetLimitsCount() const { return static_cast<int32_t>(FLimits.size()); }
 int32_t TSimplex::GetVarCount() const { return static_cast<int32_t>(FCriterion.size()); }

@@ -44,10 +44,8 @@ struct TFaultCase {
 };
 
 TEST(Solve, ThrowsOnAFloatingPointFault) {
-  const long double tiny = std::numeric_limits<long double>::denorm_min() * 1024;
   const TFaultCase cases[] = {
       {"ratio beyond the range", {1}, {{{1e-4000L}, rcLessEqual, 1e4000L}}, "Floating point overflow"},
-      {"reciprocal of a tiny pivot", {1}, {{{tiny}, rcLessEqual, 0}}, "Floating point overflow"},
       {"elimination beyond the range",
        {1, 0},
        {{{1, 1e4000L}, rcLessEqual, 1}, {{1e4000L, 0}, rcLessEqual, 1e4000L}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -127,6 +128,26 @@ const TTaskCase kCases[] = {
      srSolved,
      {1, 0, 1, 0},
      1.25L},
+    // Numbers far from 1. One row's large right-hand side must not loosen phase one's test of the others.
+    {"LargeRowKeepsOthersInfeasible",
+     {0, 1},
+     true,
+     {{{2, 0}, rcGreaterEqual, 2e14L}, {{0, 1}, rcGreaterEqual, 5}, {{0, 1}, rcLessEqual, 0}},
+     srNoBasis},
+    {"CriterionInHundredMillionsStaysBounded",
+     {2e8L, 3e8L},
+     false,
+     {{{1, 1}, rcGreaterEqual, 4}, {{1, 3}, rcGreaterEqual, 6}, {{1, 0}, rcLessEqual, 5}},
+     srSolved,
+     {3, 1},
+     9e8L},
+    {"TinyCoefficientIsScaledIntoReach",
+     {1},
+     true,
+     {{{std::numeric_limits<long double>::denorm_min() * 1024}, rcLessEqual, 0}},
+     srSolved,
+     {0},
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Solve, testing::ValuesIn(kCases), CaseName);
@@ -221,9 +242,12 @@ TEST(Solve, CountsItsSteps) {
   EXPECT_EQ(s.GetCriterionValue(), std::pow(5.0L, 8));
 }
 
+// Scaling takes the exponential path out of the cube; integer mode keeps the task's numbers as they are.
 TEST(Solve, StopsAtItsStepLimit) {
-  TSimplex s = KleeMinty(20);
-  ASSERT_EQ(s.Solve(), srIterationLimit);
+  TSimplex cube = KleeMinty(20);
+  TIntSimplex s(cube.GetTaskCriterion(), true);
+  for (const TTaskRow& row : cube.GetTaskRows()) s.AddConstrain(row.Coefs, row.Sign, row.B);
+  ASSERT_EQ(s.SolveInteger(), srIterationLimit);
   EXPECT_EQ(s.GetStepLimit(), 10000 + 50 * (20 + 40));
   EXPECT_EQ(s.GetStepCount(), s.GetStepLimit());
 }

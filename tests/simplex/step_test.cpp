@@ -97,7 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {{{-1, 1, 1}, rcEqual, 1}, {{0, 1, 0}, rcEqual, 1}},
                      srUnbounded,
                      -1},
-        TVerdictCase{"NoRowsWithAnImprovingColumnIsUnbounded", {0, 2}, {}, srUnbounded, -1}),
+        TVerdictCase{"NoRowsWithAnImprovingColumnIsUnbounded", {0, 2}, {}, srUnbounded, -1},
+        // 1e-11 next to 5e3 is rounding residue: it proves nothing.
+        TVerdictCase{"ResidueWithoutPositiveEntryIsNotUnbounded",
+                     {-5e3L, 1e-11L},
+                     {{{1, -1}, rcEqual, 1}},
+                     srSolved,
+                     -1}),
     [](const testing::TestParamInfo<TVerdictCase>& info) { return info.param.Name; });
 
 struct TRatioRow {
@@ -143,17 +149,6 @@ TEST(Step, RatioTestTieRules) {
       {"a negative right-hand side wins", {{1, 0, false}, {1, -3, false}, {2, 1, false}}, 1},
   };
   for (const TCase& c : cases) EXPECT_EQ(PivotRow(c.Rows), c.PivotRow) << c.Name;
-}
-
-TEST(Step, BlandsRuleTakesLowestColumnAndLowestBasicColumnOnTies) {
-  // Rows tied at ratio 2; row 0 is basic in column 3, row 1 in column 2.
-  TSimplex s = MakeTask({1, 5, 0, 0}, true, {{{1, 1, 0, 1}, rcEqual, 2}, {{1, 1, 1, 0}, rcEqual, 2}});
-  ASSERT_TRUE(s.FindBasis());
-  TSimplex dantzig = s;
-  ASSERT_EQ(dantzig.Step(), srContinue);
-  EXPECT_EQ(dantzig.GetBasis(), (std::vector<int32_t>{1, 2}));
-  ASSERT_EQ(s.Step(TPivotRule::Bland), srContinue);
-  EXPECT_EQ(s.GetBasis(), (std::vector<int32_t>{3, 0}));
 }
 
 TEST(Step, NeedsABasisEntryPerRow) {
