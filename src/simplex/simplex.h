@@ -112,16 +112,19 @@ class TSimplex {
   int32_t SolveTask(bool Scale);
   // Solve without resetting the step count, for callers that solve the same tableau again.
   int32_t SolvePhases();
+  // srSolved when the answer holds for the task as given, solving on from the same basis with rows
+  // computed afresh from the task when it does not; srPrecisionLost when that fails too.
+  int32_t CheckedAnswer();
 
  private:
   friend class TPoolLoan;
   void Pivot(int32_t Row, int32_t Column);
   bool HasPositiveEntry(int32_t Column) const;
   int32_t DantzigPivotRow(int32_t Column) const;
+  int32_t SteepestEdgeColumn() const;
   bool ResidueOfCriterion(long double Entry) const;
   void CarryShift(int32_t Row, int32_t Column, long double PivotElement);
   void LoadTask();
-  int32_t CheckedAnswer();
   bool RefreshBasis(const std::vector<int32_t>& Basis);
   void FlipNegativeRows();
   int32_t RunPhaseOne();

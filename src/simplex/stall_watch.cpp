@@ -16,8 +16,7 @@ uint64_t HashBasis(const std::vector<int32_t>& Basis) {
 
 }  // namespace
 
-TStallWatch::TStallWatch(long double Value, const std::vector<int32_t>& Basis)
-    : FStallLimit(std::max<int64_t>(100, static_cast<int64_t>(Basis.size()))) {
+TStallWatch::TStallWatch(long double Value, const std::vector<int32_t>& Basis) {
   Restart(Value, HashBasis(Basis));
 }
 
@@ -29,7 +28,7 @@ bool TStallWatch::Observe(long double Value, const std::vector<int32_t>& Basis) 
   }
   ++FStalledSteps;
   const bool repeated = !FSeenBases.insert(hash).second;
-  FStalled = FStalled || repeated || FStalledSteps > FStallLimit;
+  FStalled = FStalled || repeated || FStalledSteps > kStallSteps;
   return FStalled;
 }
 

@@ -8,10 +8,14 @@
 #include "simplex.h"
 
 // Watches the criterion value and the basis after every pivot and says when the value has stalled: a basis
-// repeats at an unchanged value, or the value has stood still for more than max(100, rows) steps. It stays
+// repeats at an unchanged value, or the value has stood still for more than kStallSteps steps. It stays
 // stalled until the value moves.
 class TStallWatch {
  public:
+  // Short enough to leave a degenerate vertex early, long enough that a few degenerate steps on the way
+  // (which most tasks have) keep the task on its usual pivots.
+  static constexpr int64_t kStallSteps = 10;
+
   TStallWatch(long double Value, const std::vector<int32_t>& Basis);
   bool Observe(long double Value, const std::vector<int32_t>& Basis);
 
@@ -20,7 +24,6 @@ class TStallWatch {
 
   long double FValue = 0;
   int64_t FStalledSteps = 0;
-  int64_t FStallLimit;
   bool FStalled = false;
   std::unordered_set<uint64_t> FSeenBases;  // bases seen since the value last changed
 };

@@ -80,6 +80,9 @@ int32_t TSimplex::Step() {
     }
   }
   if (column < 0) return srSolved;
+  // While the right-hand sides are shifted the value has stalled: the steepest edge leaves the stall in
+  // far fewer steps than the largest entry does.
+  if (!FShift.empty()) column = SteepestEdgeColumn();
 
   const int32_t row = DantzigPivotRow(column);
   check.Verify();
@@ -88,6 +91,32 @@ int32_t TSimplex::Step() {
   Pivot(row, column);
   ++FStepCount;
   return srContinue;
+}
+
+// The improving column whose criterion entry is largest per unit length of its tableau column (with the
+// criterion's own unit), the exact steepest-edge rule: the dense tableau holds every column, so its length
+// costs no more than a pivot does.
+int32_t TSimplex::SteepestEdgeColumn() const {
+  int32_t column = -1;
+  long double best = 0;
+  const int32_t columns = GetVarCount();
+  for (int32_t j = 0; j < columns; ++j) {
+    const long double c = FCriterion[j];
+    if (!(c > 0.0L)) continue;
+    long double length = 1;
+    bool positive = false;
+    for (const TConstrain& row : FLimits) {
+      const long double a = row.Coefs[j];
+      length += a * a;
+      positive = positive || a > 0.0L;
+    }
+    const long double score = c * c / length;
+    if (positive && (column < 0 || score > best)) {
+      column = j;
+      best = score;
+    }
+  }
+  return column;
 }
 
 bool TSimplex::ResidueOfCriterion(long double Entry) const {

@@ -19,6 +19,11 @@ TEST(StatusTextFor, EveryResultCodeHasItsText) {
             QStringLiteral("Решение не найдено: превышено допустимое число итераций."));
   EXPECT_EQ(StatusTextFor(srCutLimit),
             QStringLiteral("Целочисленное решение не найдено: превышено допустимое число отсечений."));
+  EXPECT_EQ(StatusTextFor(srPrecisionLost),
+            QStringLiteral("Решение не найдено: потеря точности вычислений."));
+  EXPECT_EQ(StatusTextFor(srNotProven),
+            QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана."));
+  EXPECT_EQ(StatusTextFor(srStopped), QStringLiteral("Решение прервано пользователем."));
   EXPECT_FALSE(StatusTextFor(srContinue));
   EXPECT_FALSE(StatusTextFor(-1));
 }

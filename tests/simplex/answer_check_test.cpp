@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "task_builder.h"
+
 namespace {
 
 struct TCheckCase {
@@ -34,5 +36,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TCheckCase{"NegativeVariable", {2, -1e-3L}, 6 - 5e-3L, false},
                     TCheckCase{"ValueNotThePoints", {2, 6}, 36.001L, false}),
     [](const testing::TestParamInfo<TCheckCase>& info) { return info.param.Name; });
+
+// A solved tableau that has drifted from the task (here by a row multiplied by a little more than 1) is
+// refused, and solving on from its basis with rows fresh from the task gives the optimum again.
+class TDriftedSimplex : public TSimplex {
+ public:
+  using TSimplex::CheckedAnswer;
+  using TSimplex::TSimplex;
+};
+
+TEST(CheckedAnswer, RecoversFromADriftedTableau) {
+  TDriftedSimplex s({2, 3}, false);
+  for (const TTaskRow& row : std::vector<TTaskRow>{
+           {{1, 1}, rcGreaterEqual, 4}, {{1, 3}, rcGreaterEqual, 6}, {{1, 0}, rcLessEqual, 5}})
+    s.AddConstrain(row.Coefs, row.Sign, row.B);
+  ASSERT_EQ(s.Solve(), srSolved);
+  const int32_t x1Row = s.FindBasisRow(0);
+  ASSERT_GE(x1Row, 0);
+  s.MulRow(x1Row, 1 + 1e-6L);
+  EXPECT_FALSE(AnswerHolds(s.GetTaskCriterion(), s.GetTaskRows(), s.GetSolution(), s.GetCriterionValue()));
+  ASSERT_EQ(s.CheckedAnswer(), srSolved);
+  EXPECT_NEAR(s.GetCriterionValue(), 9, 1e-15L);
+  EXPECT_NEAR(s.GetSolution()[0], 3, 1e-15L);
+  EXPECT_NEAR(s.GetSolution()[1], 1, 1e-15L);
+}
 
 }  // namespace

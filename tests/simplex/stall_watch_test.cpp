@@ -23,17 +23,13 @@ TEST(StallWatch, RepeatedBasisAtUnchangedValueIsAStall) {
 }
 
 TEST(StallWatch, LongStandstillIsAStall) {
-  struct TCase {
-    size_t Rows;
-    int32_t StallLimit;
-  } const cases[] = {{2, 100}, {150, 150}};
-  for (const TCase& c : cases) {
-    TStallWatch watch(0, Basis(0, c.Rows));
-    for (int32_t step = 1; step <= c.StallLimit; ++step) {
-      ASSERT_EQ(watch.Observe(0, Basis(step, c.Rows)), false) << c.Rows << ": " << step;
+  for (const size_t rows : {2, 150}) {
+    TStallWatch watch(0, Basis(0, rows));
+    for (int32_t step = 1; step <= TStallWatch::kStallSteps; ++step) {
+      ASSERT_FALSE(watch.Observe(0, Basis(step, rows))) << rows << ": " << step;
     }
-    EXPECT_EQ(watch.Observe(0, Basis(c.StallLimit + 1, c.Rows)), true) << c.Rows;
-    EXPECT_EQ(watch.Observe(-1, Basis(0, c.Rows)), false) << c.Rows;
+    EXPECT_TRUE(watch.Observe(0, Basis(TStallWatch::kStallSteps + 1, rows))) << rows;
+    EXPECT_FALSE(watch.Observe(-1, Basis(0, rows))) << rows;
   }
 }
 
