@@ -161,7 +161,8 @@ void TRegIniFile::Write(const QString& section, const QString& name, const TNewV
   }
   TRegDocument document = FUpdate->Steps.empty() ? *file.Document : FUpdate->Steps.back().Document;
   const QString sectionPath = FKeyPath + u'\\' + section;
-  const bool sectionExisted = file.Document->HasKey(sectionPath);
+  // Stored with the writes before it, this one finds the section when one of them made it.
+  const bool sectionExisted = document.HasKey(sectionPath);
   if (!IsValueName(name)) {
     throw Failure("Failed to set data for '%1'", name);
   }
@@ -182,10 +183,12 @@ std::string TRegIniFile::SetAsideUnreadable(const std::string& message) const {
       QStringLiteral(".\n\nФайл настроек \"%1\" не удалось прочитать: %2.").arg(target, file.Problem);
   const QFileInfo info(target);
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-  QString aside = info.absolutePath() + u'/' + info.fileName() + u'.' + stamp + QStringLiteral(".bad");
+  const auto asideName = [&](const QString& suffix) {
+    return info.absolutePath() + u'/' + info.fileName() + u'.' + stamp + suffix + QStringLiteral(".bad");
+  };
+  QString aside = asideName(QString());
   for (int i = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++i) {
-    aside = info.absolutePath() + u'/' + info.fileName() + u'.' + stamp + u'-' + QString::number(i) +
-            QStringLiteral(".bad");
+    aside = asideName(u'-' + QString::number(i));
   }
   if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0) {
     return (text + QStringLiteral(" Отложить его в сторону не удалось, он оставлен как есть.")).toStdString();
