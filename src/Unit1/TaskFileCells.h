@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 #include "TaskReader.h"
@@ -19,3 +20,6 @@ using TSetCellText = std::function<void(int column, int row, const QString& text
 // stored), handing each text to `setCell` as soon as it is read, so that a failure part-way leaves what was
 // read in place. Throws taskfile::TTaskFileError.
 void ReadTaskRows(taskfile::TTaskReader& reader, int columns, int rows, const TSetCellText& setCell);
+
+// The message for an error that ended an open: the error's own, or a Russian one when memory ran out.
+QString OpenErrorText(const std::exception& error);

@@ -24,6 +24,7 @@
 #include "TaskFile.h"
 #include "TaskFileCells.h"
 #include "TaskFromCells.h"
+#include "WindowPlacement.h"
 #include "WindowSettings.h"
 #include "about.h"
 
@@ -156,6 +157,10 @@ void TfrmMain::FormCreate() {
     // The grid is laid out even when a setting cannot be read; the error still reaches the user.
     const TScopeExit layOut([this] {
       FIniFile.reset();
+      // A stored place off every screen would leave the title bar out of reach. (A move when none is needed
+      // would end a maximised state.)
+      const QPoint place = PlaceOnScreens(QRect(pos(), size()), AvailableScreenAreas());
+      if (place != pos()) move(place);
       InitGrid();
     });
     FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
@@ -262,7 +267,7 @@ void TfrmMain::N2Click() {
       ReadTaskRows(reader, sgData->ColCount(), sgData->RowCount(),
                    [this](int column, int row, const QString& text) { sgData->SetCell(column, row, text); });
     } catch (const std::exception& error) {
-      status->SetText(QStringLiteral("Не удалось открыть файл: ") + QString::fromUtf8(error.what()));
+      status->SetText(QStringLiteral("Не удалось открыть файл: ") + OpenErrorText(error));
     }
   });
 }

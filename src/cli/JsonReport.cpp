@@ -1,47 +1,20 @@
 #include "JsonReport.h"
 
-#include <QByteArray>
 #include <array>
 #include <charconv>
 #include <cmath>
 
+#include "ControlEscapes.h"
+
 std::string JsonString(QStringView text) {
-  static constexpr char kHexDigits[] = "0123456789abcdef";
-  const QByteArray utf8 = text.toUtf8();
-  std::string json = "\"";
-  for (const char byte : utf8) {
-    switch (byte) {
-      case '"':
-        json += "\\\"";
-        break;
-      case '\\':
-        json += "\\\\";
-        break;
-      case '\n':
-        json += "\\n";
-        break;
-      case '\r':
-        json += "\\r";
-        break;
-      case '\t':
-        json += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(byte) < 0x20) {
-          json += "\\u00";
-          json += kHexDigits[(byte >> 4) & 0xF];
-          json += kHexDigits[byte & 0xF];
-        } else {
-          json += byte;
-        }
-    }
-  }
-  json += '"';
-  return json;
+  QString quoted = text.toString();
+  quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+  return "\"" + EscapeControls(quoted).toStdString() + "\"";
 }
 
 std::string JsonNumber(long double value) {
   if (!std::isfinite(value)) return "null";
+  if (value == 0) return "0";  // no "-0": the text mode shows a negative zero as 0 too
   std::array<char, 64> buffer{};
   const auto result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 21);

@@ -9,7 +9,8 @@
 // A JSON string in UTF-8: quotes, backslashes and control characters escaped, everything else as it is.
 std::string JsonString(QStringView text);
 
-// 21 significant digits, enough to read back the same long double whatever the locale; null when not finite.
+// 21 significant digits, enough to read back the same long double whatever the locale; null when not
+// finite; a zero of either sign is 0.
 std::string JsonNumber(long double value);
 
 // {"file":…,"code":…,"steps":…,"status":…} ("steps", the pivots made, only when a solve ran to its end) and

@@ -30,18 +30,30 @@ class TTaskCells {
   QString Text(int column, int row) const {
     if (!IsDataCell(column, row)) return {};
     const TSpan span = FSpans[Index(column, row)];
-    return QString::fromUtf16(FBuffer.data() + span.Start, qsizetype(span.Length));
+    if (span.Large) return FLargeTexts[span.Start];
+    // Unit for unit: fromUtf16 would take a leading U+FEFF or U+FFFE for a byte order mark.
+    return QString(reinterpret_cast<const QChar*>(FBuffer.data() + span.Start), qsizetype(span.Length));
   }
   void SetText(int column, int row, const QString& text) {
     if (!IsDataCell(column, row)) return;
-    FSpans[Index(column, row)] = {FBuffer.size(), std::size_t(text.size())};
+    TSpan& span = FSpans[Index(column, row)];
+    // A large text keeps its own string: copying it into the buffer would hold it twice for a while.
+    if (text.size() > kLargeText) {
+      span = {FLargeTexts.size(), std::size_t(text.size()), true};
+      FLargeTexts.push_back(text);
+      return;
+    }
+    span = {FBuffer.size(), std::size_t(text.size()), false};
     FBuffer.append(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
   }
 
  private:
+  static constexpr qsizetype kLargeText = 4096;
+
   struct TSpan {
-    std::size_t Start = 0;
+    std::size_t Start = 0;  // in FBuffer, or the index in FLargeTexts
     std::size_t Length = 0;
+    bool Large = false;
   };
 
   bool IsDataCell(int column, int row) const {
@@ -55,6 +67,7 @@ class TTaskCells {
   int FLimitCount;
   std::vector<TSpan> FSpans;
   std::u16string FBuffer;
+  std::vector<QString> FLargeTexts;
 };
 
 // The counts are held to what the grid can show and the rows read as the grid holds them, so a file reads
@@ -84,7 +97,7 @@ std::variant<std::unique_ptr<TIntSimplex>, TFileOutcome> ReadTask(const std::fil
   try {
     cells.emplace(ReadTaskCells(path));
   } catch (const std::exception& error) {
-    const QString message = QString::fromUtf8(error.what());
+    const QString message = OpenErrorText(error);
     return ErrorOutcome(TOutcomeKind::FileError, QStringLiteral("Не удалось открыть файл: ") + message,
                         message);
   }

@@ -6,5 +6,5 @@
 
 #include "TaskFileSolve.h"
 
-// Each line ends with a newline.
+// Each line ends with a newline; control characters in the status (from a file name, say) are escaped.
 QString TextReport(const TFileOutcome& outcome, QChar separator);

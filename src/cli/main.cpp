@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "CommandLine.h"
+#include "ControlEscapes.h"
 #include "DecimalSeparator.h"
 #include "JsonReport.h"
 #include "TaskFileSolve.h"
@@ -29,7 +30,8 @@ void Print(const QString& text) { Print(text.toUtf8().toStdString()); }
 // With several files each text block is headed by the file's name and a colon, and a blank line
 // separates the blocks; a single file prints its block alone.
 void PrintText(const QString& file, const TFileOutcome& outcome, QChar separator, bool several, bool first) {
-  if (several) Print((first ? QString() : QStringLiteral("\n")) + file + QStringLiteral(":\n"));
+  if (several)
+    Print((first ? QString() : QStringLiteral("\n")) + EscapeControls(file) + QStringLiteral(":\n"));
   Print(TextReport(outcome, separator));
 }
 

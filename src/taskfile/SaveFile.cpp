@@ -8,11 +8,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "TaskFileError.h"
 
 namespace taskfile {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;  // less the umask, as every program creates files
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// Errors by which a file system says it has no unnamed temporary files.
+bool NoUnnamedFiles(int errorNumber) {
+  return errorNumber == EOPNOTSUPP || errorNumber == EISDIR || errorNumber == EINVAL;
+}
+
+}  // namespace
 
 TSaveFile::TPendingRemoval::~TPendingRemoval() {
   if (!FPath.empty()) ::unlink(FPath.c_str());
@@ -21,41 +38,46 @@ TSaveFile::TPendingRemoval::~TPendingRemoval() {
 TSaveFile::TSaveFile(const std::filesystem::path& path) : FPath(path) {
   // Non-blocking, so that a FIFO without a reader fails instead of hanging.
   FTarget = TFileHandle(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-  bool created = false;
-  if (!FTarget.IsOpen() && errno == ENOENT) {
-    FTarget = TFileHandle(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    created = FTarget.IsOpen();
-    if (created) FRemoval.Set(path);
+  if (!FTarget.IsOpen()) {
+    if (errno != ENOENT) Fail(errno);
+    FReplacedPath = std::filesystem::absolute(path);
+    StartTemporaryFile(kNewFileMode & ~CurrentUmask());
+    return;
   }
-  if (!FTarget.IsOpen()) Fail(errno);
-
   struct stat status {};
   if (::fstat(FTarget.Descriptor(), &status) != 0) Fail(errno);
   const bool regular = S_ISREG(status.st_mode);
   // A file without any write permission is read-only to us even where the system would let us write.
-  if (regular && !created && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail(EACCES);
+  if (regular && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail(EACCES);
   if (::flock(FTarget.Descriptor(), LOCK_EX | LOCK_NB) != 0) Fail(errno);
-  FSyncOnCommit = regular;
-  if (regular && !created) StartTemporaryFile(status.st_mode, status.st_uid, status.st_gid);
-}
-
-void TSaveFile::StartTemporaryFile(mode_t mode, uid_t owner, gid_t group) {
+  if (!regular) return;
   // Through a symbolic link the linked file is replaced, not the link.
   std::error_code error;
   FReplacedPath = std::filesystem::canonical(FPath, error);
   if (error) Fail(error.value());
+  StartTemporaryFile(status.st_mode & 07777);
+  // Keeping the owner needs privileges we usually lack; the permissions are what matters.
+  if (status.st_uid != ::geteuid() || status.st_gid != ::getegid()) {
+    [[maybe_unused]] const int ignored = ::fchown(FTemporary.Descriptor(), status.st_uid, status.st_gid);
+  }
+}
 
-  std::string name = (FReplacedPath.parent_path() / ".lintabo-save-XXXXXX").string();
+void TSaveFile::StartTemporaryFile(mode_t mode) {
+  FSyncOnCommit = true;
+  const std::filesystem::path folder = FReplacedPath.parent_path();
+  FTemporary = TFileHandle(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+  if (FTemporary.IsOpen()) {
+    // The mode given to open passed through the umask; an existing file's permissions must stay whole.
+    if (::fchmod(FTemporary.Descriptor(), mode) != 0) Fail(errno);
+    return;
+  }
+  if (!NoUnnamedFiles(errno)) Fail(errno);
+  std::string name = (folder / ".lintabo-save-XXXXXX").string();
   FTemporary = TFileHandle(::mkostemp(name.data(), O_CLOEXEC));
   if (!FTemporary.IsOpen()) Fail(errno);
   FTemporaryPath = name;
   FRemoval.Set(FTemporaryPath);
-
-  if (::fchmod(FTemporary.Descriptor(), mode & 07777) != 0) Fail(errno);
-  // Keeping the owner needs privileges we usually lack; the permissions above are what matters.
-  if (owner != ::geteuid() || group != ::getegid()) {
-    [[maybe_unused]] const int ignored = ::fchown(FTemporary.Descriptor(), owner, group);
-  }
+  if (::fchmod(FTemporary.Descriptor(), mode) != 0) Fail(errno);
 }
 
 int TSaveFile::DataDescriptor() const {
@@ -76,11 +98,61 @@ std::size_t TSaveFile::Write(std::span<const std::uint8_t> bytes) {
 
 void TSaveFile::Commit() {
   if (FSyncOnCommit && ::fsync(DataDescriptor()) != 0) throw TTaskFileError(kStreamWriteError);
-  if (FTemporary.IsOpen()) {
-    if (!FTemporary.Close()) throw TTaskFileError(kStreamWriteError);
-    if (std::rename(FTemporaryPath.c_str(), FReplacedPath.c_str()) != 0) Fail(errno);
+  if (!FTemporary.IsOpen()) return;
+  if (FTemporaryPath.empty()) {
+    // A new file: linked under its name at once, unless someone made one meanwhile.
+    if (!FTarget.IsOpen()) {
+      if (LinkTemporaryFile(FReplacedPath)) {
+        SyncFolder();
+        return;
+      }
+      if (errno != EEXIST) Fail(errno);
+    }
+    NameTemporaryFile();
   }
+  if (!FTemporary.Close()) throw TTaskFileError(kStreamWriteError);
+  ReplaceTarget();
   FRemoval.Cancel();
+}
+
+void TSaveFile::NameTemporaryFile() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    const std::filesystem::path name = FReplacedPath.parent_path() / (std::string(".lintabo-save-") + suffix);
+    if (LinkTemporaryFile(name)) {
+      FTemporaryPath = name;
+      FRemoval.Set(FTemporaryPath);
+      return;
+    }
+    if (errno != EEXIST) Fail(errno);
+  }
+  Fail(EEXIST);
+}
+
+bool TSaveFile::LinkTemporaryFile(const std::filesystem::path& name) const {
+  // Straight from the descriptor where privileges allow it, else through its /proc entry.
+  if (::linkat(FTemporary.Descriptor(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno == EEXIST) return false;
+  const std::string self = "/proc/self/fd/" + std::to_string(FTemporary.Descriptor());
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+void TSaveFile::ReplaceTarget() {
+  if (!FTarget.IsOpen()) {
+    // Made by another program while this save ran: held like any existing file before it is replaced.
+    FTarget = TFileHandle(::open(FReplacedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (FTarget.IsOpen() && ::flock(FTarget.Descriptor(), LOCK_EX | LOCK_NB) != 0) Fail(errno);
+  }
+  if (std::rename(FTemporaryPath.c_str(), FReplacedPath.c_str()) != 0) Fail(errno);
+  SyncFolder();
+}
+
+void TSaveFile::SyncFolder() const {
+  // The new name must reach the disk as well as the bytes.
+  const TFileHandle folder(::open(FReplacedPath.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen()) ::fsync(folder.Descriptor());
 }
 
 void TSaveFile::Fail(int errorNumber) const {

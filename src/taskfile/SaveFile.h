@@ -10,13 +10,16 @@
 
 namespace taskfile {
 
-// Creates or replaces a file so that a failed save keeps the old content.
+// Creates or replaces a file so that the name shows either its old state or the complete new content,
+// whenever the save ends, a crash included.
 //
-// The bytes go to a temporary file beside the target, which Commit flushes to the disk and renames over
-// the target, with the old file's permissions. Until then, and also while a new file is being written,
-// the target is held with an exclusive advisory lock (flock), so that two copies of the program never
-// write one file at once. A new file that is not committed is removed again; an existing device (such
-// as /dev/null) is written directly. Everything is released when the object dies.
+// The bytes go to a temporary file in the target's folder: an unnamed one (O_TMPFILE) where the file system
+// has them, so that a crash leaves nothing behind, else a hidden ".lintabo-save-XXXXXX" that a failed save
+// removes. Commit flushes it to the disk and gives it the target's name: a new file is linked under it, an
+// existing one is replaced by a rename, keeping its permissions. An existing target is held with an
+// exclusive advisory lock (flock) from the start, so that two copies of the program never write one file at
+// once; a new file does not exist until Commit. An existing device (such as /dev/null) is written directly.
+// Everything is released when the object dies.
 //
 // A target that cannot be opened, locked or replaced, or a read-only one, throws
 // "Cannot create file "<full path>". <OS text>".
@@ -26,7 +29,7 @@ class TSaveFile final : public TByteSink {
 
   std::size_t Write(std::span<const std::uint8_t> bytes) override;
   // Makes the written bytes the file's content: "Stream write error" when they cannot be flushed to
-  // the disk, the create message when the old file cannot be replaced.
+  // the disk, the create message when the file cannot be named or replaced.
   void Commit();
 
  private:
@@ -45,15 +48,22 @@ class TSaveFile final : public TByteSink {
   };
 
   [[noreturn]] void Fail(int errorNumber) const;
-  void StartTemporaryFile(mode_t mode, uid_t owner, gid_t group);
+  void StartTemporaryFile(mode_t mode);
+  // Gives the temporary file a hidden name of its own in the folder (an unnamed one is linked first).
+  void NameTemporaryFile();
+  // Links the unnamed temporary file under `name`; false with errno set when that fails.
+  bool LinkTemporaryFile(const std::filesystem::path& name) const;
+  void SyncFolder() const;
+  // Locks an existing target (one made by someone else while this save ran, too) and takes its name over.
+  void ReplaceTarget();
   // The temporary file when there is one, else the target.
   int DataDescriptor() const;
 
   std::filesystem::path FPath;
+  std::filesystem::path FReplacedPath;  // the file the name stands for: a link's target
   TFileHandle FTarget;
   TFileHandle FTemporary;
-  std::filesystem::path FTemporaryPath;
-  std::filesystem::path FReplacedPath;
+  std::filesystem::path FTemporaryPath;  // empty while the temporary file has no name
   bool FSyncOnCommit = false;
   TPendingRemoval FRemoval;
 };

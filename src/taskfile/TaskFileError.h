@@ -17,6 +17,8 @@ inline constexpr const char* kStreamWriteError = "Stream write error";
 inline constexpr const char* kInvalidPropertyValue = "Invalid property value";
 inline constexpr const char* kInvalidStreamFormat = "Invalid stream format";
 inline constexpr const char* kWrongFileFormat = "Неверный формат файла!";
+// A text of the file, or the whole of it, does not fit into the memory the program may still take.
+inline constexpr const char* kOutOfMemory = "Недостаточно памяти для чтения файла";
 
 enum class TFileAction { Open, Create };
 

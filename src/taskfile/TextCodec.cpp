@@ -44,14 +44,23 @@ bool IsAscii(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < 0x80; });
 }
 
+void DecodeWindows1251(const std::uint8_t* bytes, std::size_t count, char16_t* out) {
+  // Forward: unit i overwrites bytes 2i and 2i+1 of a shared buffer only after byte `count` + i was read.
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t value = bytes[i];
+    if (value < 0x80) {
+      out[i] = value;
+    } else if (value < 0xC0) {
+      out[i] = kWindows1251High[value - 0x80];
+    } else {
+      out[i] = static_cast<char16_t>(kCyrillicCapitalA + (value - 0xC0));
+    }
+  }
+}
+
 std::u16string DecodeWindows1251(std::string_view bytes) {
   std::u16string text(bytes.size(), u'\0');
-  std::transform(bytes.begin(), bytes.end(), text.begin(), [](char byte) -> char16_t {
-    const auto value = static_cast<std::uint8_t>(byte);
-    if (value < 0x80) return value;
-    if (value < 0xC0) return kWindows1251High[value - 0x80];
-    return static_cast<char16_t>(kCyrillicCapitalA + (value - 0xC0));
-  });
+  DecodeWindows1251(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), text.data());
   return text;
 }
 
@@ -70,14 +79,15 @@ std::string EncodeUtf8(std::u16string_view text) {
   return out;
 }
 
-std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
+std::optional<std::size_t> DecodeUtf8(const std::uint8_t* bytes, std::size_t count, char16_t* out) {
+  // Every unit written has at least one byte read for it, so in a shared buffer no unit overwrites a byte
+  // not read yet (see DecodeWindows1251).
+  std::size_t units = 0;
   std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto lead = static_cast<std::uint8_t>(bytes[i++]);
+  while (i < count) {
+    const std::uint8_t lead = bytes[i++];
     if (lead < 0x80) {
-      text += static_cast<char16_t>(lead);
+      out[units++] = lead;
       continue;
     }
     std::size_t followers = 1;
@@ -89,21 +99,30 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
       followers = 2;
       point = lead & 0x0F;
     }
-    if (bytes.size() - i < followers) return std::nullopt;
+    if (count - i < followers) return std::nullopt;
     for (std::size_t k = 0; k < followers; ++k) {
-      const auto next = static_cast<std::uint8_t>(bytes[i++]);
+      const std::uint8_t next = bytes[i++];
       if ((next & 0xC0) != 0x80) return std::nullopt;
       point = (point << 6) | (next & 0x3F);
     }
     if (point < 0x10000) {
-      text += static_cast<char16_t>(point);
+      out[units++] = static_cast<char16_t>(point);
     } else if (point <= 0x10FFFF) {
-      text += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
-      text += static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
+      out[units++] = static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+      out[units++] = static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
     } else {
       return std::nullopt;
     }
   }
+  return units;
+}
+
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
+  std::u16string text(bytes.size(), u'\0');
+  const auto units =
+      DecodeUtf8(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), text.data());
+  if (!units) return std::nullopt;
+  text.resize(*units);
   return text;
 }
 

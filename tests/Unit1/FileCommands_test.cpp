@@ -85,6 +85,28 @@ TEST_F(FileCommands, SaveAsThenOpenRestoresEveryDataCell) {
   EXPECT_EQ(window->edtAnswer->text(), "(kept)");
 }
 
+// A leading U+FEFF or U+FFFE is a character of the text, not a byte order mark to strip or obey.
+TEST_F(FileCommands, TextsThatLookLikeAByteOrderMarkComeBackExactly) {
+  const QString texts[] = {
+      QString(QChar(0xFEFF)) + u'3',
+      QString(QChar(0xFFFE)) + QStringLiteral(" a b"),
+      QString(QChar(0xFFFE)) + QChar(0x3100) + QChar(0x3000),
+      QString(QChar(0xFEFF)),
+      QString(QChar(0xFFFE)) + QChar(0xFEFF),
+  };
+  setSizes(1, 1);
+  for (const QString& text : texts) {
+    const QStringList stored{text, text, text};
+    fill(1, stored);
+    fill(2, stored);
+    saveAs("marks.ltb");
+    window->N9Click();
+    open("marks.ltb");
+    EXPECT_EQ(row(1).mid(1), stored) << text.toStdString();
+    EXPECT_EQ(row(2).mid(1), stored) << text.toStdString();
+  }
+}
+
 TEST_F(FileCommands, SaveWritesTheLastSaveAsFileNotTheOpenedOne) {
   enterWorkedTask();
   window->N3Click();  // nothing chosen yet: Save asks like Save As, and the user cancels

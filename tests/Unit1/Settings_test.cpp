@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "WindowFixture.h"
 
@@ -125,6 +127,47 @@ TEST_F(Settings, AFailedWriteStillClosesTheWindow) {
   EXPECT_TRUE(window->close());
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(box.Text, QStringLiteral("Failed to create key Form."));
+}
+
+TEST_F(Settings, AWindowStoredOffScreenComesBackOntoTheScreen) {
+  const QString places[] = {QStringLiteral("\"Top\"=dword:00007530\r\n\"Left\"=dword:00007530"),   // 30000
+                            QStringLiteral("\"Top\"=dword:ffff8ad0\r\n\"Left\"=dword:ffff8ad0")};  // -30000
+  for (const QString& place : places) {
+    startWith(place);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame(window->pos(), window->size());
+    EXPECT_TRUE(screen.contains(frame)) << place.toStdString() << ": " << frame.x() << ", " << frame.y();
+  }
+}
+
+TEST_F(Settings, AnUnreadableFileIsReportedOnceWithItsPathAndSetAside) {
+  window.reset();
+  {
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a registry export\n");
+  }
+  openWindow();
+  EXPECT_EQ(window->pos(), QPoint(100, 100));  // the defaults
+  window->show();
+  {
+    const TMessageBoxCatcher box;
+    window->close();
+    EXPECT_TRUE(box.Text.startsWith(
+        QStringLiteral(
+            "Failed to create key Form.\n\nФайл настроек \"%1\" не удалось прочитать: первая строка ")
+            .arg(settingsPath())))
+        << box.Text.toStdString();
+  }
+  const QStringList aside = QDir(configHome.filePath(QStringLiteral("Quarnel")))
+                                .entryList({QStringLiteral("Lintabo.reg.*.bad")}, QDir::Files);
+  EXPECT_EQ(aside.size(), 1);
+  // The next close finds a fresh file and stores everything.
+  openWindow();
+  window->move(150, 120);
+  window->close();
+  EXPECT_TRUE(settingsText().contains(QStringLiteral("\"Top\"=dword:00000078")))
+      << settingsText().toStdString();
 }
 
 }  // namespace

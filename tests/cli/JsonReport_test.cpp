@@ -19,7 +19,9 @@ TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters) {
       {QStringLiteral("plain.ltb"), "\"plain.ltb\""},
       {QStringLiteral("a\"b\\c"), R"("a\"b\\c")"},
       {QStringLiteral("\n\r\t"), R"("\n\r\t")"},
-      {QString(QChar(0)) + QStringLiteral("\x01\x1f\x7f"), "\"\\u0000\\u0001\\u001f\x7f\""},
+      // Every control character, C1 included (U+009B starts a terminal command as ESC [ does).
+      {QString(QChar(0)) + QStringLiteral("\x01\x1f\x7f") + QChar(0x9B) + QChar(0xA0),
+       "\"\\u0000\\u0001\\u001f\\u007f\\u009b\u00a0\""},
       {QStringLiteral("/ and '"), "\"/ and '\""},
       {QStringLiteral("Ячейка 😀"), "\"Ячейка 😀\""},  // UTF-8 as it is, the emoji from its surrogate pair
   };
@@ -43,6 +45,8 @@ TEST(JsonNumber, ReadsBackAsTheSameLongDouble) {
 
 TEST(JsonNumber, ShortestFormForShortValuesAndNullWhenNotFinite) {
   EXPECT_EQ(JsonNumber(36), "36");
+  EXPECT_EQ(JsonNumber(0.0L), "0");
+  EXPECT_EQ(JsonNumber(-0.0L), "0");
   EXPECT_EQ(JsonNumber(-2.25L), "-2.25");
   EXPECT_EQ(JsonNumber(1.5e20L), "150000000000000000000");
   EXPECT_EQ(JsonNumber(1.0L / 3), "0.333333333333333333342");

@@ -113,6 +113,14 @@ TEST_F(JsonOutput, EscapesAnyFileName) {
   for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_EQ(objects[i].value(u"file").toString(), files[i]);
 }
 
+// An optimum of negative zero (-1 times 0) is printed 0, as the text mode shows it.
+TEST_F(JsonOutput, PrintsAZeroValueWithoutASign) {
+  const QString file = Saved(QStringLiteral("zero.ltb"), {{u"-1", u"--->", u"max"}, {u"1", u"<=", u"4"}});
+  const TProgramRun run = RunSolver({QStringLiteral("--json"), file});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Out.contains(QStringLiteral("\"x\":[0],\"value\":0}"))) << run.Out.toStdString();
+}
+
 // A dense task read the right way round: the answer satisfies the constraints as written in the file.
 TEST_F(JsonOutput, DenseTaskAnswerSatisfiesItsFile) {
   const TTaskRows task = DenseTask(20, 25, 7, 5);

@@ -91,6 +91,11 @@ const TTextCase kTextCases[] = {
      "Неверный тип критерия! Введите \"max\" или \"min\".\n", 2},
     {"MarkerCellIsNeverRead", Task({{u"-1", u"anything", u"min"}, {u"1", u"<=", u"4"}}), false, "C.UTF-8",
      "Решение найдено.\nРешение: (4)\nОптимальное значение функции: -4\n", 0},
+    // A leading U+FFFE or U+FEFF belongs to the text: no byte-swapped "10", no bare "3".
+    {"SwappedByteOrderMarkIsNoNumber", Task({{u"\uFFFE\u3100\u3000", u"--->", u"max"}, {u"1", u"<=", u"4"}}),
+     false, "C.UTF-8", "Ячейка (1,1): ошибка преобразования в число!\n", 2},
+    {"ByteOrderMarkIsNoNumber", Task({{u"1", u"--->", u"max"}, {u"1", u"<=", u"\uFEFF3"}}), false, "C.UTF-8",
+     "Ячейка (3,2): ошибка преобразования в число!\n", 2},
     {"FloatingPointFault", Task(kOverflowTask), false, "C.UTF-8", "Floating point overflow\n", 2},
     {"WrongMagic", Patched(2, 'l'), false, "C.UTF-8", "Не удалось открыть файл: Неверный формат файла!\n", 2},
     {"WrongSignature", Patched(11, 'X'), false, "C.UTF-8", "Не удалось открыть файл: Invalid stream format\n",
@@ -131,6 +136,22 @@ TEST_F(MissingFile, IsNamedByItsFullPath) {
   EXPECT_EQ(run.Out,
             QStringLiteral("Не удалось открыть файл: Cannot open file \"%1\". No such file or directory\n")
                 .arg(QDir(FFolder.path()).canonicalPath() + QStringLiteral("/absent.ltb")));
+  EXPECT_EQ(run.ExitCode, 2);
+}
+
+// Names reach the terminal with their control characters escaped, in the headings and in the messages.
+TEST_F(MissingFile, ControlCharactersOfNamesAreEscaped) {
+  const QString solved = Saved(QStringLiteral("x\x1b]0;TITLE\x07.ltb"), kPointTask);
+  const TProgramRun run =
+      RunSolver({solved, QStringLiteral("absent\x1b[2J\n.ltb")}, QStringLiteral("C.UTF-8"), FFolder.path());
+  const QString escapedSolved =
+      QString(solved).replace(QStringLiteral("\x1b]0;TITLE\x07"), QStringLiteral("\\u001b]0;TITLE\\u0007"));
+  EXPECT_EQ(run.Out,
+            escapedSolved +
+                QStringLiteral(":\nРешение найдено.\nРешение: (2.5)\nОптимальное значение функции: 3.75\n"
+                               "\nabsent\\u001b[2J\\n.ltb:\nНе удалось открыть файл: Cannot open file "
+                               "\"%1/absent\\u001b[2J\\n.ltb\". No such file or directory\n")
+                    .arg(QDir(FFolder.path()).canonicalPath()));
   EXPECT_EQ(run.ExitCode, 2);
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -119,17 +123,49 @@ TEST_F(FileAccess, ANewFileGetsTheUsualPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
-TEST_F(FileAccess, TheTargetIsHeldWhileItIsWritten) {
+TEST_F(FileAccess, AnExistingTargetIsHeldWhileItIsWrittenANewOneIsNotThereYet) {
   for (const bool existing : {true, false}) {
     if (existing) PutFile(Task, OldContent);
     bool heldMeanwhile = false;
+    bool existedMeanwhile = false;
     SaveTaskFile(Task, 1, 1, [&](int column, int row) {
-      heldMeanwhile = !CanLock(Task);
+      existedMeanwhile = fs::exists(Task);
+      heldMeanwhile = existedMeanwhile && !CanLock(Task);
       return ExampleGrid()[row - 1][column - 1];
     });
-    EXPECT_TRUE(heldMeanwhile) << existing;
+    EXPECT_EQ(heldMeanwhile, existing) << existing;
+    EXPECT_EQ(existedMeanwhile, existing) << existing;
+    EXPECT_EQ(FileBytes(Task), ExampleFile()) << existing;
     EXPECT_TRUE(CanLock(Task)) << existing;
+    EXPECT_EQ(Dir.Names(), std::vector<std::string>{"task.ltb"}) << existing;
     fs::remove(Task);
+  }
+}
+
+// kill -9 in the middle of a save leaves the folder as it was: no cut-short file under the name, and no
+// temporary file either.
+TEST_F(FileAccess, ASaveKilledPartWayLeavesTheOldStateAndNothingElse) {
+  for (const bool existing : {false, true}) {
+    if (existing) PutFile(Task, OldContent);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int cells = 0;
+      // 10000 texts of 12 bytes: well past the first buffers written when the kill comes.
+      SaveTaskFile(Task, 98, 99, [&](int, int) -> std::u16string {
+        if (++cells == 5000) ::raise(SIGKILL);
+        return u"1234567890";
+      });
+      std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(Dir.Names(), existing ? std::vector<std::string>{"task.ltb"} : std::vector<std::string>{})
+        << existing;
+    if (existing) {
+      EXPECT_EQ(FileBytes(Task), OldContent);
+    }
   }
 }
 

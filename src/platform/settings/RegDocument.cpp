@@ -176,7 +176,9 @@ TRegValue RegDword(uint32_t bits) {
 
 TRegDocument::TRegDocument() : FPreamble{LineEntry(kHeaderLine)}, FLineEnd(QStringLiteral("\n")) {}
 
-std::optional<TRegDocument> TRegDocument::Parse(const QString& text) {
+std::optional<TRegDocument> TRegDocument::Parse(const QString& text, qsizetype* badLine) {
+  qsizetype ignored = 0;
+  qsizetype& failedAt = badLine ? *badLine : ignored;
   QStringList lines = text.split(u'\n');
   // The line end after the last line leaves an empty piece that is no line.
   if (lines.size() > 1 && lines.back().isEmpty()) {
@@ -192,12 +194,14 @@ std::optional<TRegDocument> TRegDocument::Parse(const QString& text) {
     }
   }
   if (QStringView(lines.front()).trimmed() != kHeaderLine) {
+    failedAt = 1;
     return std::nullopt;
   }
   doc.FPreamble = {LineEntry(lines.front())};
   QSet<QString> paths;
   QSet<QString> namesInBlock;
   for (qsizetype i = 1; i < lines.size();) {
+    failedAt = i + 1;
     const QStringView line = QStringView(lines[i]).trimmed();
     if (line.startsWith(u'[')) {
       if (line.size() < 3 || !line.endsWith(u']')) {
@@ -225,6 +229,7 @@ std::optional<TRegDocument> TRegDocument::Parse(const QString& text) {
       ++i;
     }
   }
+  failedAt = 0;
   return doc;
 }
 

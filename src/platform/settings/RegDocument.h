@@ -39,7 +39,8 @@ class TRegDocument {
   // The document, or nothing when the text is not one this store can rewrite without losing anything: no
   // header line, a malformed key line, a malformed value line, a value outside any key, or a key or a value
   // name that appears twice.
-  static std::optional<TRegDocument> Parse(const QString& text);
+  // `badLine`, when given, receives the number (from 1) of the first line that could not be taken.
+  static std::optional<TRegDocument> Parse(const QString& text, qsizetype* badLine = nullptr);
   QString ToText() const;
 
   // keyPath is the full path, root included: "HKEY_CURRENT_USER\\SOFTWARE\\...".

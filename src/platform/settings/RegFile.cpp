@@ -20,14 +20,28 @@ TRegFile TRegFile::Load(const QString& path) {
   if (!info.exists()) {
     return {TRegDocument()};
   }
+  const auto unreadable = [](const QString& problem) {
+    TRegFile file;
+    file.Problem = problem;
+    return file;
+  };
   // Only a regular file: opening a pipe would block, a directory cannot be read.
+  if (info.isDir()) {
+    return unreadable(QStringLiteral("на его месте папка"));
+  }
+  if (!info.isFile()) {
+    return unreadable(QStringLiteral("это не обычный файл"));
+  }
+  if (info.size() > kMaxFileSize) {
+    return unreadable(QStringLiteral("он больше 1 МБ"));
+  }
   QFile file(path);
-  if (!info.isFile() || info.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
-    return {};
+  if (!file.open(QIODevice::ReadOnly)) {
+    return unreadable(QStringLiteral("его не удалось открыть для чтения"));
   }
   const QByteArray bytes = file.read(kMaxFileSize + 1);
   if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileSize) {
-    return {};
+    return unreadable(QStringLiteral("ошибка чтения"));
   }
   if (bytes.isEmpty()) {
     return {TRegDocument()};
@@ -37,16 +51,44 @@ TRegFile TRegFile::Load(const QString& path) {
   QStringDecoder decoder(encoding);
   const QString text = decoder(bytes);
   if (decoder.hasError()) {
-    return {};
+    return unreadable(QStringLiteral("его текст не в кодировке UTF-8 или UTF-16"));
   }
-  return {TRegDocument::Parse(text), encoding, marked.has_value()};
+  qsizetype badLine = 0;
+  TRegFile loaded{TRegDocument::Parse(text, &badLine), encoding, marked.has_value()};
+  if (!loaded.Document) {
+    loaded.Problem = badLine == 1
+                         ? QStringLiteral("первая строка не \"Windows Registry Editor Version 5.00\"")
+                         : QStringLiteral("строка %1 не в формате файла реестра").arg(badLine);
+  }
+  return loaded;
+}
+
+QString SettingsTarget(const QString& path) {
+  QString target = QFileInfo(path).absoluteFilePath();
+  // A link that leads nowhere yet names the file to make; a chain of them is followed to its end.
+  for (int depth = 0; depth < 40; ++depth) {
+    const QFileInfo info(target);
+    if (info.exists()) {
+      return info.canonicalFilePath();
+    }
+    if (!info.isSymLink()) {
+      return target;
+    }
+    target = info.symLinkTarget();
+  }
+  return target;
 }
 
 bool TRegFile::Save(const QString& path) const {
   // Through a symbolic link to the file it names, so that the link stays.
-  const QFileInfo info(path);
-  const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-  const QString folder = QFileInfo(target).absolutePath();
+  const QString target = SettingsTarget(path);
+  const QFileInfo info(target);
+  // A file without any write permission is read-only: the rename below would go round that.
+  if (info.exists() &&
+      (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) == 0) {
+    return false;
+  }
+  const QString folder = info.absolutePath();
   if (!QDir().mkpath(folder)) {
     return false;
   }

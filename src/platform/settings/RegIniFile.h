@@ -3,13 +3,16 @@
 // registry. Here the registry is a per-user file in the registry editor's text export form,
 // SettingsFilePath(), in which each section is a subkey of the store's key and values keep their types.
 //
-// Every operation reads the file afresh and every write stores the whole file at once, so that the values
-// written before a failing write are kept. A file that cannot be read or parsed is never rewritten: reads
-// give the defaults and writes fail.
+// Every operation reads the file afresh. Writes are read-modify-writes of the whole file under an exclusive
+// lock on it (see TSettingsLock), one per write or one for all the writes of an Update, so that two copies of
+// the program never mix their values; the values written before a failing write are kept. A file that cannot
+// be read or parsed is never rewritten: reads give the defaults; the first write fails, says where the file
+// is and why it could not be read, and moves it aside (same folder, the date in its name) for a fresh one.
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -42,12 +45,25 @@ class TRegIniFile {
   // Stores the string "1" or "0", whatever the value held before.
   void WriteBool(const QString& section, const QString& name, bool value);
   // Both writes fail with "Failed to create key <section>" when the section did not exist and could not be
-  // made, "Failed to set data for '<name>'" when it did and the value could not be stored.
+  // made, "Failed to set data for '<name>'" when it did and the value could not be stored. A read-only file
+  // is not written.
+
+  // Runs the writes that `writes` makes as one read-modify-write of the file, under one lock. A failing
+  // write throws as above once the writes before it are stored.
+  void Update(const std::function<void()>& writes);
+
+  ~TRegIniFile();
 
  private:
+  struct TUpdate;
   using TNewValue = std::function<TRegValue(const std::optional<TRegValue>& old)>;
   void Write(const QString& section, const QString& name, const TNewValue& newValue);
+  // Stores the document of the last write that fits; throws the message of the first that did not.
+  void StoreSteps();
+  // Moves the unreadable file aside, starts a fresh one and returns `message` with what happened after it.
+  std::string SetAsideUnreadable(const std::string& message) const;
 
   QString FFilePath;
-  QString FKeyPath;  // HKEY_CURRENT_USER included, as the file spells keys
+  QString FKeyPath;                  // HKEY_CURRENT_USER included, as the file spells keys
+  std::unique_ptr<TUpdate> FUpdate;  // while an update runs
 };

@@ -26,10 +26,12 @@ void ReadWindowSettings(const TRegIniFile& store, const TWindowSettingsSink& app
 }
 
 void WriteWindowSettings(TRegIniFile& store, const TWindowSettings& settings) {
-  WriteSetting(store, kTopSetting, settings.Top);
-  WriteSetting(store, kLeftSetting, settings.Left);
-  WriteSetting(store, kInitMaxSetting, settings.InitMax);
-  WriteSetting(store, kVarCountSetting, settings.VarCount);
-  WriteSetting(store, kLimitsCountSetting, settings.LimitsCount);
-  WriteSetting(store, kIntegerSetting, settings.Integer);
+  store.Update([&] {
+    WriteSetting(store, kTopSetting, settings.Top);
+    WriteSetting(store, kLeftSetting, settings.Left);
+    WriteSetting(store, kInitMaxSetting, settings.InitMax);
+    WriteSetting(store, kVarCountSetting, settings.VarCount);
+    WriteSetting(store, kLimitsCountSetting, settings.LimitsCount);
+    WriteSetting(store, kIntegerSetting, settings.Integer);
+  });
 }

@@ -54,6 +54,6 @@ struct TWindowSettingsSink {
 // applied, the ones after it are neither read nor applied.
 void ReadWindowSettings(const TRegIniFile& store, const TWindowSettingsSink& apply);
 
-// Writes the settings in the same order; a failing write throws ERegistryException and the settings after it
-// are not written, while the ones before it stay stored.
+// Writes the settings in the same order, in one read-modify-write of the file; a failing write throws
+// ERegistryException and the settings after it are not written, while the ones before it stay stored.
 void WriteWindowSettings(TRegIniFile& store, const TWindowSettings& settings);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringConverter>
 
 #include "SettingsTestSupport.h"
@@ -232,33 +234,92 @@ TEST_F(RegIniFileTest, KeepsTheEncodingItFoundTheFileIn) {
   }
 }
 
-TEST_F(RegIniFileTest, AFileItCannotReadIsNeverRewritten) {
-  const QByteArray unreadable[] = {
-      "not a registry export\n",
-      RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n\"Top\"=dword:xyz\n"),
-      RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n\"Top\"=\"\xff\xfe\"\n"),
-      RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n\"Top\"=\"1\"\n\"Top\"=\"2\"\n"),
-      RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n") + QByteArray(2 << 20, ';'),
+// An unreadable file is never rewritten nor lost: the first write fails with its usual message, says where
+// the file is and why it could not be read, and moves it aside for a fresh file, which the next write uses.
+TEST_F(RegIniFileTest, AFileItCannotReadIsSetAsideOnceWithItsPathAndReason) {
+  const struct {
+    const char* Name;
+    QByteArray Bytes;  // empty: a folder in the file's place
+    const char* Reason;
+  } cases[] = {
+      {"NoHeader", "not a registry export\n", "первая строка не \"Windows Registry Editor Version 5.00\""},
+      {"BinaryGarbage", QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10),
+       "его текст не в кодировке UTF-8 или UTF-16"},
+      {"Latin1Byte", RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n\"Top\"=\"\xe9\"\n"),
+       "его текст не в кодировке UTF-8 или UTF-16"},
+      {"BadDword", RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n\"Top\"=dword:xyz\n"),
+       "строка 4 не в формате файла реестра"},
+      {"TwiceTheSameValue",
+       RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n\"Top\"=\"1\"\n\"Top\"=\"2\"\n"),
+       "строка 5 не в формате файла реестра"},
+      {"TooLarge",
+       RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n") + QByteArray(2 << 20, ';'),
+       "он больше 1 МБ"},
+      {"Folder", QByteArray(), "на его месте папка"},
   };
-  for (const QByteArray& bytes : unreadable) {
-    PutFile(bytes);
+  for (const auto& c : cases) {
+    QDir(FDir.path() + QStringLiteral("/Quarnel")).removeRecursively();
+    if (c.Bytes.isEmpty()) {
+      ASSERT_TRUE(QDir().mkpath(FilePath()));
+    } else {
+      PutFile(c.Bytes);
+    }
     TRegIniFile store(kKeyPath);
-    EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 100);
-    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }),
-              "Failed to create key Form");
-    EXPECT_EQ(ErrorOf([&] { store.WriteBool(kForm, QStringLiteral("InitMax"), true); }),
-              "Failed to create key Form");
-    EXPECT_EQ(FileBytes(), bytes) << bytes.left(80).toStdString();
+    EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 100) << c.Name;
+    const QString error =
+        QString::fromStdString(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }));
+    QDir folder(FDir.path() + QStringLiteral("/Quarnel"));
+    const QStringList aside = folder.entryList({QStringLiteral("Lintabo.reg.*.bad")}, QDir::AllEntries);
+    ASSERT_EQ(aside.size(), 1) << c.Name;
+    EXPECT_EQ(error,
+              QStringLiteral("Failed to create key Form.\n\nФайл настроек \"%1\" не удалось прочитать: %2. "
+                             "Он переименован в \"%3\", вместо него начат новый файл.")
+                  .arg(FilePath(), QString::fromUtf8(c.Reason), aside.front()))
+        << c.Name;
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^Lintabo\\.reg\\.\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.bad$"))
+                    .match(aside.front())
+                    .hasMatch())
+        << aside.front().toStdString();
+    if (!c.Bytes.isEmpty()) {
+      QFile kept(folder.filePath(aside.front()));
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll(), c.Bytes) << c.Name;
+    }
+    // The fresh file holds the program key; the next write goes there without a word.
+    EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo]\n\n")) << c.Name;
+    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }), "") << c.Name;
+    EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 1) << c.Name;
   }
 }
 
-TEST_F(RegIniFileTest, AFolderInPlaceOfTheFileIsLeftAlone) {
-  ASSERT_TRUE(QDir().mkpath(FilePath()));
+TEST_F(RegIniFileTest, AReadOnlyFileIsAFailedWrite) {
+  const QByteArray before =
+      RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n\"Top\"=dword:00000001\n");
+  PutFile(before);
+  ASSERT_TRUE(QFile::setPermissions(FilePath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
   TRegIniFile store(kKeyPath);
-  EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 100);
-  EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }),
-            "Failed to create key Form");
-  EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+  EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 2); }),
+            "Failed to set data for 'Top'");
+  EXPECT_EQ(ErrorOf([&] { store.WriteBool(QStringLiteral("Task"), QStringLiteral("Integer"), true); }),
+            "Failed to create key Task");
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(QFileInfo(FilePath()).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+}
+
+// A link that leads to no file yet names the file to write, as a working link does.
+TEST_F(RegIniFileTest, ADanglingLinkIsWrittenThrough) {
+  const QString real = FDir.path() + QStringLiteral("/elsewhere/real.reg");
+  ASSERT_TRUE(QDir().mkpath(FDir.path() + QStringLiteral("/Quarnel")));
+  ASSERT_TRUE(QFile::link(real, FilePath()));
+  TRegIniFile store(kKeyPath);
+  store.WriteBool(kForm, QStringLiteral("InitMax"), true);
+  EXPECT_TRUE(QFileInfo(FilePath()).isSymLink());
+  EXPECT_EQ(QFileInfo(FilePath()).symLinkTarget(), real);
+  EXPECT_TRUE(store.ReadBool(kForm, QStringLiteral("InitMax"), false));
+  QFile file(real);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("\"InitMax\"=\"1\""));
 }
 
 TEST_F(RegIniFileTest, AKeyThatCannotBeMadeFailsEveryWrite) {

@@ -1,8 +1,11 @@
 #include "WindowSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QStringList>
+#include <cstdlib>
 
 #include "SettingsTestSupport.h"
 
@@ -103,6 +106,53 @@ TEST_F(WindowSettingsTest, AWriteThatFailsStopsTheRestAndKeepsWhatCameBefore) {
                                  "\"Top\"=dword:00000007\n"
                                  "\"Left\"=dword:00000008\n"
                                  "\"InitMax\"=\"1\"\n"));
+}
+
+// Two copies closing at once: each one's settings are written whole, never Top from one and Left from the
+// other.
+TEST_F(WindowSettingsTest, TwoCopiesClosingAtOnceDoNotMixTheirSettings) {
+  for (int round = 0; round < 20; ++round) {
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t copies[2];
+    for (int copy = 0; copy < 2; ++copy) {
+      copies[copy] = ::fork();
+      ASSERT_GE(copies[copy], 0);
+      if (copies[copy] == 0) {
+        ::close(start[1]);
+        char go = 0;
+        // Both wait here until the pipe closes, then write at the same moment.
+        const bool started = ::read(start[0], &go, 1) == 0;
+        TRegIniFile store(kProgramKeyPath);
+        const int32_t value = 1000 * (copy + 1) + round;
+        try {
+          WriteWindowSettings(store, {.Top = value,
+                                      .Left = value,
+                                      .InitMax = copy == 1,
+                                      .VarCount = value,
+                                      .LimitsCount = value,
+                                      .Integer = copy == 1});
+        } catch (const ERegistryException&) {
+          std::_Exit(2);
+        }
+        std::_Exit(started ? 0 : 3);
+      }
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t copy : copies) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(copy, &status, 0), copy);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const QStringList applied = AppliedAtStart();
+    ASSERT_EQ(applied.size(), 6);
+    const QString value = applied[0].section(u'=', 1);
+    const QString flag = value.startsWith(u'2') ? QStringLiteral("1") : QStringLiteral("0");
+    EXPECT_EQ(applied, QStringList({"Top=" + value, "Left=" + value, "InitMax=" + flag, "VarCount=" + value,
+                                    "LimitsCount=" + value, "Integer=" + flag}))
+        << "round " << round;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Where a window is put back at a start: a stored place that has gone off every screen (a screen removed,
+// a setting edited by hand) must not leave the window out of the user's reach.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+// The place for a window with the stored frame among screens with these available areas: the stored one
+// when enough of its title bar (the top 24 pixels, at least 100 pixels of them wide, or the whole width
+// of a narrower window, and half of them high) lies on one screen to be grabbed; else the place on the
+// nearest screen closest to the stored one that shows the whole window, or its top left part when the
+// window is larger than the screen. The size is never changed. Without screens the stored place stays.
+QPoint PlaceOnScreens(const QRect& frame, const QList<QRect>& screens);
+
+// The available areas of the screens the application has now.
+QList<QRect> AvailableScreenAreas();
