@@ -33,7 +33,10 @@ void TGridModel::SetCount(Qt::Orientation orientation, int count) {
 }
 
 void TGridModel::SetCell(int col, int row, const QString& text) {
-  if (!FCells.SetCell(col, row, text) || col >= FColCount || row >= FRowCount) return;
+  QString before = FChangeLog ? FCells.Cell(col, row) : QString();
+  if (!FCells.SetCell(col, row, text)) return;
+  if (FChangeLog) FChangeLog->push_back({col, row, std::move(before)});
+  if (col >= FColCount || row >= FRowCount) return;
   if (row == 0 && col > 0) {
     emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
   } else if (col == 0 && row > 0) {

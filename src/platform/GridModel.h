@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 
+#include "CellChange.h"
 #include "CellStore.h"
 
 // The cells of a string grid as a table model. Row 0 and column 0 are the grid's fixed cells: the model
@@ -20,6 +21,8 @@ class TGridModel : public QAbstractTableModel {
 
   const QString& Cell(int col, int row) const { return FCells.Cell(col, row); }
   void SetCell(int col, int row, const QString& text);
+  // While a log is set, every cell whose text changes is appended to it; nullptr stops the logging.
+  void SetChangeLog(TCellChanges* log) { FChangeLog = log; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +36,7 @@ class TGridModel : public QAbstractTableModel {
   void SetCount(Qt::Orientation orientation, int count);
 
   TCellStore FCells;
+  TCellChanges* FChangeLog = nullptr;
   int FColCount;
   int FRowCount;
 };
