@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ErrorReport.h"
+#include "ScopeExit.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "UndoKeys.h"
@@ -95,6 +96,8 @@ void TTaskHistory::Record(TSource source, const std::function<void()>& change) {
     return;
   }
   const TMergeKey key = SpinKey(source);
+  FGrid.HoldUpdates();
+  const TScopeExit release([this] { FGrid.ReleaseUpdates(); });
   TCellChanges cells;
   FRecording = true;
   FGrid.SetChangeLog(&cells);
@@ -130,6 +133,8 @@ void TTaskHistory::Forget() {
 }
 
 void TTaskHistory::Restore(const TState& state, TCellChanges& cells, bool backwards) {
+  FGrid.HoldUpdates();
+  const TScopeExit release([this] { FGrid.ReleaseUpdates(); });
   {
     const QSignalBlocker blockVars(FVarCount);
     const QSignalBlocker blockLimits(FLimitCount);

@@ -38,7 +38,8 @@ bool TGridDelegate::eventFilter(QObject* editor, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(*static_cast<QKeyEvent*>(event)))
     return true;  // left unaccepted, so the window's shortcut takes the key
   auto* line = qobject_cast<QLineEdit*>(editor);
-  if (line && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+  if (line && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
     QString text = QGuiApplication::clipboard()->text();
     // Spreadsheets end even a single cell with a line break; that one is not part of the value.
     const qsizetype lineBreak = text.endsWith(QStringLiteral("\r\n")) ? 2 : text.endsWith(u'\n') ? 1 : 0;

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 
 #include "CellBlockText.h"
-
 #include "FixedHeader.h"
 #include "GridCorner.h"
 #include "GridDelegate.h"
@@ -28,8 +27,8 @@ TStringGrid::TStringGrid(QWidget* parent)
   setModel(FModel);
   setItemDelegate(new TGridDelegate({.Typed = [this](const QModelIndex& index, const QString& text,
                                                      int session) { StoreTyped(index, text, session); },
-                                      .PasteBlock = [this] { PasteIntoGrid(); }},
-                                     this));
+                                     .PasteBlock = [this] { PasteIntoGrid(); }},
+                                    this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
@@ -97,6 +96,10 @@ void TStringGrid::ClearBlock(const QRect& block) {
   for (int row = block.top(); row <= block.bottom(); ++row)
     for (int col = block.left(); col <= block.right(); ++col) SetCell(col, row, QString());
 }
+
+void TStringGrid::HoldUpdates() { FModel->HoldUpdates(); }
+
+void TStringGrid::ReleaseUpdates() { FModel->ReleaseUpdates(); }
 
 void TStringGrid::SetChangeLog(TCellChanges* log) { FModel->SetChangeLog(log); }
 

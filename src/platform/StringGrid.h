@@ -54,6 +54,10 @@ class TStringGrid : public QTableView {
   // Copies the cells of a block to the clipboard as tab-separated lines.
   void CopyBlock(const QRect& block) const;
   void ClearBlock(const QRect& block);
+  // Cells changed while a hold lasts are shown when the last hold ends, all at once (see
+  // TGridModel::HoldUpdates).
+  void HoldUpdates();
+  void ReleaseUpdates();
   // While a log is set, every cell whose text changes is appended to it (see TGridModel::SetChangeLog).
   void SetChangeLog(TCellChanges* log);
 
