@@ -81,8 +81,8 @@ TTaskHistory::TState TTaskHistory::Current() const {
 }
 
 TTaskHistory::TMergeKey TTaskHistory::SpinKey(TSource source) const {
-  // A spin edit that had the focus when it last moved also makes the change it runs as the focus
-  // leaves it (a typed number brought into range) before anyone is told of the move.
+  // Qt tells of a focus move only after the spin edit losing the focus has handled it, so the number it
+  // brings into range then still joins the typing before it.
   if (source == TSource::VarCount && FFocused == &FVarCount)
     return {.Kind = TMergeKey::VarCount, .Session = FFocusSession};
   if (source == TSource::LimitCount && FFocused == &FLimitCount)

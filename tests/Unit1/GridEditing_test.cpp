@@ -126,6 +126,19 @@ TEST_F(GridEditing, ACountTypedFromThreeToTwelveIsOneStepWithAllItsLayouts) {
   EXPECT_EQ(texts(16, 6), after);
 }
 
+TEST_F(GridEditing, ACountAboveTheRangeAndItsCorrectionOnLeavingAreOneStep) {
+  window->sedLimits->setFocus();
+  window->sedLimits->selectAll();
+  type("1000");
+  ASSERT_EQ(grid().RowCount(), 1002);
+  grid().setFocus();  // brings the count back to 999
+  ASSERT_EQ(counts(), QStringList({"3", "999", "6", "1001"}));
+  EXPECT_EQ(steps().count(), 1);
+  undo();
+  EXPECT_EQ(counts(), QStringList({"3", "3", "6", "5"}));
+  EXPECT_EQ(column(0).last(), "g3(x): ");
+}
+
 TEST_F(GridEditing, UndoOfThreeToTwoToThreeVariablesGivesBackTheCriterionOfX3) {
   fill(1, {"1", "2", "3", "--->", "max"});
   fill(2, {"4", "5", "6", "<=", "7"});
