@@ -1,16 +1,21 @@
 // The window's grid at the largest task, 999 variables and 999 constraints (about a million cells): laying
-// it out from the spin edits, opening a task file into it, saving it, and one keystroke typed into a cell
-// of the full grid, each with the event processing (painting included) that follows it.
+// it out from the spin edits, opening a task file into it, saving it, one keystroke typed into a cell of
+// the full grid, clearing the full grid and undoing that, each with the event processing (painting
+// included) that follows it; and the memory the undo history holds for a cleared full grid, beside the
+// memory of the grid itself.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "SpinEdit.h"
 #include "StringGrid.h"
+#include "TaskHistory.h"
 #include "Unit1.h"
 #include "task_generator.h"
 
@@ -37,6 +42,14 @@ struct TBench {
 TBench* gBench = nullptr;
 
 TfrmMain& Window() { return *gBench->Window; }
+
+void ShowNewWindow() {
+  gBench->Window = std::make_unique<TfrmMain>();
+  Window().show();
+  Window().activateWindow();
+  // The undo key is a shortcut of the active window.
+  if (!QTest::qWaitForWindowActive(&Window())) std::fputs("grid_bench: the window is not active\n", stderr);
+}
 
 // A 999 x 999 task file in the window, ready for the next benchmark.
 void OpenFullTask() {
@@ -93,12 +106,73 @@ void TypeInFullGrid(benchmark::State& state) {
     state.SkipWithError("the keystrokes were lost");
 }
 
+// The full task with no history behind it, the grid focused for the undo key.
+void OpenFullTaskAfresh() {
+  OpenFullTask();
+  Window().History().Forget();
+  Window().sgData->setFocus();
+}
+
+void ClearFullGrid(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpenFullTaskAfresh();
+    state.ResumeTiming();
+    Window().N9Click();
+    QApplication::processEvents();
+  }
+  if (!Window().sgData->Cell(1, 1).isEmpty()) state.SkipWithError("the grid was not cleared");
+}
+
+void UndoClearOfFullGrid(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpenFullTaskAfresh();
+    Window().N9Click();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(Window().sgData, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+  }
+  if (Window().sgData->Cell(kSize + 2, kSize + 1).isEmpty()) state.SkipWithError("the clear was not undone");
+}
+
+// Bytes allocated on the heap and not freed, large blocks included.
+double HeapBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// What a fresh window's grid takes on for the full task, and what the history of clearing it holds: the
+// history keeps the cleared texts themselves, so it can be no smaller than they are.
+void HistoryMemoryOfClear(benchmark::State& state) {
+  ShowNewWindow();
+  const double empty = HeapBytes();
+  OpenFullTaskAfresh();
+  QApplication::processEvents();
+  const double grid = HeapBytes() - empty;
+  double history = 0;
+  for (auto _ : state) {
+    Window().N9Click();
+    QApplication::processEvents();
+    const double held = HeapBytes();
+    Window().History().Forget();
+    history = held - HeapBytes();
+  }
+  state.counters["grid_MB"] = grid / 1e6;
+  state.counters["history_MB"] = history / 1e6;
+  state.counters["history_per_grid"] = history / grid;
+}
+
 }  // namespace
 
+BENCHMARK(HistoryMemoryOfClear)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LayOutGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenTask)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveTaskAs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TypeInFullGrid)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(ClearFullGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UndoClearOfFullGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -108,10 +182,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TBench bench;
   SaveTaskFile(GenerateTask(TTaskFamily::Dense, kSize, 1), bench.TaskFile.toStdString());
-  bench.Window = std::make_unique<TfrmMain>();
-  bench.Window->show();
-  QApplication::processEvents();
   gBench = &bench;
+  ShowNewWindow();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   gBench = nullptr;

@@ -10,6 +10,7 @@ namespace {
 // A bad cell ends the reading; the message is the status text.
 struct TBadCell {
   QString Message;
+  QPoint Cell;  // column, row
 };
 
 std::optional<uint8_t> RelationCode(const QString& text) {
@@ -21,7 +22,8 @@ std::optional<uint8_t> RelationCode(const QString& text) {
 
 long double ReadNumber(const TCellText& cell, int column, int row, QChar separator) {
   if (const auto value = CellTextToNumber(cell(column, row), separator)) return *value;
-  throw TBadCell{QStringLiteral("Ячейка (%1,%2): ошибка преобразования в число!").arg(column).arg(row)};
+  throw TBadCell{QStringLiteral("Ячейка (%1,%2): ошибка преобразования в число!").arg(column).arg(row),
+                 QPoint(column, row)};
 }
 
 TExtArray ReadCoefficients(const TCellText& cell, int n, int row, QChar separator) {
@@ -40,7 +42,7 @@ TReadTaskResult ReadTaskFromCells(const TCellText& cell, int n, int m, QChar sep
     if (kind == u"max") {
       maximize = true;
     } else if (kind != u"min") {
-      throw TBadCell{QStringLiteral("Неверный тип критерия! Введите \"max\" или \"min\".")};
+      throw TBadCell{QStringLiteral("Неверный тип критерия! Введите \"max\" или \"min\"."), QPoint(n + 2, 1)};
     }
     result.Simplex = std::make_unique<TIntSimplex>(ReadCoefficients(cell, n, 1, separator), maximize);
     for (int i = 1; i <= m; ++i) {
@@ -48,7 +50,8 @@ TReadTaskResult ReadTaskFromCells(const TCellText& cell, int n, int m, QChar sep
       const auto sign = RelationCode(cell(n + 1, row));
       if (!sign)
         throw TBadCell{
-            QStringLiteral("Неверный знак неравенства g%1(x)! Допустимы \">=\", \"=\", \"<=\".").arg(i)};
+            QStringLiteral("Неверный знак неравенства g%1(x)! Допустимы \">=\", \"=\", \"<=\".").arg(i),
+            QPoint(n + 1, row)};
       const TExtArray coefs = ReadCoefficients(cell, n, row, separator);
       const long double b = ReadNumber(cell, n + 2, row, separator);
       result.Simplex->AddConstrain(coefs, *sign, b);
@@ -56,6 +59,7 @@ TReadTaskResult ReadTaskFromCells(const TCellText& cell, int n, int m, QChar sep
   } catch (const TBadCell& bad) {
     result.Simplex.reset();
     result.Error = bad.Message;
+    result.BadCell = bad.Cell;
   } catch (const std::exception& error) {
     result.Simplex.reset();
     result.Error = QString::fromLocal8Bit(error.what());

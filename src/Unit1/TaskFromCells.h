@@ -2,9 +2,11 @@
 // Reading a task from the texts of the task grid: the only place where what the user typed is validated.
 
 #include <QChar>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "simplex.h"
 
@@ -14,6 +16,7 @@ using TCellText = std::function<QString(int column, int row)>;
 struct TReadTaskResult {
   std::unique_ptr<TIntSimplex> Simplex;  // set exactly when the whole grid was read
   QString Error;                         // the status text of the first bad cell otherwise
+  std::optional<QPoint> BadCell;         // that cell's column (x) and row (y), when a cell was at fault
 };
 
 // Reads n variables and m constraints laid out as the task grid holds them: the criterion in row 1 (kind in

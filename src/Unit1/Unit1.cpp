@@ -14,6 +14,7 @@
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
 #include "ErrorReport.h"
+#include "GridCommands.h"
 #include "NumberText.h"
 #include "ReadFile.h"
 #include "ScopeExit.h"
@@ -24,6 +25,7 @@
 #include "TaskFile.h"
 #include "TaskFileCells.h"
 #include "TaskFromCells.h"
+#include "TaskHistory.h"
 #include "WindowPlacement.h"
 #include "WindowSettings.h"
 #include "about.h"
@@ -93,11 +95,14 @@ TfrmMain::TfrmMain(QWidget* parent)
   setTabOrder(chbInteger, edtAnswer);
   setTabOrder(edtAnswer, edtOptimal);
   SetDefaultButton(this, Button1);
+  FHistory = new TTaskHistory(*sgData, *sedVars, *sedLimits, this);
+  new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
 
   // The design place and size; the settings then move the window.
   move(224, 89);
   resize(657, 540);
   FormCreate();
+  FHistory->Forget();  // the task as the program starts is no change
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -222,6 +227,7 @@ bool TfrmMain::ReadTask() {
       [this](int column, int row) { return sgData->Cell(column, row); }, n, m, DecimalSeparator());
   if (!result.Simplex) {
     status->SetText(result.Error);
+    if (result.BadCell) sgData->ShowCell(result.BadCell->x(), result.BadCell->y());
     return false;
   }
   FSimplex = std::move(result.Simplex);
@@ -229,11 +235,11 @@ bool TfrmMain::ReadTask() {
 }
 
 void TfrmMain::sedVarsChange() {
-  RunGuarded([this] { InitGrid(); });
+  RunGuarded([this] { FHistory->Record(TTaskHistory::TSource::VarCount, [this] { InitGrid(); }); });
 }
 
 void TfrmMain::sedLimitsChange() {
-  RunGuarded([this] { InitGrid(); });
+  RunGuarded([this] { FHistory->Record(TTaskHistory::TSource::LimitCount, [this] { InitGrid(); }); });
 }
 
 void TfrmMain::Button1Click() {
@@ -256,20 +262,24 @@ void TfrmMain::N2Click() {
   RunGuarded([this] {
     dlgOpen.Title = QStringLiteral("Открыть задачу...");
     if (!dlgOpen.Execute(this, *FFileChooser)) return;
-    try {
-      // The file stays locked until the reading ends, however it ends.
-      taskfile::TReadFile file(FilePath(dlgOpen.FileName));
-      taskfile::TTaskReader reader(file);
-      const taskfile::TTaskHeader header = taskfile::ReadTaskHeader(reader);
-      sedVars->SetValue(HeldTaskCount(header.VarCount));
-      sedLimits->SetValue(HeldTaskCount(header.LimitCount));
-      InitGrid();
-      ReadTaskRows(reader, sgData->ColCount(), sgData->RowCount(),
-                   [this](int column, int row, const QString& text) { sgData->SetCell(column, row, text); });
-    } catch (const std::exception& error) {
-      status->SetText(QStringLiteral("Не удалось открыть файл: ") + OpenErrorText(error));
-    }
+    FHistory->Record(TTaskHistory::TSource::Command, [this] { OpenTask(); });
   });
+}
+
+void TfrmMain::OpenTask() {
+  try {
+    // The file stays locked until the reading ends, however it ends.
+    taskfile::TReadFile file(FilePath(dlgOpen.FileName));
+    taskfile::TTaskReader reader(file);
+    const taskfile::TTaskHeader header = taskfile::ReadTaskHeader(reader);
+    sedVars->SetValue(HeldTaskCount(header.VarCount));
+    sedLimits->SetValue(HeldTaskCount(header.LimitCount));
+    InitGrid();
+    ReadTaskRows(reader, sgData->ColCount(), sgData->RowCount(),
+                 [this](int column, int row, const QString& text) { sgData->SetCell(column, row, text); });
+  } catch (const std::exception& error) {
+    status->SetText(QStringLiteral("Не удалось открыть файл: ") + OpenErrorText(error));
+  }
 }
 
 void TfrmMain::N3Click() {
@@ -305,13 +315,15 @@ void TfrmMain::N6Click() {
 void TfrmMain::N8Click() { Button1Click(); }
 
 void TfrmMain::N9Click() {
-  RunGuarded([this] {
-    const int columns = sgData->ColCount();
-    const int rows = sgData->RowCount();
-    for (int row = 0; row < rows; ++row)
-      for (int column = 0; column < columns; ++column) sgData->SetCell(column, row, QString());
-    InitGrid();
-  });
+  RunGuarded([this] { FHistory->Record(TTaskHistory::TSource::Command, [this] { ClearTask(); }); });
+}
+
+void TfrmMain::ClearTask() {
+  const int columns = sgData->ColCount();
+  const int rows = sgData->RowCount();
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) sgData->SetCell(column, row, QString());
+  InitGrid();
 }
 
 void TfrmMain::N11Click() {

@@ -23,6 +23,7 @@ class TAboutBox;
 class TSpinEdit;
 class TStatusText;
 class TStringGrid;
+class TTaskHistory;
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT
@@ -35,6 +36,8 @@ class TfrmMain : public QMainWindow {
   void SetAboutBox(TAboutBox* aboutBox) { FAboutBox = aboutBox; }
   // Who answers the file dialogs: a real dialog unless a test answers instead.
   void SetFileChooser(std::unique_ptr<TFileChooser> chooser) { FFileChooser = std::move(chooser); }
+  // The undo history of the task: the grid, its size and the spin edits.
+  TTaskHistory& History() { return *FHistory; }
 
   void InitGrid();
   bool ReadTask();
@@ -90,9 +93,13 @@ class TfrmMain : public QMainWindow {
   void CreateMenu();
   void FormCreate();
   void FormClose();
+  // The bodies of Open (after the dialog) and Clear, each run as one step of the history.
+  void OpenTask();
+  void ClearTask();
 
   std::unique_ptr<TRegIniFile> FIniFile;  // only while the settings are read or written
   std::unique_ptr<TIntSimplex> FSimplex;  // only while a solve command runs
   std::unique_ptr<TFileChooser> FFileChooser;
   TAboutBox* FAboutBox = nullptr;
+  TTaskHistory* FHistory;  // owned as a child of the window
 };

@@ -1,8 +1,16 @@
 #include "GridDelegate.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <limits>
+
+#include "UndoKeys.h"
+
+TGridDelegate::TGridDelegate(TGridEditorHooks hooks, QObject* parent)
+    : QStyledItemDelegate(parent), FHooks(std::move(hooks)) {}
 
 QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                      const QModelIndex& index) const {
@@ -10,18 +18,40 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   editor->setFrame(false);
   // A cell may hold a text longer than a line edit's default limit; opening the editor must not cut it.
   editor->setMaxLength(std::numeric_limits<int>::max());
-  auto* model = const_cast<QAbstractItemModel*>(index.model());
   const QPersistentModelIndex cell(index);
-  connect(editor, &QLineEdit::textChanged, editor, [model, cell](const QString& text) {
-    if (cell.isValid()) model->setData(cell, text, Qt::EditRole);
+  const int session = ++FSession;
+  connect(editor, &QLineEdit::textChanged, editor, [this, cell, session](const QString& text) {
+    if (cell.isValid()) FHooks.Typed(cell, text, session);
   });
   return editor;
 }
 
 void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   // Each keystroke written to the cell comes back here from the view; setting the same text again
-  // would move the cursor to the end and clear the undo history.
+  // would move the cursor to the end.
   const auto* line = qobject_cast<QLineEdit*>(editor);
   if (line && line->text() == index.data(Qt::EditRole).toString()) return;
   QStyledItemDelegate::setEditorData(editor, index);
+}
+
+bool TGridDelegate::eventFilter(QObject* editor, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(*static_cast<QKeyEvent*>(event)))
+    return true;  // left unaccepted, so the window's shortcut takes the key
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (line && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+    QString text = QGuiApplication::clipboard()->text();
+    // Spreadsheets end even a single cell with a line break; that one is not part of the value.
+    const qsizetype lineBreak = text.endsWith(QStringLiteral("\r\n")) ? 2 : text.endsWith(u'\n') ? 1 : 0;
+    text.chop(lineBreak);
+    if (text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r')) {
+      FHooks.PasteBlock();
+      return true;
+    }
+    if (lineBreak > 0) {
+      line->insert(text);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(editor, event);
 }

@@ -1,14 +1,31 @@
 #pragma once
 
 #include <QStyledItemDelegate>
+#include <functional>
 
-// The in-place cell editor of a string grid. Every change typed into it is written to the cell at once,
-// so whoever reads the grid while the editor is open sees the text as it stands.
+// What the cell editor hands back to its grid.
+struct TGridEditorHooks {
+  // Each change typed into the editor; `session` is the same for all changes of one opening of an editor.
+  std::function<void(const QModelIndex& cell, const QString& text, int session)> Typed;
+  // A paste of a block of cells (a text with tabs or line breaks) into the editor: the grid takes it.
+  std::function<void()> PasteBlock;
+};
+
+// The in-place cell editor of a string grid. Every change typed into it is handed on at once, so whoever
+// reads the grid while the editor is open sees the text as it stands. The editor keeps no undo of its own:
+// the undo and redo keys go on to the window.
 class TGridDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  TGridDelegate(TGridEditorHooks hooks, QObject* parent);
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override;
+
+ private:
+  TGridEditorHooks FHooks;
+  mutable int FSession = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 TGridModel::TGridModel(int colCount, int rowCount, QObject* parent)
     : QAbstractTableModel(parent), FColCount(colCount), FRowCount(rowCount) {}
@@ -33,15 +34,30 @@ void TGridModel::SetCount(Qt::Orientation orientation, int count) {
 }
 
 void TGridModel::SetCell(int col, int row, const QString& text) {
-  if (!FCells.SetCell(col, row, text) || col >= FColCount || row >= FRowCount) return;
-  if (row == 0 && col > 0) {
-    emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
-  } else if (col == 0 && row > 0) {
-    emit headerDataChanged(Qt::Vertical, row - 1, row - 1);
-  } else if (col > 0) {
-    const QModelIndex cell = index(row - 1, col - 1);
-    emit dataChanged(cell, cell);
-  }
+  QString before = FChangeLog ? FCells.Cell(col, row) : QString();
+  if (!FCells.SetCell(col, row, text)) return;
+  if (FChangeLog) FChangeLog->push_back({col, row, std::move(before)});
+  if (FHolds > 0)
+    FHeld |= QRect(col, row, 1, 1);
+  else
+    Announce(QRect(col, row, 1, 1));
+}
+
+void TGridModel::ReleaseUpdates() {
+  if (--FHolds > 0) return;
+  Announce(std::exchange(FHeld, QRect()));
+}
+
+void TGridModel::Announce(const QRect& block) {
+  const QRect shown = block & QRect(0, 0, FColCount, FRowCount);
+  if (shown.isEmpty()) return;
+  if (shown.top() == 0 && shown.right() > 0)
+    emit headerDataChanged(Qt::Horizontal, std::max(shown.left(), 1) - 1, shown.right() - 1);
+  if (shown.left() == 0 && shown.bottom() > 0)
+    emit headerDataChanged(Qt::Vertical, std::max(shown.top(), 1) - 1, shown.bottom() - 1);
+  if (shown.right() > 0 && shown.bottom() > 0)
+    emit dataChanged(index(std::max(shown.top(), 1) - 1, std::max(shown.left(), 1) - 1),
+                     index(shown.bottom() - 1, shown.right() - 1));
 }
 
 int TGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FRowCount - 1; }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QRect>
 
+#include "CellChange.h"
 #include "CellStore.h"
 
 // The cells of a string grid as a table model. Row 0 and column 0 are the grid's fixed cells: the model
@@ -20,6 +22,12 @@ class TGridModel : public QAbstractTableModel {
 
   const QString& Cell(int col, int row) const { return FCells.Cell(col, row); }
   void SetCell(int col, int row, const QString& text);
+  // While a hold lasts, changed cells are not announced one by one: when the last hold ends, one
+  // announcement covers the block they lie in. A change of a whole grid then costs no more than its texts.
+  void HoldUpdates() { ++FHolds; }
+  void ReleaseUpdates();
+  // While a log is set, every cell whose text changes is appended to it; nullptr stops the logging.
+  void SetChangeLog(TCellChanges* log) { FChangeLog = log; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,8 +39,13 @@ class TGridModel : public QAbstractTableModel {
  private:
   // Qt::Horizontal sets the column count, Qt::Vertical the row count.
   void SetCount(Qt::Orientation orientation, int count);
+  // Tells the view about the cells of a block that lie inside the grid's size.
+  void Announce(const QRect& block);
 
   TCellStore FCells;
+  TCellChanges* FChangeLog = nullptr;
+  int FHolds = 0;
+  QRect FHeld;  // the changed cells under a hold, by grid column and row
   int FColCount;
   int FRowCount;
 };

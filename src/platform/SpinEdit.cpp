@@ -1,10 +1,12 @@
 #include "SpinEdit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <optional>
 
 #include "DecimalSeparator.h"
+#include "UndoKeys.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ void TSpinEdit::SetValue(int value) {
 }
 
 bool TSpinEdit::event(QEvent* event) {
+  // The text keeps no undo of its own: the keys are left to the window, whose history holds the value.
+  if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(*static_cast<QKeyEvent*>(event)))
+    return true;
   // QAbstractSpinBox rewrites its text with the line edit's signals blocked (after a step, on leaving
   // the focus, on Enter), so only typing reaches NoteText through textChanged. Everything else that
   // rewrites the text runs inside an event, and is seen here once the event is handled.

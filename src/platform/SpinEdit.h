@@ -7,7 +7,8 @@
 // Unlike a stock QSpinBox it lets the user type a number outside its range and keeps it until the focus
 // leaves, when it is brought into the range. A text that is no whole number (empty, a lone sign, a
 // decimal separator) reads as the minimum while it stands, and becomes the minimum when the focus
-// leaves. At most four characters can be typed, so typing never asks for a huge value.
+// leaves. At most four characters can be typed, so typing never asks for a huge value. The undo and redo
+// keys are not the text's: they go on to the window.
 class TSpinEdit : public QSpinBox {
   Q_OBJECT
 

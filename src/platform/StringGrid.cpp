@@ -1,7 +1,11 @@
 #include "StringGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
+#include "CellBlockText.h"
 #include "FixedHeader.h"
 #include "GridCorner.h"
 #include "GridDelegate.h"
@@ -21,7 +25,10 @@ TStringGrid::TStringGrid(QWidget* parent)
   setHorizontalHeader(new TFixedHeader(Qt::Horizontal, this));
   setVerticalHeader(new TFixedHeader(Qt::Vertical, this));
   setModel(FModel);
-  setItemDelegate(new TGridDelegate(this));
+  setItemDelegate(new TGridDelegate({.Typed = [this](const QModelIndex& index, const QString& text,
+                                                     int session) { StoreTyped(index, text, session); },
+                                     .PasteBlock = [this] { PasteIntoGrid(); }},
+                                    this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
@@ -60,9 +67,85 @@ int TStringGrid::CurrentRow() const {
 
 void TStringGrid::SetCurrentCell(int col, int row) { setCurrentIndex(FModel->index(row - 1, col - 1)); }
 
+void TStringGrid::ShowCell(int col, int row) {
+  SetCurrentCell(col, row);
+  scrollTo(currentIndex());
+}
+
 bool TStringGrid::EditorOpen() const { return state() == QAbstractItemView::EditingState; }
 
+QRect TStringGrid::SelectedBlock() const {
+  QRect block;
+  for (const QItemSelectionRange& range : selectionModel()->selection())
+    block |= QRect(QPoint(range.left() + 1, range.top() + 1), QPoint(range.right() + 1, range.bottom() + 1));
+  if (block.isEmpty() && currentIndex().isValid()) block = QRect(CurrentCol(), CurrentRow(), 1, 1);
+  return block;
+}
+
+void TStringGrid::CopyBlock(const QRect& block) const {
+  if (block.isEmpty()) return;
+  TCellBlock texts;
+  for (int row = block.top(); row <= block.bottom(); ++row) {
+    QStringList& line = texts.emplace_back();
+    for (int col = block.left(); col <= block.right(); ++col) line << Cell(col, row);
+  }
+  QGuiApplication::clipboard()->setText(CellBlockText(texts));
+}
+
+void TStringGrid::ClearBlock(const QRect& block) {
+  for (int row = block.top(); row <= block.bottom(); ++row)
+    for (int col = block.left(); col <= block.right(); ++col) SetCell(col, row, QString());
+}
+
+void TStringGrid::HoldUpdates() { FModel->HoldUpdates(); }
+
+void TStringGrid::ReleaseUpdates() { FModel->ReleaseUpdates(); }
+
+void TStringGrid::SetChangeLog(TCellChanges* log) { FModel->SetChangeLog(log); }
+
+void TStringGrid::StoreTyped(const QModelIndex& index, const QString& text, int session) {
+  const int col = index.column() + 1;
+  const int row = index.row() + 1;
+  const QString before = Cell(col, row);
+  if (before == text) return;
+  SetCell(col, row, text);
+  emit CellTyped(col, row, before, session);
+}
+
+void TStringGrid::PasteIntoGrid() {
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+  emit PasteRequested();
+}
+
+bool TStringGrid::BlockCommandKey(QKeyEvent* event) {
+  const QRect selected = SelectedBlock();
+  const bool cut = event->matches(QKeySequence::Cut);
+  if (cut || event->matches(QKeySequence::Copy)) {
+    CopyBlock(selected);
+    if (cut && !selected.isEmpty()) emit ClearRequested(selected);
+    return true;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    PasteIntoGrid();
+    return true;
+  }
+  // On a single cell these keys keep their usual meaning.
+  const bool erase = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+  if (erase && event->modifiers() == Qt::NoModifier && selected.width() * selected.height() > 1) {
+    emit ClearRequested(selected);
+    return true;
+  }
+  return false;
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (BlockCommandKey(event)) {
+    event->accept();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter) {
     QTableView::keyPressEvent(event);

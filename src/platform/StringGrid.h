@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QTableView>
+
+#include "CellChange.h"
 
 class TGridCorner;
 class TGridModel;
@@ -14,6 +17,11 @@ class TGridModel;
 // model behind the view holds the other cells. Every keystroke in the cell editor is stored at once.
 // Enter opens the editor; while the editor is open the grid leaves Enter to the window (see
 // SetDefaultButton).
+//
+// Ctrl+C copies the selected block as tab-separated lines. The grid changes no texts of its own accord
+// beyond what is typed into a cell: cut (Ctrl+X, after copying), Delete and Backspace on a selection of
+// more than one cell, and paste (Ctrl+V, also of a block into an open editor) are asked of the owner, who
+// decides what they write and records them.
 class TStringGrid : public QTableView {
   Q_OBJECT
 
@@ -36,13 +44,41 @@ class TStringGrid : public QTableView {
   int CurrentCol() const;
   int CurrentRow() const;
   void SetCurrentCell(int col, int row);
+  // Makes the cell current and scrolls it into view.
+  void ShowCell(int col, int row);
   bool EditorOpen() const;
+
+  // The selected cells as columns left() to right() of rows top() to bottom(); the current cell when
+  // nothing is selected; an empty rectangle when there is no current cell either.
+  QRect SelectedBlock() const;
+  // Copies the cells of a block to the clipboard as tab-separated lines.
+  void CopyBlock(const QRect& block) const;
+  void ClearBlock(const QRect& block);
+  // Cells changed while a hold lasts are shown when the last hold ends, all at once (see
+  // TGridModel::HoldUpdates).
+  void HoldUpdates();
+  void ReleaseUpdates();
+  // While a log is set, every cell whose text changes is appended to it (see TGridModel::SetChangeLog).
+  void SetChangeLog(TCellChanges* log);
+
+ signals:
+  // A change typed into the cell editor, already stored; `session` tells one opening of an editor from the
+  // next.
+  void CellTyped(int col, int row, const QString& before, int session);
+  void ClearRequested(const QRect& block);
+  void PasteRequested();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void updateGeometries() override;
 
  private:
+  // Copy, cut, paste and erasing a selection; returns whether the key was one of them.
+  bool BlockCommandKey(QKeyEvent* event);
+  void StoreTyped(const QModelIndex& index, const QString& text, int session);
+  // Closes an open cell editor, keeping its text, and asks for a paste.
+  void PasteIntoGrid();
+
   TGridModel* FModel;
   TGridCorner* FCorner;
 };

@@ -73,6 +73,7 @@ struct TBadCase {
   const char* What;
   std::function<void(TGridTexts&)> Spoil;
   QString Message;
+  QPoint Cell;  // where the reading stopped
 };
 
 TEST(ReadTaskFromCells, FirstBadCellEndsTheReadingWithItsMessage) {
@@ -84,25 +85,34 @@ TEST(ReadTaskFromCells, FirstBadCellEndsTheReadingWithItsMessage) {
     return QStringLiteral("Ячейка (%1,%2): ошибка преобразования в число!").arg(column).arg(row);
   };
   const TBadCase cases[] = {
-      {"empty kind", [](TGridTexts& g) { g.Set(4, 1, ""); }, kindMessage},
-      {"kind with a blank", [](TGridTexts& g) { g.Set(4, 1, " max"); }, kindMessage},
-      {"kind capitalised", [](TGridTexts& g) { g.Set(4, 1, "Max"); }, kindMessage},
-      {"kind upper case", [](TGridTexts& g) { g.Set(4, 1, "MAX"); }, kindMessage},
-      {"kind before numbers", [](TGridTexts& g) { g.Set(1, 1, "x").Set(4, 1, "mix"); }, kindMessage},
-      {"criterion before constraints", [](TGridTexts& g) { g.Set(2, 1, "x").Set(3, 2, ">"); },
-       cellMessage(2, 1)},
-      {"relation =<", [](TGridTexts& g) { g.Set(3, 3, "=<"); }, relationMessage(2)},
-      {"relation <", [](TGridTexts& g) { g.Set(3, 2, "<"); }, relationMessage(1)},
-      {"relation with a blank", [](TGridTexts& g) { g.Set(3, 4, "<= "); }, relationMessage(3)},
-      {"empty relation", [](TGridTexts& g) { g.Set(3, 4, ""); }, relationMessage(3)},
-      {"relation before numbers of its row", [](TGridTexts& g) { g.Set(1, 3, "?").Set(3, 3, "<"); },
-       relationMessage(2)},
-      {"coefficients left to right", [](TGridTexts& g) { g.Set(2, 3, "?").Set(1, 3, "?"); },
-       cellMessage(1, 3)},
-      {"right-hand side last", [](TGridTexts& g) { g.Set(4, 3, "?").Set(2, 3, "?"); }, cellMessage(2, 3)},
-      {"bad right-hand side", [](TGridTexts& g) { g.Set(4, 3, "1.5"); }, cellMessage(4, 3)},
-      {"bad cell in the last row", [](TGridTexts& g) { g.Set(4, 4, ""); }, cellMessage(4, 4)},
-      {"beyond the extended range", [](TGridTexts& g) { g.Set(1, 2, "1e5000"); }, cellMessage(1, 2)},
+      {"empty kind", [](TGridTexts& g) { g.Set(4, 1, ""); }, kindMessage, {4, 1}},
+      {"kind with a blank", [](TGridTexts& g) { g.Set(4, 1, " max"); }, kindMessage, {4, 1}},
+      {"kind capitalised", [](TGridTexts& g) { g.Set(4, 1, "Max"); }, kindMessage, {4, 1}},
+      {"kind upper case", [](TGridTexts& g) { g.Set(4, 1, "MAX"); }, kindMessage, {4, 1}},
+      {"kind before numbers", [](TGridTexts& g) { g.Set(1, 1, "x").Set(4, 1, "mix"); }, kindMessage, {4, 1}},
+      {"criterion before constraints",
+       [](TGridTexts& g) { g.Set(2, 1, "x").Set(3, 2, ">"); },
+       cellMessage(2, 1),
+       {2, 1}},
+      {"relation =<", [](TGridTexts& g) { g.Set(3, 3, "=<"); }, relationMessage(2), {3, 3}},
+      {"relation <", [](TGridTexts& g) { g.Set(3, 2, "<"); }, relationMessage(1), {3, 2}},
+      {"relation with a blank", [](TGridTexts& g) { g.Set(3, 4, "<= "); }, relationMessage(3), {3, 4}},
+      {"empty relation", [](TGridTexts& g) { g.Set(3, 4, ""); }, relationMessage(3), {3, 4}},
+      {"relation before numbers of its row",
+       [](TGridTexts& g) { g.Set(1, 3, "?").Set(3, 3, "<"); },
+       relationMessage(2),
+       {3, 3}},
+      {"coefficients left to right",
+       [](TGridTexts& g) { g.Set(2, 3, "?").Set(1, 3, "?"); },
+       cellMessage(1, 3),
+       {1, 3}},
+      {"right-hand side last",
+       [](TGridTexts& g) { g.Set(4, 3, "?").Set(2, 3, "?"); },
+       cellMessage(2, 3),
+       {2, 3}},
+      {"bad right-hand side", [](TGridTexts& g) { g.Set(4, 3, "1.5"); }, cellMessage(4, 3), {4, 3}},
+      {"bad cell in the last row", [](TGridTexts& g) { g.Set(4, 4, ""); }, cellMessage(4, 4), {4, 4}},
+      {"beyond the extended range", [](TGridTexts& g) { g.Set(1, 2, "1e5000"); }, cellMessage(1, 2), {1, 2}},
   };
   for (const auto& c : cases) {
     TGridTexts grid = WorkedTask();
@@ -110,6 +120,7 @@ TEST(ReadTaskFromCells, FirstBadCellEndsTheReadingWithItsMessage) {
     const TReadTaskResult result = grid.Read();
     EXPECT_FALSE(result.Simplex) << c.What;
     EXPECT_EQ(result.Error, c.Message) << c.What;
+    EXPECT_EQ(result.BadCell, c.Cell) << c.What;
   }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
 
@@ -134,6 +136,82 @@ TEST_F(StringGridKeysTest, TabInTheEditorKeepsTheTextAndMovesOn) {
   EXPECT_EQ(grid.Cell(1, 1), "42");
   EXPECT_EQ(grid.CurrentCol(), 2);
   EXPECT_EQ(grid.CurrentRow(), 1);
+}
+
+TEST_F(StringGridKeysTest, BlockKeysCopyAndAskTheOwnerForTheRest) {
+  QSignalSpy clears(&grid, &TStringGrid::ClearRequested);
+  QSignalSpy pastes(&grid, &TStringGrid::PasteRequested);
+  grid.SetCell(1, 1, "a");
+  grid.SetCell(2, 2, "d");
+  grid.SetCurrentCell(1, 1);
+  QTest::keyClick(&grid, Qt::Key_Delete);  // one cell: not a block command
+  EXPECT_EQ(clears.count(), 0);
+  QTest::keyClick(&grid, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+  const QRect block(1, 1, 2, 2);
+  EXPECT_EQ(grid.SelectedBlock(), block);
+
+  QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\t\n\td");
+  EXPECT_EQ(clears.count(), 0);
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\t\n\td");
+  QTest::keyClick(&grid, Qt::Key_Backspace);
+  QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(clears.count(), 2);
+  EXPECT_EQ(clears.at(0).at(0).toRect(), block);
+  EXPECT_EQ(clears.at(1).at(0).toRect(), block);
+  EXPECT_EQ(pastes.count(), 1);
+  EXPECT_EQ(grid.Cell(1, 1), "a") << "the owner decides what a command writes";
+}
+
+TEST_F(StringGridKeysTest, TypedChangesComeWithTheTextBeforeAndOneSessionPerEditor) {
+  QSignalSpy typed(&grid, &TStringGrid::CellTyped);
+  grid.SetCell(2, 1, "x");
+  grid.SetCurrentCell(2, 1);
+  QTest::keyClick(&grid, 'a');
+  QTest::keyClick(Editor(), 'b');
+  QTest::keyClick(Editor(), Qt::Key_Tab);  // on to the next cell's editor
+  QTest::keyClick(Editor(), 'c');
+  ASSERT_EQ(typed.count(), 3);
+  EXPECT_EQ(typed.at(0).mid(0, 3), QVariantList({2, 1, "x"}));
+  EXPECT_EQ(typed.at(1).mid(0, 3), QVariantList({2, 1, "a"}));
+  EXPECT_EQ(typed.at(2).mid(0, 3), QVariantList({3, 1, ""}));
+  EXPECT_EQ(typed.at(0).at(3), typed.at(1).at(3));
+  EXPECT_NE(typed.at(1).at(3), typed.at(2).at(3));
+}
+
+TEST_F(StringGridKeysTest, ABlockPastedIntoTheEditorIsHandedToTheOwner) {
+  QSignalSpy pastes(&grid, &TStringGrid::PasteRequested);
+  grid.SetCurrentCell(1, 1);
+  QTest::keyClick(&grid, '5');
+  QGuiApplication::clipboard()->setText("7\n8\n");
+  QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(pastes.count(), 1);
+  EXPECT_FALSE(grid.EditorOpen());
+  EXPECT_EQ(grid.Cell(1, 1), "5");
+}
+
+TEST_F(StringGridTest, HeldChangesAreShownAtOnceWhenTheLastHoldEnds) {
+  QSignalSpy data(grid.model(), &QAbstractItemModel::dataChanged);
+  QSignalSpy headers(grid.model(), &QAbstractItemModel::headerDataChanged);
+  grid.HoldUpdates();
+  grid.HoldUpdates();
+  grid.SetCell(1, 1, "a");
+  grid.SetCell(3, 2, "b");
+  grid.SetCell(2, 0, "x2");
+  grid.SetCell(9, 9, "hidden");
+  grid.ReleaseUpdates();
+  EXPECT_EQ(data.count() + headers.count(), 0);
+  grid.ReleaseUpdates();
+  ASSERT_EQ(data.count(), 1);
+  EXPECT_EQ(data.at(0).at(0).toModelIndex(), grid.model()->index(0, 0));
+  EXPECT_EQ(data.at(0).at(1).toModelIndex(), grid.model()->index(3, 3)) << "cut at the grid's size";
+  ASSERT_EQ(headers.count(), 1);
+  EXPECT_EQ(headers.at(0).at(0).value<Qt::Orientation>(), Qt::Horizontal);
+  EXPECT_EQ(headers.at(0).at(1).toInt(), 0);
+  EXPECT_EQ(headers.at(0).at(2).toInt(), 3);
 }
 
 TEST_F(StringGridKeysTest, ATaskOfNineHundredNinetyNineSquaredFillsAndScrolls) {
