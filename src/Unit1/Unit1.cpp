@@ -2,18 +2,24 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <optional>
 
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
 #include "ErrorReport.h"
+#include "ModelCells.h"
+#include "ModelFile.h"
 #include "NumberText.h"
 #include "ReadFile.h"
 #include "ScopeExit.h"
@@ -33,6 +39,12 @@ constexpr int kDesignCount = 3;
 
 std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
 
+// Import and export go by the extension: ".mps" is MPS, anything else CPLEX LP.
+formats::TFileFormat ModelFormat(const std::filesystem::path& path) {
+  return formats::FormatOfPath(path) == formats::TFileFormat::Mps ? formats::TFileFormat::Mps
+                                                                  : formats::TFileFormat::Lp;
+}
+
 // A fixed-height panel of controls placed at their design positions, no narrower than they need.
 QWidget* AddPanel(QWidget* form, const QString& name, int height) {
   auto* panel = new QWidget(form);
@@ -49,6 +61,13 @@ QLabel* AddLabel(QWidget* panel, const QString& text, int left, int top) {
   return label;
 }
 
+// The one local file a drag carries, or nothing.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+    return std::nullopt;
+  return data->urls().front().toLocalFile();
+}
+
 QLineEdit* AddReadOnlyEdit(QWidget* panel, int left, int top) {
   auto* edit = new QLineEdit(panel);
   edit->setGeometry(left, top, 337, 21);
@@ -62,6 +81,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent),
       dlgOpen(TFileDialogKind::Open, QStringLiteral("Lintabo файлы|*.ltb|Все файлы|*.*"), QStringLiteral("ltb")),
       dlgSave(TFileDialogKind::Save, QStringLiteral("Lintabo файлы|*.ltb"), QStringLiteral("ltb")),
+      dlgImport(TFileDialogKind::Open, QStringLiteral("LP и MPS файлы|*.lp *.mps|Все файлы|*.*"),
+                QStringLiteral("lp")),
+      dlgExport(TFileDialogKind::Save, QStringLiteral("CPLEX LP файлы|*.lp|MPS файлы|*.mps"),
+                QStringLiteral("lp")),
       FFileChooser(std::make_unique<TQtFileChooser>()) {
   setWindowTitle(QStringLiteral("Симплекс-метод с отсечениями Гомори"));
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -92,6 +115,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   setTabOrder(chbInteger, edtAnswer);
   setTabOrder(edtAnswer, edtOptimal);
   SetDefaultButton(this, Button1);
+  setAcceptDrops(true);
 
   // The design place and size; the settings then move the window.
   move(224, 89);
@@ -134,6 +158,8 @@ void TfrmMain::CreateMenu() {
   N2 = N1->addAction(QStringLiteral("Открыть..."));
   N3 = N1->addAction(QStringLiteral("Сохранить"));
   N4 = N1->addAction(QStringLiteral("Сохранить как..."));
+  N12 = N1->addAction(QStringLiteral("Импорт..."));
+  N13 = N1->addAction(QStringLiteral("Экспорт..."));
   N5 = N1->addSeparator();
   N6 = N1->addAction(QStringLiteral("Выход"));
   N7 = MainMenu1->addMenu(QStringLiteral("Задача"));
@@ -145,6 +171,8 @@ void TfrmMain::CreateMenu() {
   connect(N2, &QAction::triggered, this, &TfrmMain::N2Click);
   connect(N3, &QAction::triggered, this, &TfrmMain::N3Click);
   connect(N4, &QAction::triggered, this, &TfrmMain::N4Click);
+  connect(N12, &QAction::triggered, this, &TfrmMain::N12Click);
+  connect(N13, &QAction::triggered, this, &TfrmMain::N13Click);
   connect(N6, &QAction::triggered, this, &TfrmMain::N6Click);
   connect(N8, &QAction::triggered, this, &TfrmMain::N8Click);
   connect(N9, &QAction::triggered, this, &TfrmMain::N9Click);
@@ -250,7 +278,13 @@ void TfrmMain::Button1Click() {
 void TfrmMain::N2Click() {
   RunGuarded([this] {
     dlgOpen.Title = QStringLiteral("Открыть задачу...");
-    if (!dlgOpen.Execute(this, *FFileChooser)) return;
+    if (dlgOpen.Execute(this, *FFileChooser)) OpenTask(dlgOpen.FileName);
+  });
+}
+
+void TfrmMain::OpenTask(const QString& fileName) {
+  RunGuarded([this, fileName] {
+    dlgOpen.FileName = fileName;
     try {
       // The file stays locked until the reading ends, however it ends.
       taskfile::TReadFile file(FilePath(dlgOpen.FileName));
@@ -265,6 +299,23 @@ void TfrmMain::N2Click() {
       status->SetText(QStringLiteral("Не удалось открыть файл: ") + QString::fromUtf8(error.what()));
     }
   });
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFile(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+  const auto file = DroppedFile(event->mimeData());
+  if (!file) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  OpenTask(*file);
 }
 
 void TfrmMain::N3Click() {
@@ -291,6 +342,52 @@ void TfrmMain::SaveTask() {
   } catch (const std::exception& error) {
     status->SetText(QStringLiteral("Не удалось сохранить файл: ") + QString::fromUtf8(error.what()));
   }
+}
+
+// Import: an LP or MPS task, rewritten into the solver's form, fills the grid as Open does; its integer
+// marks set the integer box.
+void TfrmMain::N12Click() {
+  RunGuarded([this] {
+    dlgImport.Title = QStringLiteral("Импортировать задачу...");
+    if (!dlgImport.Execute(this, *FFileChooser)) return;
+    try {
+      const std::filesystem::path path = FilePath(dlgImport.FileName);
+      const formats::TStandardTask task =
+          formats::ToStandardForm(formats::ReadModelFile(path, ModelFormat(path)), path.string());
+      sedVars->SetValue(int(task.ColumnCount));
+      sedLimits->SetValue(int(task.Rows.size()));
+      InitGrid();
+      const QChar separator = DecimalSeparator();
+      for (int row = 1; row < sgData->RowCount(); ++row)
+        for (int column = 1; column < sgData->ColCount(); ++column)
+          sgData->SetCell(column, row, ModelCellText(task, column, row, separator));
+      chbInteger->setChecked(task.Integer);
+    } catch (const std::exception& error) {
+      status->SetText(QStringLiteral("Не удалось импортировать файл: ") + QString::fromUtf8(error.what()));
+    }
+  });
+}
+
+// Export: the grid's task, read as Solve reads it, written as LP or MPS by the chosen extension.
+void TfrmMain::N13Click() {
+  RunGuarded([this] {
+    const int n = sgData->ColCount() - 3;
+    const int m = sgData->RowCount() - 2;
+    const TReadTaskResult read = ReadTaskFromCells(
+        [this](int column, int row) { return sgData->Cell(column, row); }, n, m, DecimalSeparator());
+    if (!read.Simplex) {
+      status->SetText(read.Error);
+      return;
+    }
+    dlgExport.Title = QStringLiteral("Экспортировать задачу...");
+    if (!dlgExport.Execute(this, *FFileChooser)) return;
+    try {
+      const std::filesystem::path path = FilePath(dlgExport.FileName);
+      formats::WriteModelFile(path, ModelOfTask(*read.Simplex, chbInteger->isChecked()), ModelFormat(path));
+    } catch (const std::exception& error) {
+      status->SetText(QStringLiteral("Не удалось экспортировать файл: ") + QString::fromUtf8(error.what()));
+    }
+  });
 }
 
 void TfrmMain::N6Click() {

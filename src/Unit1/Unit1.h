@@ -38,6 +38,8 @@ class TfrmMain : public QMainWindow {
 
   void InitGrid();
   bool ReadTask();
+  // Open without the dialog: `fileName` becomes the open dialog's remembered name, as if confirmed there.
+  void OpenTask(const QString& fileName);
   void SaveTask();
 
   // Controls, named as the rest of the program and its tests know them.
@@ -60,6 +62,8 @@ class TfrmMain : public QMainWindow {
   QAction* N2;
   QAction* N3;
   QAction* N4;
+  QAction* N12;
+  QAction* N13;
   QAction* N5;
   QAction* N6;
   QMenu* N7;
@@ -69,6 +73,8 @@ class TfrmMain : public QMainWindow {
   QAction* N11;
   TFileDialog dlgOpen;
   TFileDialog dlgSave;
+  TFileDialog dlgImport;
+  TFileDialog dlgExport;
 
   void sedVarsChange();
   void sedLimitsChange();
@@ -76,6 +82,8 @@ class TfrmMain : public QMainWindow {
   void N2Click();
   void N3Click();
   void N4Click();
+  void N12Click();
+  void N13Click();
   void N6Click();
   void N8Click();
   void N9Click();
@@ -83,6 +91,9 @@ class TfrmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // One dropped file opens as Open would; any other drop is refused.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateTopPanel();

@@ -6,5 +6,5 @@
 
 #include "TaskFileSolve.h"
 
-// Each line ends with a newline.
+// Each line ends with a newline. An LP or MPS task adds one line "name = value" per variable.
 QString TextReport(const TFileOutcome& outcome, QChar separator);
