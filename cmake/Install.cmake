@@ -10,7 +10,21 @@ install(FILES data/${LINTABO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR
 install(FILES data/${LINTABO_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME ${LINTABO_APP_ID}.xml)
 install(FILES data/${LINTABO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES data/lintabo.1 data/lintabo-solve.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Man pages go in compressed, as Debian has them.
+find_program(GZIP gzip REQUIRED)
+set(manpages)
+foreach(page lintabo lintabo-solve)
+  set(gz ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${gz}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
+                     COMMAND ${GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/data/${page}.1 > ${gz}
+                     DEPENDS ${PROJECT_SOURCE_DIR}/data/${page}.1
+                     COMMENT "Compressing the man page ${page}.1")
+  install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  list(APPEND manpages ${gz})
+endforeach()
+add_custom_target(manpages ALL DEPENDS ${manpages})
 
 # One drawing serves the program and its file type; the PNG sizes are made from it here.
 set(LINTABO_ICONS ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
