@@ -1,4 +1,4 @@
-# make run | make test | make bench | make fuzz
+# make run | make test | make bench | make fuzz | make install [PREFIX=...] | make package
 # Each target installs the Debian packages it lacks, configures, builds and acts.
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -6,12 +6,24 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLINTABO_WERROR=$(WERROR)
 
-.PHONY: run test bench fuzz build clean
+PREFIX ?= /usr/local
+
+.PHONY: run test bench fuzz build install package clean
 
 build:
 	scripts/install-deps.sh build
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Both programs, the desktop entry, the task file type, icons, metainfo and man pages below PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD).
+package:
+	scripts/install-deps.sh package
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target package
 
 run:
 	scripts/install-deps.sh run

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a purpose needs, skipping those already present.
-# Usage: scripts/install-deps.sh [build|test|run|bench|fuzz]...
+# Usage: scripts/install-deps.sh [build|test|run|bench|fuzz|package]...
 set -euo pipefail
 
-build=(cmake ninja-build g++ make qt6-base-dev libgl-dev)
-test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2)
+build=(cmake ninja-build g++ make qt6-base-dev libgl-dev librsvg2-bin)
+# glpsol checks the LP and MPS files; the rest checks the desktop files, the file type and the package.
+test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2 glpk-utils desktop-file-utils appstream xdg-utils
+  libfile-mimeinfo-perl shared-mime-info dpkg-dev)
+package=("${build[@]}" dpkg-dev)
 run=("${build[@]}" xvfb xauth fonts-liberation2)
 bench=("${build[@]}" libbenchmark-dev glpk-utils time)
 fuzz=(cmake ninja-build clang libclang-rt-14-dev)
@@ -17,6 +20,7 @@ for purpose in "${@:-build}"; do
     run) wanted+=("${run[@]}") ;;
     bench) wanted+=("${bench[@]}") ;;
     fuzz) wanted+=("${fuzz[@]}") ;;
+    package) wanted+=("${package[@]}") ;;
     *) echo "install-deps.sh: unknown purpose '$purpose'" >&2; exit 64 ;;
   esac
 done

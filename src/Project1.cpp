@@ -1,12 +1,24 @@
-// Lintabo: the program entry. It takes no command-line arguments.
+// Lintabo: the program entry. lintabo [FILE] opens the window, with FILE opened as the Open command would.
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <span>
+#include <variant>
 
 #include "FontSubstitutes.h"
+#include "ProgramArguments.h"
 #include "Unit1.h"
 #include "about.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+  const auto parsed = ParseProgramArguments(std::span<const char* const>(argv + 1, argv + argc));
+  if (const auto* print = std::get_if<TPrintAndExit>(&parsed)) {
+    std::fputs(print->Text.c_str(), print->ExitCode == 0 ? stdout : stderr);
+    return print->ExitCode;
+  }
+  const TStartWindow& start = std::get<TStartWindow>(parsed);
+
   // Only the program name reaches Qt, so no argument can change what the program does.
   int argumentCount = 1;
   QApplication application(argumentCount, argv);
@@ -18,6 +30,8 @@ int main(int, char** argv) {
   TfrmMain frmMain;
   TAboutBox AboutBox(&frmMain);
   frmMain.SetAboutBox(&AboutBox);
+  // As if the name had been confirmed in the Open dialog, which gives full paths.
+  if (start.File) frmMain.OpenTask(QFileInfo(QString::fromLocal8Bit(*start.File)).absoluteFilePath());
   frmMain.show();
   return QApplication::exec();
 }

@@ -2,19 +2,25 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <optional>
 
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
 #include "ErrorReport.h"
 #include "GridCommands.h"
+#include "ModelCells.h"
+#include "ModelFile.h"
 #include "NumberText.h"
 #include "ReadFile.h"
 #include "ScopeExit.h"
@@ -36,6 +42,12 @@ constexpr int kDesignCount = 3;
 
 std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
 
+// Import and export go by the extension: ".mps" is MPS, anything else CPLEX LP.
+formats::TFileFormat ModelFormat(const std::filesystem::path& path) {
+  return formats::FormatOfPath(path) == formats::TFileFormat::Mps ? formats::TFileFormat::Mps
+                                                                  : formats::TFileFormat::Lp;
+}
+
 // A fixed-height panel of controls placed at their design positions, no narrower than they need.
 QWidget* AddPanel(QWidget* form, const QString& name, int height) {
   auto* panel = new QWidget(form);
@@ -52,6 +64,13 @@ QLabel* AddLabel(QWidget* panel, const QString& text, int left, int top) {
   return label;
 }
 
+// The one local file a drag carries, or nothing.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+    return std::nullopt;
+  return data->urls().front().toLocalFile();
+}
+
 QLineEdit* AddReadOnlyEdit(QWidget* panel, int left, int top) {
   auto* edit = new QLineEdit(panel);
   edit->setGeometry(left, top, 337, 21);
@@ -65,6 +84,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent),
       dlgOpen(TFileDialogKind::Open, QStringLiteral("Lintabo файлы|*.ltb|Все файлы|*.*"), QStringLiteral("ltb")),
       dlgSave(TFileDialogKind::Save, QStringLiteral("Lintabo файлы|*.ltb"), QStringLiteral("ltb")),
+      dlgImport(TFileDialogKind::Open, QStringLiteral("LP и MPS файлы|*.lp *.mps|Все файлы|*.*"),
+                QStringLiteral("lp")),
+      dlgExport(TFileDialogKind::Save, QStringLiteral("CPLEX LP файлы|*.lp|MPS файлы|*.mps"),
+                QStringLiteral("lp")),
       FFileChooser(std::make_unique<TQtFileChooser>()) {
   setWindowTitle(QStringLiteral("Симплекс-метод с отсечениями Гомори"));
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -97,6 +120,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   SetDefaultButton(this, Button1);
   FHistory = new TTaskHistory(*sgData, *sedVars, *sedLimits, this);
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
+  setAcceptDrops(true);
 
   // The design place and size; the settings then move the window.
   move(224, 89);
@@ -140,6 +164,8 @@ void TfrmMain::CreateMenu() {
   N2 = N1->addAction(QStringLiteral("Открыть..."));
   N3 = N1->addAction(QStringLiteral("Сохранить"));
   N4 = N1->addAction(QStringLiteral("Сохранить как..."));
+  N12 = N1->addAction(QStringLiteral("Импорт..."));
+  N13 = N1->addAction(QStringLiteral("Экспорт..."));
   N5 = N1->addSeparator();
   N6 = N1->addAction(QStringLiteral("Выход"));
   N7 = MainMenu1->addMenu(QStringLiteral("Задача"));
@@ -151,6 +177,8 @@ void TfrmMain::CreateMenu() {
   connect(N2, &QAction::triggered, this, &TfrmMain::N2Click);
   connect(N3, &QAction::triggered, this, &TfrmMain::N3Click);
   connect(N4, &QAction::triggered, this, &TfrmMain::N4Click);
+  connect(N12, &QAction::triggered, this, &TfrmMain::N12Click);
+  connect(N13, &QAction::triggered, this, &TfrmMain::N13Click);
   connect(N6, &QAction::triggered, this, &TfrmMain::N6Click);
   connect(N8, &QAction::triggered, this, &TfrmMain::N8Click);
   connect(N9, &QAction::triggered, this, &TfrmMain::N9Click);
@@ -261,12 +289,18 @@ void TfrmMain::Button1Click() {
 void TfrmMain::N2Click() {
   RunGuarded([this] {
     dlgOpen.Title = QStringLiteral("Открыть задачу...");
-    if (!dlgOpen.Execute(this, *FFileChooser)) return;
-    FHistory->Record(TTaskHistory::TSource::Command, [this] { OpenTask(); });
+    if (dlgOpen.Execute(this, *FFileChooser)) OpenTask(dlgOpen.FileName);
   });
 }
 
-void TfrmMain::OpenTask() {
+void TfrmMain::OpenTask(const QString& fileName) {
+  RunGuarded([this, fileName] {
+    dlgOpen.FileName = fileName;
+    FHistory->Record(TTaskHistory::TSource::Command, [this] { ReadTaskFile(); });
+  });
+}
+
+void TfrmMain::ReadTaskFile() {
   try {
     // The file stays locked until the reading ends, however it ends.
     taskfile::TReadFile file(FilePath(dlgOpen.FileName));
@@ -280,6 +314,23 @@ void TfrmMain::OpenTask() {
   } catch (const std::exception& error) {
     status->SetText(QStringLiteral("Не удалось открыть файл: ") + OpenErrorText(error));
   }
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFile(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+  const auto file = DroppedFile(event->mimeData());
+  if (!file) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  OpenTask(*file);
 }
 
 void TfrmMain::N3Click() {
@@ -306,6 +357,55 @@ void TfrmMain::SaveTask() {
   } catch (const std::exception& error) {
     status->SetText(QStringLiteral("Не удалось сохранить файл: ") + QString::fromUtf8(error.what()));
   }
+}
+
+// Import: an LP or MPS task, rewritten into the solver's form, fills the grid as Open does; its integer
+// marks set the integer box.
+void TfrmMain::N12Click() {
+  RunGuarded([this] {
+    dlgImport.Title = QStringLiteral("Импортировать задачу...");
+    if (!dlgImport.Execute(this, *FFileChooser)) return;
+    try {
+      const std::filesystem::path path = FilePath(dlgImport.FileName);
+      const formats::TStandardTask task =
+          formats::ToStandardForm(formats::ReadModelFile(path, ModelFormat(path)), path.string());
+      // The grid takes the task as one step of the history, as Open does.
+      FHistory->Record(TTaskHistory::TSource::Command, [this, &task] {
+        sedVars->SetValue(int(task.ColumnCount));
+        sedLimits->SetValue(int(task.Rows.size()));
+        InitGrid();
+        const QChar separator = DecimalSeparator();
+        for (int row = 1; row < sgData->RowCount(); ++row)
+          for (int column = 1; column < sgData->ColCount(); ++column)
+            sgData->SetCell(column, row, ModelCellText(task, column, row, separator));
+      });
+      chbInteger->setChecked(task.Integer);
+    } catch (const std::exception& error) {
+      status->SetText(QStringLiteral("Не удалось импортировать файл: ") + QString::fromUtf8(error.what()));
+    }
+  });
+}
+
+// Export: the grid's task, read as Solve reads it, written as LP or MPS by the chosen extension.
+void TfrmMain::N13Click() {
+  RunGuarded([this] {
+    const int n = sgData->ColCount() - 3;
+    const int m = sgData->RowCount() - 2;
+    const TReadTaskResult read = ReadTaskFromCells(
+        [this](int column, int row) { return sgData->Cell(column, row); }, n, m, DecimalSeparator());
+    if (!read.Simplex) {
+      status->SetText(read.Error);
+      return;
+    }
+    dlgExport.Title = QStringLiteral("Экспортировать задачу...");
+    if (!dlgExport.Execute(this, *FFileChooser)) return;
+    try {
+      const std::filesystem::path path = FilePath(dlgExport.FileName);
+      formats::WriteModelFile(path, ModelOfTask(*read.Simplex, chbInteger->isChecked()), ModelFormat(path));
+    } catch (const std::exception& error) {
+      status->SetText(QStringLiteral("Не удалось экспортировать файл: ") + QString::fromUtf8(error.what()));
+    }
+  });
 }
 
 void TfrmMain::N6Click() {

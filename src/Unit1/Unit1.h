@@ -41,6 +41,8 @@ class TfrmMain : public QMainWindow {
 
   void InitGrid();
   bool ReadTask();
+  // Open without the dialog: `fileName` becomes the open dialog's remembered name, as if confirmed there.
+  void OpenTask(const QString& fileName);
   void SaveTask();
 
   // Controls, named as the rest of the program and its tests know them.
@@ -63,6 +65,8 @@ class TfrmMain : public QMainWindow {
   QAction* N2;
   QAction* N3;
   QAction* N4;
+  QAction* N12;
+  QAction* N13;
   QAction* N5;
   QAction* N6;
   QMenu* N7;
@@ -72,6 +76,8 @@ class TfrmMain : public QMainWindow {
   QAction* N11;
   TFileDialog dlgOpen;
   TFileDialog dlgSave;
+  TFileDialog dlgImport;
+  TFileDialog dlgExport;
 
   void sedVarsChange();
   void sedLimitsChange();
@@ -79,6 +85,8 @@ class TfrmMain : public QMainWindow {
   void N2Click();
   void N3Click();
   void N4Click();
+  void N12Click();
+  void N13Click();
   void N6Click();
   void N8Click();
   void N9Click();
@@ -86,6 +94,9 @@ class TfrmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // One dropped file opens as Open would; any other drop is refused.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateTopPanel();
@@ -94,7 +105,7 @@ class TfrmMain : public QMainWindow {
   void FormCreate();
   void FormClose();
   // The bodies of Open (after the dialog) and Clear, each run as one step of the history.
-  void OpenTask();
+  void ReadTaskFile();
   void ClearTask();
 
   std::unique_ptr<TRegIniFile> FIniFile;  // only while the settings are read or written

@@ -1,13 +1,19 @@
 #include "CommandLine.h"
 
 const std::string_view kUsageText =
-    "Usage: lintabo-solve [--integer] [--json] FILE...\n"
-    "Solves each Lintabo task file as the window's Open and Solve commands would.\n"
+    "Usage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n"
+    "       lintabo-solve [--integer] [--format ltb|lp|mps] --export lp|mps --output OUT FILE\n"
+    "Solves each Lintabo task file as the window's Open and Solve commands would;\n"
+    "CPLEX LP (.lp) and free MPS (.mps) files too, answered in their own variables.\n"
     "\n"
-    "  --integer  solve in integer mode (Gomory cuts)\n"
-    "  --json     print one JSON object per file, one per line\n"
-    "  --help     print this text and exit\n"
-    "  --         take every later argument as a file name\n"
+    "  --integer          solve in integer mode (Gomory cuts); with --export, mark\n"
+    "                     a task file's variables integer\n"
+    "  --json             print one JSON object per file, one per line\n"
+    "  --format FORMAT    read every FILE as ltb, lp or mps, whatever its extension\n"
+    "  --export FORMAT    write the task of FILE as lp or mps to OUT instead of solving it\n"
+    "  --output OUT       the file that --export writes\n"
+    "  --help             print this text and exit\n"
+    "  --                 take every later argument as a file name\n"
     "\n"
     "Exit status: 0 every task solved; 1 a task has no solution; 2 a file or a cell is bad,\n"
     "or a solve failed; 64 the command line is not understood.\n";
@@ -15,7 +21,20 @@ const std::string_view kUsageText =
 std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* const> arguments) {
   TSolveOptions options;
   bool filesOnly = false;
-  for (const std::string_view argument : arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    // "--option VALUE" or "--option=VALUE"
+    const auto value = [&](std::string_view option) -> std::optional<std::string> {
+      if (argument == option) {
+        if (i + 1 == arguments.size()) return std::nullopt;
+        return std::string(arguments[++i]);
+      }
+      return std::string(argument.substr(option.size() + 1));
+    };
+    const auto is = [&](std::string_view option) {
+      return argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
+                                    argument[option.size()] == '=');
+    };
     if (filesOnly || !argument.starts_with('-')) {
       options.Files.emplace_back(argument);
     } else if (argument == "--") {
@@ -26,10 +45,26 @@ std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* 
       options.Json = true;
     } else if (argument == "--help") {
       options.Help = true;
+    } else if (is("--format") || is("--export")) {
+      const bool format = is("--format");
+      const auto name = value(format ? "--format" : "--export");
+      const auto named = name ? formats::FormatNamed(*name) : std::nullopt;
+      if (!named || (!format && *named == formats::TFileFormat::Ltb))
+        return std::string(format ? "--format wants ltb, lp or mps" : "--export wants lp or mps");
+      (format ? options.Format : options.ExportFormat) = named;
+    } else if (is("--output")) {
+      const auto name = value("--output");
+      if (!name || name->empty()) return std::string("--output wants a file name");
+      options.Output = *name;
     } else {
       return "unknown option '" + std::string(argument) + "'";
     }
   }
-  if (options.Files.empty() && !options.Help) return std::string("no task file given");
+  if (options.Help) return options;
+  if (options.Files.empty()) return std::string("no task file given");
+  if (options.ExportFormat && (options.Output.empty() || options.Files.size() != 1))
+    return std::string("--export wants --output OUT and exactly one FILE");
+  if (!options.ExportFormat && !options.Output.empty()) return std::string("--output goes with --export");
+  if (options.ExportFormat && options.Json) return std::string("--json does not go with --export");
   return options;
 }

@@ -1,17 +1,24 @@
 #pragma once
-// The command line of lintabo-solve: lintabo-solve [--integer] [--json] FILE...
+// The command line of lintabo-solve: lintabo-solve [--integer] [--json] [--format F] FILE...
+// or lintabo-solve [--integer] [--format F] --export lp|mps --output OUT FILE
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "ModelFile.h"
+
 struct TSolveOptions {
   bool Integer = false;  // solve with Gomory cuts
   bool Json = false;     // one JSON object per file instead of the window's texts
   bool Help = false;
-  std::vector<std::string> Files;  // as given, bytes unchanged
+  std::optional<formats::TFileFormat> Format;        // of every FILE; by its extension when not given
+  std::optional<formats::TFileFormat> ExportFormat;  // LP or MPS: write the task instead of solving it
+  std::string Output;                                // where the export goes
+  std::vector<std::string> Files;                    // as given, bytes unchanged
 };
 
 // The options, or the reason the arguments (argv without the program name) are not understood.

@@ -28,6 +28,12 @@ std::string JsonReport(QStringView file, const TFileOutcome& outcome) {
   json += ",\"status\":" + JsonString(outcome.Status);
   switch (outcome.Kind) {
     case TOutcomeKind::Solved: {
+      if (!outcome.Names.empty()) {
+        json += ",\"names\":[";
+        for (std::size_t i = 0; i < outcome.Names.size(); ++i)
+          json += (i > 0 ? "," : "") + JsonString(outcome.Names[i]);
+        json += ']';
+      }
       json += ",\"x\":[";
       for (std::size_t i = 0; i < outcome.Solution.size(); ++i) {
         if (i > 0) json += ',';

@@ -14,6 +14,6 @@ std::string JsonString(QStringView text);
 std::string JsonNumber(long double value);
 
 // {"file":…,"code":…,"steps":…,"status":…} ("steps", the pivots made, only when a solve ran to its end) and
-// then "x" and "value" for an optimum, or "error" for an error, in which case "code" is null. No newline at
-// the end.
+// then "names" (an LP or MPS file's variables), "x" and "value" for an optimum, or "error" for an error, in
+// which case "code" is null. No newline at the end.
 std::string JsonReport(QStringView file, const TFileOutcome& outcome);

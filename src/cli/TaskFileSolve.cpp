@@ -7,8 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "ModelCells.h"
 #include "ReadFile.h"
 #include "SolveOutcome.h"
+#include "StandardForm.h"
 #include "TaskFile.h"
 #include "TaskFileCells.h"
 #include "TaskFromCells.h"
@@ -82,6 +84,15 @@ TTaskCells ReadTaskCells(const std::filesystem::path& path) {
   return cells;
 }
 
+// An LP or MPS task as the grid would hold it after the rewriting.
+TTaskCells ModelTaskCells(const formats::TStandardTask& task, QChar separator) {
+  TTaskCells cells(int(task.ColumnCount), int(task.Rows.size()));
+  for (int row = 1; row < cells.GridRows(); ++row)
+    for (int column = 1; column < cells.GridColumns(); ++column)
+      cells.SetText(column, row, ModelCellText(task, column, row, separator));
+  return cells;
+}
+
 TFileOutcome ErrorOutcome(TOutcomeKind kind, QString status, QString error) {
   TFileOutcome outcome;
   outcome.Kind = kind;
@@ -90,32 +101,49 @@ TFileOutcome ErrorOutcome(TOutcomeKind kind, QString status, QString error) {
   return outcome;
 }
 
+QString FileErrorStatus(const QString& message) {
+  return QStringLiteral("Не удалось открыть файл: ") + message;
+}
+
+struct TReadTask {
+  std::unique_ptr<TIntSimplex> Simplex;
+  std::optional<formats::TStandardTask> Rewritten;  // for an LP or MPS file
+};
+
 // Reads the task; the texts are dropped before the solve so that they never share memory with its tableaux.
-std::variant<std::unique_ptr<TIntSimplex>, TFileOutcome> ReadTask(const std::filesystem::path& path,
-                                                                  QChar separator) {
+std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path, formats::TFileFormat format,
+                                               QChar separator) {
+  TReadTask task;
   std::optional<TTaskCells> cells;
   try {
-    cells.emplace(ReadTaskCells(path));
+    if (format == formats::TFileFormat::Ltb) {
+      cells.emplace(ReadTaskCells(path));
+    } else {
+      task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format), path.string());
+      cells.emplace(ModelTaskCells(*task.Rewritten, separator));
+    }
   } catch (const std::exception& error) {
     const QString message = OpenErrorText(error);
-    return ErrorOutcome(TOutcomeKind::FileError, QStringLiteral("Не удалось открыть файл: ") + message,
-                        message);
+    return ErrorOutcome(TOutcomeKind::FileError, FileErrorStatus(message), message);
   }
   TReadTaskResult read = ReadTaskFromCells([&cells](int column, int row) { return cells->Text(column, row); },
                                            cells->VarCount(), cells->LimitCount(), separator);
   if (!read.Simplex) return ErrorOutcome(TOutcomeKind::CellError, read.Error, read.Error);
-  return std::move(read.Simplex);
+  task.Simplex = std::move(read.Simplex);
+  return task;
 }
 
 }  // namespace
 
-TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QChar separator) {
-  auto task = ReadTask(path, separator);
-  if (auto* failed = std::get_if<TFileOutcome>(&task)) return std::move(*failed);
-  TIntSimplex& simplex = *std::get<std::unique_ptr<TIntSimplex>>(task);
+TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
+                           QChar separator) {
+  auto read = ReadTask(path, format, separator);
+  if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
+  const TReadTask& task = std::get<TReadTask>(read);
+  TIntSimplex& simplex = *task.Simplex;
   TFileOutcome outcome;
   try {
-    const int32_t code = RunSolve(simplex, integer);
+    const int32_t code = RunSolve(simplex, integer || (task.Rewritten && task.Rewritten->Integer));
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
@@ -123,6 +151,12 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QCha
       outcome.Kind = TOutcomeKind::Solved;
       outcome.Solution = simplex.GetSolution();
       outcome.Value = simplex.GetCriterionValue();
+      if (task.Rewritten) {
+        outcome.Solution = formats::FileSolution(*task.Rewritten, outcome.Solution);
+        outcome.Value = formats::FileValue(*task.Rewritten, outcome.Value);
+        for (const std::string& name : task.Rewritten->Names)
+          outcome.Names.push_back(QString::fromStdString(name));
+      }
     } else {
       outcome.Kind = TOutcomeKind::NoSolution;
     }
@@ -131,6 +165,32 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QCha
     return ErrorOutcome(TOutcomeKind::Fault, message, message);
   }
   return outcome;
+}
+
+std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format,
+                                      bool integer, QChar separator, const std::filesystem::path& output,
+                                      formats::TFileFormat outputFormat) {
+  formats::TLpModel model;
+  try {
+    if (format == formats::TFileFormat::Ltb) {
+      const TTaskCells cells = ReadTaskCells(path);
+      const TReadTaskResult read =
+          ReadTaskFromCells([&cells](int column, int row) { return cells.Text(column, row); },
+                            cells.VarCount(), cells.LimitCount(), separator);
+      if (!read.Simplex) return read.Error;
+      model = ModelOfTask(*read.Simplex, integer);
+    } else {
+      model = formats::ReadModelFile(path, format);
+    }
+  } catch (const std::exception& error) {
+    return FileErrorStatus(QString::fromUtf8(error.what()));
+  }
+  try {
+    formats::WriteModelFile(output, model, outputFormat);
+  } catch (const std::exception& error) {
+    return QStringLiteral("Не удалось сохранить файл: ") + QString::fromUtf8(error.what());
+  }
+  return std::nullopt;
 }
 
 int ExitStatusFor(TOutcomeKind kind) {

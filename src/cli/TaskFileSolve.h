@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "ModelFile.h"
 #include "simplex.h"
 
 enum class TOutcomeKind {
@@ -24,11 +26,21 @@ struct TFileOutcome {
   int64_t Steps = 0;            // pivots the solve made, phase one included, when Code is set
   QString Status;               // the status text the window would show
   QString Error;                // the error's own message, for the three error kinds
-  TExtArray Solution;           // when solved
-  long double Value = 0;        // when solved: the optimal criterion value
+  TExtArray Solution;           // when solved: in the file's own variables
+  long double Value = 0;        // when solved: the optimal criterion value, the file's constant included
+  std::vector<QString> Names;   // the variables' names, for an LP or MPS file
 };
 
-TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QChar separator);
+// An LP or MPS file is rewritten into the task the solver knows (its integer marks switch the integer mode
+// on) and goes the same way from the grid's texts on; the answer comes back in the file's own variables.
+TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
+                           QChar separator);
+
+// Writes the task of `path` (read in `format`; a task file's cells with `separator`, its variables integer
+// when `integer`) to `output` as LP or MPS. The message of what failed, or nothing.
+std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format,
+                                      bool integer, QChar separator, const std::filesystem::path& output,
+                                      formats::TFileFormat outputFormat);
 
 // 0 solved, 1 no solution, 2 an error. A fault counts as an error: the task was not solved nor proved
 // to have no solution.

@@ -10,6 +10,9 @@ QString TextReport(const TFileOutcome& outcome, QChar separator) {
     text += QStringLiteral("Решение: ") + SolutionText(outcome.Solution, separator) + u'\n';
     text += QStringLiteral("Оптимальное значение функции: ") + NumberToDisplayText(outcome.Value, separator) +
             u'\n';
+    for (std::size_t i = 0; i < outcome.Names.size(); ++i)
+      text += outcome.Names[i] + QStringLiteral(" = ") + NumberToDisplayText(outcome.Solution[i], separator) +
+              u'\n';
   }
   return text;
 }

@@ -7,4 +7,5 @@
 #include "TaskFileSolve.h"
 
 // Each line ends with a newline; control characters in the status (from a file name, say) are escaped.
+// An LP or MPS task adds one line "name = value" per variable.
 QString TextReport(const TFileOutcome& outcome, QChar separator);

@@ -51,10 +51,19 @@ int main(int argc, char* argv[]) {
   }
 
   const QChar separator = DecimalSeparator();
+  if (options.ExportFormat) {
+    const std::string& file = options.Files.front();
+    const auto failure = ExportTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)),
+                                        options.Integer, separator, options.Output, *options.ExportFormat);
+    if (!failure) return EXIT_SUCCESS;
+    Print(*failure + u'\n');
+    return ExitStatusFor(TOutcomeKind::FileError);
+  }
   int exitStatus = 0;
   for (std::size_t i = 0; i < options.Files.size(); ++i) {
     const std::string& file = options.Files[i];
-    const TFileOutcome outcome = SolveTaskFile(file, options.Integer, separator);
+    const TFileOutcome outcome =
+        SolveTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer, separator);
     // Invalid UTF-8 in a name shows as U+FFFD; the file itself is opened by its bytes.
     const QString shownName = QString::fromUtf8(file);
     if (options.Json)

@@ -18,6 +18,21 @@ const TUsageCase kUsageCases[] = {
     {"UnknownOption", {"--integer", "--precise", "task.ltb"}, "lintabo-solve: unknown option '--precise'"},
     {"ShortOption", {"-j", "task.ltb"}, "lintabo-solve: unknown option '-j'"},
     {"LoneDash", {"-"}, "lintabo-solve: unknown option '-'"},
+    {"UnknownFormat", {"--format", "xls", "task.ltb"}, "lintabo-solve: --format wants ltb, lp or mps"},
+    {"FormatWithoutValue", {"task.ltb", "--format"}, "lintabo-solve: --format wants ltb, lp or mps"},
+    {"ExportToTaskFile",
+     {"--export=ltb", "--output", "out", "task.lp"},
+     "lintabo-solve: --export wants lp or mps"},
+    {"ExportWithoutOutput",
+     {"--export", "lp", "task.ltb"},
+     "lintabo-solve: --export wants --output OUT and exactly one FILE"},
+    {"ExportOfTwoFiles",
+     {"--export", "lp", "--output", "out", "a.ltb", "b.ltb"},
+     "lintabo-solve: --export wants --output OUT and exactly one FILE"},
+    {"OutputWithoutExport", {"--output", "out", "task.ltb"}, "lintabo-solve: --output goes with --export"},
+    {"ExportAsJson",
+     {"--json", "--export", "mps", "--output", "out", "task.ltb"},
+     "lintabo-solve: --json does not go with --export"},
 };
 
 void PrintTo(const TUsageCase& test, std::ostream* out) { *out << test.Name; }
@@ -29,7 +44,8 @@ TEST_P(Usage, GoesToStandardErrorWithStatus64) {
   EXPECT_EQ(run.ExitCode, 64);
   EXPECT_EQ(run.Out, QString());
   EXPECT_EQ(run.Err.section(u'\n', 0, 0), QString::fromUtf8(GetParam().Complaint));
-  EXPECT_TRUE(run.Err.contains(QStringLiteral("\nUsage: lintabo-solve [--integer] [--json] FILE...\n")));
+  EXPECT_TRUE(run.Err.contains(
+      QStringLiteral("\nUsage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n")));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, Usage, testing::ValuesIn(kUsageCases),
@@ -38,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Usage, testing::ValuesIn(kUsageCases),
 TEST(Help, GoesToStandardOutputWithStatus0) {
   const TProgramRun run = RunSolver({QStringLiteral("--help"), QStringLiteral("task.ltb")});
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_TRUE(run.Out.startsWith(QStringLiteral("Usage: lintabo-solve [--integer] [--json] FILE...\n")));
+  EXPECT_TRUE(run.Out.startsWith(
+      QStringLiteral("Usage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n")));
   EXPECT_TRUE(run.Out.contains(QStringLiteral("--integer")) && run.Out.contains(QStringLiteral("--json")));
   EXPECT_EQ(run.Err, QString());
 }

@@ -1,0 +1,73 @@
+#pragma once
+// A linear task as LP and MPS files state it: named variables with bounds and an integer mark, named rows
+// with a lower and an upper limit (equal for an equation, one of them infinite for an inequality), and a
+// criterion with a constant term. Lines are those of the file the item came from (0 when it came from no
+// file), so that a later check can say where the problem lies.
+
+#include <cstddef>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace formats {
+
+inline constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+
+struct TLpVariable {
+  std::string Name;
+  long double Lower = 0;
+  long double Upper = kInfinity;
+  bool Integer = false;
+  int Line = 0;         // where the variable first appears
+  int IntegerLine = 0;  // where it was marked integer
+};
+
+struct TLpTerm {
+  std::size_t Variable = 0;
+  long double Coef = 0;
+};
+
+struct TLpRow {
+  std::string Name;
+  std::vector<TLpTerm> Terms;
+  long double Lower = -kInfinity;
+  long double Upper = kInfinity;
+  int Line = 0;
+};
+
+struct TLpModel {
+  std::string Name;
+  bool Maximize = false;
+  std::string CriterionName = "obj";
+  std::vector<TLpTerm> Criterion;
+  long double Constant = 0;
+  std::vector<TLpVariable> Variables;
+  std::vector<TLpRow> Rows;
+};
+
+// A file that cannot be read or written, or a task this program cannot solve; what() names the file and,
+// where there is one, the line: "task.lp:12: ...".
+class TFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// "file:line: text", or "file: text" for line 0.
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& text);
+
+// The index of a variable by name, adding it (with default bounds) when it is new.
+class TVariableIndex {
+ public:
+  explicit TVariableIndex(TLpModel& model);
+  std::size_t Find(const std::string& name, int line);
+  // The index, or SIZE_MAX when no variable has that name.
+  std::size_t Lookup(const std::string& name) const;
+
+ private:
+  TLpModel& FModel;
+  std::unordered_map<std::string, std::size_t> FIndex;
+};
+
+}  // namespace formats

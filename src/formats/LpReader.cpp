@@ -1,0 +1,461 @@
+#include "LpReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "FileNumber.h"
+
+namespace formats {
+
+namespace {
+
+enum class TTokenKind { Number, Name, Colon, Relation, Plus, Minus, Section, End };
+enum class TRelation { LessEqual, GreaterEqual, Equal };
+enum class TSection { None, Criterion, Constraints, Bounds, General, Binary, End };
+
+struct TToken {
+  TTokenKind Kind = TTokenKind::End;
+  std::string Text;
+  int Line = 0;
+  long double Value = 0;                  // Number
+  TRelation Relation = TRelation::Equal;  // Relation
+  TSection Section = TSection::None;      // Section
+  bool Maximize = false;                  // Section Criterion
+};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+TToken MakeToken(TTokenKind kind, std::string text, int line) {
+  TToken token;
+  token.Kind = kind;
+  token.Text = std::move(text);
+  token.Line = line;
+  return token;
+}
+
+bool IsNameChar(char c) {
+  static constexpr std::string_view kSpecial = "!\"#$%&()/,.;?@_`'{}|~";
+  return std::isalnum(static_cast<unsigned char>(c)) || kSpecial.find(c) != std::string_view::npos;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A section keyword that opens a line, with the length it takes; nothing when the line opens otherwise.
+struct TKeyword {
+  std::string_view Text;
+  TSection Section;
+  bool Maximize;
+};
+constexpr std::array kKeywords{
+    TKeyword{"maximize", TSection::Criterion, true},
+    TKeyword{"maximise", TSection::Criterion, true},
+    TKeyword{"maximum", TSection::Criterion, true},
+    TKeyword{"max", TSection::Criterion, true},
+    TKeyword{"minimize", TSection::Criterion, false},
+    TKeyword{"minimise", TSection::Criterion, false},
+    TKeyword{"minimum", TSection::Criterion, false},
+    TKeyword{"min", TSection::Criterion, false},
+    TKeyword{"subject to", TSection::Constraints, 0},
+    TKeyword{"such that", TSection::Constraints, 0},
+    TKeyword{"s.t.", TSection::Constraints, 0},
+    TKeyword{"st.", TSection::Constraints, 0},
+    TKeyword{"st", TSection::Constraints, 0},
+    TKeyword{"bounds", TSection::Bounds, 0},
+    TKeyword{"bound", TSection::Bounds, 0},
+    TKeyword{"generals", TSection::General, 0},
+    TKeyword{"general", TSection::General, 0},
+    TKeyword{"gen", TSection::General, 0},
+    TKeyword{"integers", TSection::General, 0},
+    TKeyword{"binaries", TSection::Binary, 0},
+    TKeyword{"binary", TSection::Binary, 0},
+    TKeyword{"bin", TSection::Binary, 0},
+    TKeyword{"end", TSection::End, 0},
+};
+
+// Sections this program cannot solve; a file that has one is refused with the construct's name.
+struct TUnsupported {
+  std::string_view Text;
+  std::string_view What;
+};
+constexpr std::array kUnsupported{
+    TUnsupported{"semi-continuous", "полунепрерывные переменные (раздел Semi-Continuous)"},
+    TUnsupported{"semis", "полунепрерывные переменные (раздел Semis)"},
+    TUnsupported{"semi", "полунепрерывные переменные (раздел Semi)"},
+    TUnsupported{"sos", "ограничения SOS (раздел SOS)"},
+    TUnsupported{"lazy constraints", "ленивые ограничения (раздел Lazy Constraints)"},
+    TUnsupported{"user cuts", "пользовательские отсечения (раздел User Cuts)"},
+    TUnsupported{"general constraints", "общие ограничения (раздел General Constraints)"},
+    TUnsupported{"pwlobj", "кусочно-линейная цель (раздел PWLObj)"},
+};
+
+// Does the lower-case line open with `word` as a whole word?
+bool OpensWith(const std::string& lower, std::string_view word) {
+  if (!lower.starts_with(word)) return false;
+  if (lower.size() == word.size()) return true;
+  const char next = lower[word.size()];
+  return !IsNameChar(next) || word.back() == '.';
+}
+
+class TLpTokenizer {
+ public:
+  TLpTokenizer(std::string_view text, const std::string& file) : FFile(file) { Split(text); }
+  std::vector<TToken> Tokens;
+
+ private:
+  void Split(std::string_view text) {
+    int line = 0;
+    bool inBlockComment = false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      ++line;
+      std::string content = StripComments(text.substr(start, end - start), inBlockComment);
+      SplitLine(content, line);
+      if (end == text.size()) break;
+      start = end + 1;
+    }
+    Tokens.push_back(MakeToken(TTokenKind::End, {}, line));
+  }
+
+  static std::string StripComments(std::string_view raw, bool& inBlockComment) {
+    std::string content;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+      if (inBlockComment) {
+        if (raw.substr(i, 2) == "*\\") inBlockComment = false, ++i;
+        continue;
+      }
+      if (raw.substr(i, 2) == "\\*") {
+        inBlockComment = true;
+        ++i;
+        continue;
+      }
+      if (raw[i] == '\\') break;
+      content += raw[i] == '\r' || raw[i] == '\t' ? ' ' : raw[i];
+    }
+    return content;
+  }
+
+  void SplitLine(const std::string& content, int line) {
+    std::size_t i = content.find_first_not_of(' ');
+    if (i == std::string::npos) return;
+    const std::string lower = Lower(content.substr(i));
+    for (const TUnsupported& unsupported : kUnsupported)
+      if (OpensWith(lower, unsupported.Text))
+        Fail(FFile, line, "не поддерживается: " + std::string(unsupported.What));
+    for (const TKeyword& keyword : kKeywords) {
+      if (!OpensWith(lower, keyword.Text)) continue;
+      // "max:" or "st:" names a row or the criterion, "max 3 x" is a keyword with the criterion after it
+      const std::size_t after = lower.find_first_not_of(' ', keyword.Text.size());
+      if (after != std::string::npos && lower[after] == ':') break;
+      TToken token = MakeToken(TTokenKind::Section, content.substr(i, keyword.Text.size()), line);
+      token.Section = keyword.Section;
+      token.Maximize = keyword.Maximize;
+      Tokens.push_back(std::move(token));
+      i += keyword.Text.size();
+      break;
+    }
+    while (i < content.size()) {
+      const char c = content[i];
+      if (c == ' ') {
+        ++i;
+      } else if (IsDigit(c) || (c == '.' && i + 1 < content.size() && IsDigit(content[i + 1]))) {
+        i = ReadNumber(content, i, line);
+      } else if (IsNameChar(c) && c != '.') {
+        std::size_t end = i;
+        while (end < content.size() && IsNameChar(content[end])) ++end;
+        Tokens.push_back(MakeToken(TTokenKind::Name, content.substr(i, end - i), line));
+        i = end;
+      } else if (c == ':') {
+        Tokens.push_back(MakeToken(TTokenKind::Colon, ":", line));
+        ++i;
+      } else if (c == '+' || c == '-') {
+        Tokens.push_back(MakeToken(c == '+' ? TTokenKind::Plus : TTokenKind::Minus, std::string(1, c), line));
+        ++i;
+      } else if (c == '<' || c == '>' || c == '=') {
+        i = ReadRelation(content, i, line);
+      } else if (c == '[' || c == ']' || c == '^' || c == '*') {
+        Fail(FFile, line, "не поддерживается: квадратичные члены");
+      } else {
+        Fail(FFile, line, std::string("неожиданный символ '") + c + "'");
+      }
+    }
+  }
+
+  std::size_t ReadNumber(const std::string& content, std::size_t i, int line) {
+    std::size_t end = i;
+    while (end < content.size() && (IsDigit(content[end]) || content[end] == '.')) ++end;
+    // An exponent only when digits follow it: "2e" is 2 times the variable e.
+    if (end < content.size() && (content[end] == 'e' || content[end] == 'E')) {
+      std::size_t digits = end + 1;
+      if (digits < content.size() && (content[digits] == '+' || content[digits] == '-')) ++digits;
+      if (digits < content.size() && IsDigit(content[digits])) {
+        end = digits;
+        while (end < content.size() && IsDigit(content[end])) ++end;
+      }
+    }
+    const std::string text = content.substr(i, end - i);
+    const auto value = ParseFileNumber(text);
+    if (!value) Fail(FFile, line, "неверное число '" + text + "'");
+    TToken token = MakeToken(TTokenKind::Number, text, line);
+    token.Value = *value;
+    Tokens.push_back(std::move(token));
+    return end;
+  }
+
+  std::size_t ReadRelation(const std::string& content, std::size_t i, int line) {
+    std::string text(1, content[i]);
+    const char next = i + 1 < content.size() ? content[i + 1] : ' ';
+    if ((content[i] != '=' && next == '=') || (content[i] == '=' && (next == '<' || next == '>')))
+      text += next;
+    TRelation relation = TRelation::Equal;
+    if (text.find('<') != std::string::npos) relation = TRelation::LessEqual;
+    if (text.find('>') != std::string::npos) relation = TRelation::GreaterEqual;
+    TToken token = MakeToken(TTokenKind::Relation, text, line);
+    token.Relation = relation;
+    Tokens.push_back(std::move(token));
+    return i + text.size();
+  }
+
+  const std::string& FFile;
+};
+
+bool IsInfinityName(const TToken& token) {
+  if (token.Kind != TTokenKind::Name) return false;
+  const std::string lower = Lower(token.Text);
+  return lower == "inf" || lower == "infinity";
+}
+
+class TLpParser {
+ public:
+  TLpParser(std::vector<TToken> tokens, const std::string& file)
+      : FTokens(std::move(tokens)), FFile(file), FIndex(FModel) {}
+
+  TLpModel Parse() {
+    if (Peek().Kind != TTokenKind::Section || Peek().Section != TSection::Criterion)
+      Fail(FFile, Peek().Line, "ожидался раздел Maximize или Minimize в начале файла");
+    FModel.Maximize = Next().Maximize;
+    ParseCriterion();
+    while (Peek().Kind != TTokenKind::End) {
+      const TToken& section = Next();
+      if (section.Kind != TTokenKind::Section)
+        Fail(FFile, section.Line, "ожидался раздел, а не '" + section.Text + "'");
+      switch (section.Section) {
+        case TSection::Constraints:
+          while (!AtSectionEnd()) ParseConstraint();
+          break;
+        case TSection::Bounds:
+          while (!AtSectionEnd()) ParseBound();
+          break;
+        case TSection::General:
+        case TSection::Binary:
+          while (!AtSectionEnd()) MarkInteger(section.Section == TSection::Binary);
+          break;
+        case TSection::End:
+          return std::move(FModel);
+        case TSection::Criterion:
+          Fail(FFile, section.Line, "второй раздел цели '" + section.Text + "'");
+        case TSection::None:
+          break;
+      }
+    }
+    return std::move(FModel);
+  }
+
+ private:
+  const TToken& Peek(std::size_t ahead = 0) const {
+    return FTokens[std::min(FPosition + ahead, FTokens.size() - 1)];
+  }
+  const TToken& Next() {
+    const TToken& token = Peek();
+    if (FPosition < FTokens.size() - 1) ++FPosition;
+    return token;
+  }
+  bool AtSectionEnd() const { return Peek().Kind == TTokenKind::Section || Peek().Kind == TTokenKind::End; }
+
+  [[noreturn]] void Unexpected(const TToken& token, const std::string& wanted) const {
+    const std::string seen = token.Kind == TTokenKind::End ? "конец файла" : "'" + token.Text + "'";
+    Fail(FFile, token.Line, "ожидалось " + wanted + ", а не " + seen);
+  }
+
+  // "name:" before a row or the criterion.
+  std::optional<std::string> Label() {
+    if (Peek().Kind == TTokenKind::Name && Peek(1).Kind == TTokenKind::Colon) {
+      std::string name = Next().Text;
+      Next();
+      return name;
+    }
+    return std::nullopt;
+  }
+
+  // A sum of terms "[+|-] [number] [name]"; constants are summed into `constant`. Stops at a relation or
+  // at the end of the section.
+  std::vector<TLpTerm> Expression(long double& constant) {
+    std::vector<TLpTerm> terms;
+    bool first = true;
+    while (!AtSectionEnd() && Peek().Kind != TTokenKind::Relation) {
+      long double sign = 1;
+      bool signed_ = false;
+      while (Peek().Kind == TTokenKind::Plus || Peek().Kind == TTokenKind::Minus) {
+        if (Next().Kind == TTokenKind::Minus) sign = -sign;
+        signed_ = true;
+      }
+      if (!first && !signed_) Unexpected(Peek(), "'+' или '-' между членами");
+      first = false;
+      std::optional<long double> number;
+      if (Peek().Kind == TTokenKind::Number) number = Next().Value;
+      if (Peek().Kind == TTokenKind::Name && Peek(1).Kind != TTokenKind::Colon && !IsInfinityName(Peek())) {
+        const TToken& name = Next();
+        const std::size_t variable = FIndex.Find(name.Text, name.Line);
+        const long double coef = sign * number.value_or(1);
+        const auto same = std::find_if(terms.begin(), terms.end(),
+                                       [variable](const TLpTerm& term) { return term.Variable == variable; });
+        if (same != terms.end())
+          same->Coef += coef;
+        else
+          terms.push_back({variable, coef});
+      } else if (number) {
+        constant += sign * *number;
+      } else {
+        Unexpected(Peek(), "число или имя переменной");
+      }
+    }
+    return terms;
+  }
+
+  void ParseCriterion() {
+    const int line = Peek().Line;
+    if (auto name = Label()) FModel.CriterionName = *name;
+    FModel.Criterion = Expression(FModel.Constant);
+    if (Peek().Kind == TTokenKind::Relation) Fail(FFile, line, "в цели не может быть знака отношения");
+  }
+
+  // A signed number or infinity.
+  long double Bound() {
+    long double sign = 1;
+    while (Peek().Kind == TTokenKind::Plus || Peek().Kind == TTokenKind::Minus)
+      if (Next().Kind == TTokenKind::Minus) sign = -sign;
+    if (Peek().Kind == TTokenKind::Number) return sign * Next().Value;
+    if (IsInfinityName(Peek())) {
+      Next();
+      return sign * kInfinity;
+    }
+    Unexpected(Peek(), "число");
+  }
+
+  TRelation Relation() {
+    if (Peek().Kind != TTokenKind::Relation) Unexpected(Peek(), "знак отношения (<=, >= или =)");
+    return Next().Relation;
+  }
+
+  static void Apply(TRelation relation, long double value, long double& lower, long double& upper) {
+    if (relation != TRelation::GreaterEqual) upper = value;
+    if (relation != TRelation::LessEqual) lower = value;
+  }
+  static TRelation Reversed(TRelation relation) {
+    if (relation == TRelation::LessEqual) return TRelation::GreaterEqual;
+    if (relation == TRelation::GreaterEqual) return TRelation::LessEqual;
+    return relation;
+  }
+
+  void ParseConstraint() {
+    TLpRow row;
+    row.Line = Peek().Line;
+    row.Name = Label().value_or("r" + std::to_string(FModel.Rows.size() + 1));
+    if (!FRowNames.insert(row.Name).second) Fail(FFile, row.Line, "повторное имя строки '" + row.Name + "'");
+    // "lower <= expression <= upper" (or with >=) is a range.
+    bool ranged = false;
+    const std::size_t start = FPosition;
+    long double leftValue = 0;
+    TRelation leftRelation = TRelation::Equal;
+    if (Peek().Kind == TTokenKind::Number || Peek().Kind == TTokenKind::Plus ||
+        Peek().Kind == TTokenKind::Minus) {
+      std::size_t ahead = 0;
+      while (Peek(ahead).Kind == TTokenKind::Plus || Peek(ahead).Kind == TTokenKind::Minus) ++ahead;
+      if ((Peek(ahead).Kind == TTokenKind::Number || IsInfinityName(Peek(ahead))) &&
+          Peek(ahead + 1).Kind == TTokenKind::Relation) {
+        leftValue = Bound();
+        leftRelation = Relation();
+        ranged = true;
+      }
+    }
+    if (!ranged) FPosition = start;
+    long double constant = 0;
+    row.Terms = Expression(constant);
+    if (row.Terms.empty()) Unexpected(Peek(), "выражение ограничения");
+    const TRelation relation = Relation();
+    const long double right = Bound() - constant;
+    if (ranged) {
+      if (leftRelation == TRelation::Equal || relation == TRelation::Equal || leftRelation != relation)
+        Fail(FFile, row.Line,
+             "в двустороннем ограничении '" + row.Name + "' нужны два знака <= или два знака >=");
+      Apply(Reversed(leftRelation), leftValue - constant, row.Lower, row.Upper);
+    }
+    Apply(relation, right, row.Lower, row.Upper);
+    if (row.Lower == kInfinity || row.Upper == -kInfinity)
+      Fail(FFile, row.Line, "бесконечная правая часть в ограничении '" + row.Name + "'");
+    FModel.Rows.push_back(std::move(row));
+  }
+
+  void ParseBound() {
+    const int line = Peek().Line;
+    if (Peek().Kind == TTokenKind::Name && !IsInfinityName(Peek())) {
+      TLpVariable& variable = VariableAt(Next());
+      if (Peek().Kind == TTokenKind::Name && Lower(Peek().Text) == "free") {
+        Next();
+        variable.Lower = -kInfinity;
+        variable.Upper = kInfinity;
+        return;
+      }
+      const TRelation relation = Relation();
+      Apply(relation, Bound(), variable.Lower, variable.Upper);
+      return;
+    }
+    const long double left = Bound();
+    const TRelation leftRelation = Relation();
+    if (Peek().Kind != TTokenKind::Name || IsInfinityName(Peek())) Unexpected(Peek(), "имя переменной");
+    TLpVariable& variable = VariableAt(Next());
+    Apply(Reversed(leftRelation), left, variable.Lower, variable.Upper);
+    if (Peek().Kind == TTokenKind::Relation && Peek().Line == line) {
+      const TRelation relation = Relation();
+      Apply(relation, Bound(), variable.Lower, variable.Upper);
+    }
+  }
+
+  void MarkInteger(bool binary) {
+    const TToken& token = Next();
+    if (token.Kind != TTokenKind::Name) Unexpected(token, "имя переменной");
+    TLpVariable& variable = VariableAt(token);
+    variable.Integer = true;
+    variable.IntegerLine = token.Line;
+    if (binary) {
+      variable.Lower = 0;
+      variable.Upper = 1;
+    }
+  }
+
+  TLpVariable& VariableAt(const TToken& name) { return FModel.Variables[FIndex.Find(name.Text, name.Line)]; }
+
+  std::vector<TToken> FTokens;
+  std::size_t FPosition = 0;
+  const std::string& FFile;
+  TLpModel FModel;
+  TVariableIndex FIndex;
+  std::unordered_set<std::string> FRowNames;
+};
+
+}  // namespace
+
+TLpModel ReadLp(std::string_view text, const std::string& file) {
+  TLpTokenizer tokenizer(text, file);
+  return TLpParser(std::move(tokenizer.Tokens), file).Parse();
+}
+
+}  // namespace formats

@@ -1,0 +1,25 @@
+#pragma once
+// LP and MPS files on disk: the format from the extension unless one is asked for.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "LpModel.h"
+
+namespace formats {
+
+enum class TFileFormat { Ltb, Lp, Mps };
+
+// "ltb", "lp" or "mps" (any case); nothing for another text.
+std::optional<TFileFormat> FormatNamed(std::string_view name);
+// By the extension: ".lp" and ".mps" (any case) are LP and MPS, anything else a task file.
+TFileFormat FormatOfPath(const std::filesystem::path& path);
+
+// Reads an LP or MPS file; throws TFormatError for a file that cannot be read or parsed.
+TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format);
+// Writes the text to a new file next to `path` and renames it over `path` only once it is whole.
+void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format);
+
+}  // namespace formats

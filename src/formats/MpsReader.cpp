@@ -1,0 +1,338 @@
+#include "MpsReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "FileNumber.h"
+
+namespace formats {
+
+namespace {
+
+enum class TMpsSection { None, Name, ObjSense, Rows, Columns, Rhs, Ranges, Bounds, End };
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+  return upper;
+}
+
+std::vector<std::string> Fields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  while (true) {
+    i = line.find_first_not_of(" \t\r", i);
+    if (i == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t\r", i), line.size());
+    fields.emplace_back(line.substr(i, end - i));
+    i = end;
+  }
+  return fields;
+}
+
+struct TUnsupportedSection {
+  std::string_view Name;
+  std::string_view What;
+};
+constexpr std::array kUnsupportedSections{
+    TUnsupportedSection{"QUADOBJ", "квадратичная цель (раздел QUADOBJ)"},
+    TUnsupportedSection{"QMATRIX", "квадратичная цель (раздел QMATRIX)"},
+    TUnsupportedSection{"QSECTION", "квадратичная цель (раздел QSECTION)"},
+    TUnsupportedSection{"QCMATRIX", "квадратичные ограничения (раздел QCMATRIX)"},
+    TUnsupportedSection{"SOS", "ограничения SOS (раздел SOS)"},
+    TUnsupportedSection{"CSECTION", "конические ограничения (раздел CSECTION)"},
+    TUnsupportedSection{"INDICATORS", "индикаторные ограничения (раздел INDICATORS)"},
+};
+
+enum class TRowType { Free, Equal, Less, Greater };
+
+struct TMpsRow {
+  TRowType Type = TRowType::Free;
+  long double Rhs = 0;
+  std::optional<long double> Range;
+  std::size_t ModelRow = SIZE_MAX;  // SIZE_MAX for free rows, the criterion included
+};
+
+class TMpsParser {
+ public:
+  TMpsParser(const std::string& file) : FFile(file), FVariables(FModel) {}
+
+  TLpModel Parse(std::string_view text) {
+    int line = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = std::min(text.find('\n', start), text.size());
+      ++line;
+      Line(text.substr(start, end - start), line);
+      if (FSection == TMpsSection::End) break;
+      start = end + 1;
+    }
+    if (FSection != TMpsSection::End) Fail(FFile, line, "нет строки ENDATA в конце файла");
+    if (!FSeen.contains(TMpsSection::Rows)) Fail(FFile, line, "нет раздела ROWS");
+    if (!FSeen.contains(TMpsSection::Columns)) Fail(FFile, line, "нет раздела COLUMNS");
+    Finish();
+    return std::move(FModel);
+  }
+
+ private:
+  void Line(std::string_view text, int line) {
+    if (text.empty() || text.front() == '*') return;
+    const std::vector<std::string> fields = Fields(text);
+    if (fields.empty()) return;
+    FLine = line;
+    if (text.front() != ' ' && text.front() != '\t')
+      Header(fields);
+    else
+      Data(fields);
+  }
+
+  void Header(const std::vector<std::string>& fields) {
+    const std::string name = Upper(fields[0]);
+    for (const TUnsupportedSection& section : kUnsupportedSections)
+      if (name == section.Name) Fail(FFile, FLine, "не поддерживается: " + std::string(section.What));
+    static const std::unordered_map<std::string, TMpsSection> kSections{
+        {"NAME", TMpsSection::Name},     {"OBJSENSE", TMpsSection::ObjSense},
+        {"ROWS", TMpsSection::Rows},     {"COLUMNS", TMpsSection::Columns},
+        {"RHS", TMpsSection::Rhs},       {"RANGES", TMpsSection::Ranges},
+        {"BOUNDS", TMpsSection::Bounds}, {"ENDATA", TMpsSection::End}};
+    const auto section = kSections.find(name);
+    if (section == kSections.end()) Fail(FFile, FLine, "неизвестный раздел '" + fields[0] + "'");
+    if (!FSeen.insert(section->second).second) Fail(FFile, FLine, "повторный раздел " + name);
+    FSection = section->second;
+    if (FSection == TMpsSection::Name && fields.size() > 1) FModel.Name = fields[1];
+    if (FSection == TMpsSection::ObjSense && fields.size() > 1) Sense(fields[1]);
+  }
+
+  void Data(const std::vector<std::string>& fields) {
+    switch (FSection) {
+      case TMpsSection::None:
+      case TMpsSection::Name:
+        Fail(FFile, FLine, "данные вне раздела");
+      case TMpsSection::ObjSense:
+        return Sense(fields[0]);
+      case TMpsSection::Rows:
+        return RowLine(fields);
+      case TMpsSection::Columns:
+        return ColumnLine(fields);
+      case TMpsSection::Rhs:
+      case TMpsSection::Ranges:
+        return RhsLine(fields, FSection == TMpsSection::Ranges);
+      case TMpsSection::Bounds:
+        return BoundLine(fields);
+      case TMpsSection::End:
+        return;
+    }
+  }
+
+  void Sense(const std::string& text) {
+    const std::string sense = Upper(text);
+    if (sense == "MAX" || sense == "MAXIMIZE" || sense == "MAXIMISE")
+      FModel.Maximize = true;
+    else if (sense == "MIN" || sense == "MINIMIZE" || sense == "MINIMISE")
+      FModel.Maximize = false;
+    else
+      Fail(FFile, FLine, "ожидалось MAX или MIN, а не '" + text + "'");
+  }
+
+  void RowLine(const std::vector<std::string>& fields) {
+    if (fields.size() != 2) Fail(FFile, FLine, "строка раздела ROWS должна быть вида 'тип имя'");
+    const std::string type = Upper(fields[0]);
+    const std::string& name = fields[1];
+    TMpsRow row;
+    if (type == "N") {
+      row.Type = TRowType::Free;
+      if (!FCriterionRow) {
+        FCriterionRow = name;
+        FModel.CriterionName = name;
+      }
+    } else if (type == "E" || type == "L" || type == "G") {
+      row.Type = type == "E" ? TRowType::Equal : type == "L" ? TRowType::Less : TRowType::Greater;
+      row.ModelRow = FModel.Rows.size();
+      TLpRow limit;
+      limit.Name = name;
+      limit.Line = FLine;
+      FModel.Rows.push_back(std::move(limit));
+    } else {
+      Fail(FFile, FLine, "неизвестный тип строки '" + fields[0] + "' (допустимы N, E, L, G)");
+    }
+    if (!FRows.emplace(name, row).second) Fail(FFile, FLine, "повторное имя строки '" + name + "'");
+  }
+
+  TMpsRow& RowNamed(const std::string& name) {
+    const auto row = FRows.find(name);
+    if (row == FRows.end()) Fail(FFile, FLine, "неизвестная строка '" + name + "'");
+    return row->second;
+  }
+
+  long double Number(const std::string& text) {
+    const auto value = ParseFileNumber(text);
+    if (!value) Fail(FFile, FLine, "неверное число '" + text + "'");
+    return *value;
+  }
+
+  void ColumnLine(const std::vector<std::string>& fields) {
+    if (fields.size() >= 3 && Upper(fields[1]) == "'MARKER'") {
+      const std::string marker = Upper(fields[2]);
+      if (marker == "'INTORG'")
+        FInteger = true;
+      else if (marker == "'INTEND'")
+        FInteger = false;
+      else
+        Fail(FFile, FLine, "неизвестный маркер " + fields[2]);
+      return;
+    }
+    if (fields.size() != 3 && fields.size() != 5)
+      Fail(FFile, FLine, "строка раздела COLUMNS должна быть вида 'столбец строка число [строка число]'");
+    const std::string& name = fields[0];
+    if (name != FCurrentColumn) {
+      if (FVariables.Lookup(name) != SIZE_MAX) Fail(FFile, FLine, "повторный столбец '" + name + "'");
+      FCurrentColumn = name;
+      FCurrentEntries.clear();
+    }
+    const std::size_t variable = FVariables.Find(name, FLine);
+    if (FInteger && !FModel.Variables[variable].Integer) {
+      // A column between integer markers is 0 or 1 unless BOUNDS says otherwise, as MPS has it.
+      FModel.Variables[variable].Integer = true;
+      FModel.Variables[variable].IntegerLine = FLine;
+      FModel.Variables[variable].Upper = 1;
+    }
+    for (std::size_t i = 1; i + 1 < fields.size(); i += 2) {
+      const std::string& rowName = fields[i];
+      const TMpsRow& row = RowNamed(rowName);
+      const long double value = Number(fields[i + 1]);
+      if (!FCurrentEntries.insert(rowName).second)
+        Fail(FFile, FLine, "повторный элемент столбца '" + name + "' в строке '" + rowName + "'");
+      if (FCriterionRow && rowName == *FCriterionRow)
+        FModel.Criterion.push_back({variable, value});
+      else if (row.ModelRow != SIZE_MAX)
+        FModel.Rows[row.ModelRow].Terms.push_back({variable, value});
+    }
+  }
+
+  // [set] row value [row value]; only the first set counts, as usual in MPS.
+  void RhsLine(const std::vector<std::string>& fields, bool ranges) {
+    const std::size_t first = fields.size() % 2 == 1 ? 1 : 0;
+    if (fields.size() < 2 || fields.size() > 5)
+      Fail(FFile, FLine,
+           std::string("строка раздела ") + (ranges ? "RANGES" : "RHS") +
+               " должна быть вида '[набор] строка число [строка число]'");
+    std::optional<std::string>& set = ranges ? FRangeSet : FRhsSet;
+    const std::string setName = first == 1 ? fields[0] : std::string();
+    if (!set) set = setName;
+    if (*set != setName) return;
+    for (std::size_t i = first; i + 1 < fields.size(); i += 2) {
+      TMpsRow& row = RowNamed(fields[i]);
+      const long double value = Number(fields[i + 1]);
+      if (ranges) {
+        if (row.Type == TRowType::Free)
+          Fail(FFile, FLine, "диапазон для строки без ограничения '" + fields[i] + "'");
+        row.Range = value;
+      } else if (FCriterionRow && fields[i] == *FCriterionRow) {
+        FModel.Constant = -value;  // the criterion's right-hand side is its constant term negated
+      } else {
+        row.Rhs = value;
+      }
+    }
+  }
+
+  void BoundLine(const std::vector<std::string>& fields) {
+    const std::string type = Upper(fields[0]);
+    if (type == "SC") Fail(FFile, FLine, "не поддерживается: полунепрерывные переменные (граница SC)");
+    static const std::set<std::string, std::less<>> kNoValue{"FR", "MI", "PL"};
+    static const std::set<std::string, std::less<>> kValue{"UP", "LO", "FX", "LI", "UI"};
+    std::size_t columnField = 0;
+    bool hasValue = false;
+    if (kNoValue.contains(type)) {
+      if (fields.size() < 2 || fields.size() > 3)
+        Fail(FFile, FLine, "граница " + type + " должна быть вида '" + type + " [набор] столбец'");
+      columnField = fields.size() - 1;
+    } else if (kValue.contains(type)) {
+      if (fields.size() < 3 || fields.size() > 4)
+        Fail(FFile, FLine, "граница " + type + " должна быть вида '" + type + " [набор] столбец число'");
+      columnField = fields.size() - 2;
+      hasValue = true;
+    } else if (type == "BV") {
+      // "BV set column", "BV column value" or "BV set column value"
+      hasValue = fields.size() == 4 || (fields.size() == 3 && FVariables.Lookup(fields[1]) != SIZE_MAX &&
+                                        ParseFileNumber(fields[2]));
+      columnField = hasValue ? fields.size() - 2 : fields.size() - 1;
+      if (fields.size() < 2 || fields.size() > 4)
+        Fail(FFile, FLine, "граница BV должна быть вида 'BV [набор] столбец'");
+    } else {
+      Fail(FFile, FLine, "неизвестный тип границы '" + fields[0] + "'");
+    }
+    const std::size_t index = FVariables.Lookup(fields[columnField]);
+    if (index == SIZE_MAX) Fail(FFile, FLine, "неизвестный столбец '" + fields[columnField] + "'");
+    TLpVariable& variable = FModel.Variables[index];
+    const long double value = hasValue ? Number(fields[columnField + 1]) : 0;
+    if (type == "UP" || type == "UI") variable.Upper = value;
+    if (type == "LO" || type == "LI") variable.Lower = value;
+    // LI alone leaves no upper bound, not the 1 of an integer marker.
+    if (type == "LI" && !FExplicitUpper.contains(index)) variable.Upper = kInfinity;
+    if (type == "UP" || type == "UI" || type == "FX" || type == "FR" || type == "PL" || type == "BV")
+      FExplicitUpper.insert(index);
+    if (type == "FX") variable.Lower = variable.Upper = value;
+    if (type == "FR") variable.Lower = -kInfinity, variable.Upper = kInfinity;
+    if (type == "MI") variable.Lower = -kInfinity;
+    if (type == "PL") variable.Upper = kInfinity;
+    if (type == "BV") variable.Lower = 0, variable.Upper = 1;
+    if (type == "LI" || type == "UI" || type == "BV") {
+      variable.Integer = true;
+      variable.IntegerLine = FLine;
+    }
+  }
+
+  // Right-hand sides and ranges become the limits of each row.
+  void Finish() {
+    for (const auto& [name, row] : FRows) {
+      if (row.ModelRow == SIZE_MAX) continue;
+      TLpRow& target = FModel.Rows[row.ModelRow];
+      const long double range = row.Range ? std::fabs(*row.Range) : 0;
+      switch (row.Type) {
+        case TRowType::Equal:
+          target.Lower = target.Upper = row.Rhs;
+          if (row.Range && *row.Range > 0) target.Upper = row.Rhs + range;
+          if (row.Range && *row.Range < 0) target.Lower = row.Rhs - range;
+          break;
+        case TRowType::Less:
+          target.Upper = row.Rhs;
+          if (row.Range) target.Lower = row.Rhs - range;
+          break;
+        case TRowType::Greater:
+          target.Lower = row.Rhs;
+          if (row.Range) target.Upper = row.Rhs + range;
+          break;
+        case TRowType::Free:
+          break;
+      }
+    }
+  }
+
+  const std::string& FFile;
+  TLpModel FModel;
+  TVariableIndex FVariables;
+  TMpsSection FSection = TMpsSection::None;
+  std::set<TMpsSection> FSeen;
+  int FLine = 0;
+  std::unordered_map<std::string, TMpsRow> FRows;
+  std::optional<std::string> FCriterionRow;
+  std::optional<std::string> FRhsSet;
+  std::optional<std::string> FRangeSet;
+  std::string FCurrentColumn;
+  std::set<std::string> FCurrentEntries;
+  bool FInteger = false;
+  std::set<std::size_t> FExplicitUpper;
+};
+
+}  // namespace
+
+TLpModel ReadMps(std::string_view text, const std::string& file) { return TMpsParser(file).Parse(text); }
+
+}  // namespace formats

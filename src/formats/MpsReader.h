@@ -1,0 +1,16 @@
+#pragma once
+// Free-format MPS: NAME, OBJSENSE, ROWS, COLUMNS (with integer markers), RHS, RANGES, BOUNDS, ENDATA; lines
+// that start with "*" are comments. Fields are separated by blanks, so names hold no blanks.
+
+#include <string>
+#include <string_view>
+
+#include "LpModel.h"
+
+namespace formats {
+
+// Throws TFormatError naming `file` and the line for text that is not free MPS or a construct this program
+// does not solve (quadratic sections, SOS, semi-continuous bounds and the like).
+TLpModel ReadMps(std::string_view text, const std::string& file);
+
+}  // namespace formats

@@ -1,0 +1,171 @@
+#include "StandardForm.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "FileNumber.h"
+
+namespace formats {
+
+namespace {
+
+void CheckIntegerMarks(const TLpModel& model, const std::string& file) {
+  const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
+  if (std::all_of(model.Variables.begin(), model.Variables.end(), integer)) return;
+  const auto marked = std::find_if(model.Variables.begin(), model.Variables.end(), integer);
+  if (marked == model.Variables.end()) return;
+  Fail(file, marked->IntegerLine,
+       "целочисленной помечена лишь часть переменных ('" + marked->Name +
+           "'); решаются задачи, где целочисленны все переменные или ни одна");
+}
+
+void CheckFinite(long double value, const std::string& file, int line) {
+  if (!std::isfinite(value)) Fail(file, line, "переполнение при замене границ переменных");
+}
+
+class TRewriter {
+ public:
+  TRewriter(const TLpModel& model, const std::string& file) : FModel(model), FFile(file) {}
+
+  TStandardTask Run() {
+    CheckIntegerMarks(FModel, FFile);
+    FTask.Maximize = FModel.Maximize;
+    FTask.Integer = !FModel.Variables.empty() && FModel.Variables.front().Integer;
+    FTask.Constant = FModel.Constant;
+    for (const TLpVariable& variable : FModel.Variables) MapVariable(variable);
+    // The grid has at least one column and one row.
+    FTask.ColumnCount = std::max<std::size_t>(FColumnCount, 1);
+    FTask.Criterion.assign(FTask.ColumnCount, 0);
+    for (const TLpTerm& term : FModel.Criterion) {
+      const TVariableMap& map = FTask.Variables[term.Variable];
+      for (const TColumnUse& use : map.Columns) FTask.Criterion[use.Column] += term.Coef * use.Sign;
+      FTask.Constant += term.Coef * map.Offset;
+    }
+    CheckFinite(FTask.Constant, FFile, 0);
+    for (const TLpRow& row : FModel.Rows) AddModelRow(row);
+    for (const TBoundRow& bound : FBoundRows) {
+      TStandardRow row{std::vector<long double>(FTask.ColumnCount, 0), "<=", bound.Limit};
+      row.Coefs[bound.Column] = 1;
+      Push(std::move(row), bound.Line);
+    }
+    if (FTask.Rows.empty()) FTask.Rows.push_back({std::vector<long double>(FTask.ColumnCount, 0), "<=", 0});
+    return std::move(FTask);
+  }
+
+ private:
+  struct TBoundRow {
+    std::size_t Column;
+    long double Limit;
+    int Line;
+  };
+
+  std::size_t NewColumn(const TLpVariable& variable) {
+    if (FColumnCount == kMaxGridCount)
+      Fail(FFile, variable.Line,
+           "с переменной '" + variable.Name + "' после замены границ больше " +
+               std::to_string(kMaxGridCount) + " переменных");
+    return FColumnCount++;
+  }
+
+  void MapVariable(const TLpVariable& variable) {
+    long double lower = variable.Lower;
+    long double upper = variable.Upper;
+    if (variable.Integer) {
+      lower = std::ceil(lower);
+      upper = std::floor(upper);
+    }
+    TVariableMap map;
+    if (std::isfinite(lower)) {
+      map.Offset = lower;
+      map.Columns.push_back({NewColumn(variable), 1});
+      if (std::isfinite(upper))
+        FBoundRows.push_back({map.Columns.back().Column, upper - lower, variable.Line});
+    } else if (std::isfinite(upper)) {
+      map.Offset = upper;
+      map.Columns.push_back({NewColumn(variable), -1});
+    } else {
+      map.Columns.push_back({NewColumn(variable), 1});
+      map.Columns.push_back({NewColumn(variable), -1});
+    }
+    FTask.Names.push_back(variable.Name);
+    FTask.Variables.push_back(std::move(map));
+  }
+
+  void AddModelRow(const TLpRow& source) {
+    if (std::isinf(source.Lower) && std::isinf(source.Upper)) return;
+    std::vector<long double> coefs(FTask.ColumnCount, 0);
+    long double shift = 0;
+    for (const TLpTerm& term : source.Terms) {
+      const TVariableMap& map = FTask.Variables[term.Variable];
+      for (const TColumnUse& use : map.Columns) coefs[use.Column] += term.Coef * use.Sign;
+      shift += term.Coef * map.Offset;
+    }
+    for (const long double coef : coefs) CheckFinite(coef, FFile, source.Line);
+    CheckFinite(shift, FFile, source.Line);
+    if (source.Lower == source.Upper) {
+      Push({coefs, "=", source.Lower - shift}, source.Line);
+      return;
+    }
+    if (std::isfinite(source.Lower)) Push({coefs, ">=", source.Lower - shift}, source.Line);
+    if (std::isfinite(source.Upper)) Push({std::move(coefs), "<=", source.Upper - shift}, source.Line);
+  }
+
+  // With whole variables and whole coefficients the row's sum is whole, so a fractional limit can be
+  // rounded towards the sum; the cuts of the integer solve need whole slacks.
+  void RoundForIntegers(TStandardRow& row) const {
+    if (!FTask.Integer || row.Relation == "=") return;
+    const auto whole = [](long double value) { return value == std::floor(value); };
+    if (!std::all_of(row.Coefs.begin(), row.Coefs.end(), whole)) return;
+    row.B = row.Relation == "<=" ? std::floor(row.B) : std::ceil(row.B);
+  }
+
+  void Push(TStandardRow row, int line) {
+    RoundForIntegers(row);
+    if (FTask.Rows.size() == kMaxGridCount)
+      Fail(FFile, line,
+           "после замены границ и диапазонов больше " + std::to_string(kMaxGridCount) + " ограничений");
+    CheckFinite(row.B, FFile, line);
+    FTask.Rows.push_back(std::move(row));
+  }
+
+  const TLpModel& FModel;
+  const std::string& FFile;
+  TStandardTask FTask;
+  std::size_t FColumnCount = 0;
+  std::vector<TBoundRow> FBoundRows;
+};
+
+}  // namespace
+
+TStandardTask ToStandardForm(const TLpModel& model, const std::string& file) {
+  return TRewriter(model, file).Run();
+}
+
+std::string GridCellText(const TStandardTask& task, int column, int row) {
+  const int n = int(task.ColumnCount);
+  if (row < 1 || row > int(task.Rows.size()) + 1 || column < 1 || column > n + 2) return {};
+  if (row == 1) {
+    if (column == n + 1) return "--->";
+    if (column == n + 2) return task.Maximize ? "max" : "min";
+    return FileNumberText(task.Criterion[column - 1]);
+  }
+  const TStandardRow& limit = task.Rows[row - 2];
+  if (column == n + 1) return std::string(limit.Relation);
+  if (column == n + 2) return FileNumberText(limit.B);
+  return FileNumberText(limit.Coefs[column - 1]);
+}
+
+std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns) {
+  std::vector<long double> values;
+  values.reserve(task.Variables.size());
+  for (const TVariableMap& map : task.Variables) {
+    long double value = map.Offset;
+    for (const TColumnUse& use : map.Columns) value += use.Sign * columns.at(use.Column);
+    values.push_back(value);
+  }
+  return values;
+}
+
+long double FileValue(const TStandardTask& task, long double value) { return value + task.Constant; }
+
+}  // namespace formats

@@ -1,0 +1,58 @@
+#pragma once
+// The task the solver knows, made from an LP or MPS task: every variable non-negative, one row per relation.
+// A variable with a finite lower bound l becomes l + x' (and its finite upper bound u a row x' <= u - l),
+// one with only an upper bound u becomes u - x', and a free one the difference of two columns. A ranged row
+// becomes two rows, a row without limits is dropped. Integer variables have their bounds rounded inwards
+// first, so each shift is whole and the columns are integer exactly when the variables are.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LpModel.h"
+
+namespace formats {
+
+// The task grid holds at most this many variables and constraints.
+inline constexpr int kMaxGridCount = 999;
+
+struct TStandardRow {
+  std::vector<long double> Coefs;
+  std::string_view Relation;  // "<=", "=" or ">="
+  long double B = 0;
+};
+
+// How one variable of the file is made of the columns: Offset + sum of Sign * column.
+struct TColumnUse {
+  std::size_t Column = 0;
+  long double Sign = 1;
+};
+struct TVariableMap {
+  long double Offset = 0;
+  std::vector<TColumnUse> Columns;
+};
+
+struct TStandardTask {
+  std::size_t ColumnCount = 0;
+  bool Maximize = false;
+  bool Integer = false;
+  std::vector<long double> Criterion;  // ColumnCount entries
+  long double Constant = 0;            // added to the solver's criterion value
+  std::vector<TStandardRow> Rows;
+  std::vector<std::string> Names;       // the file's variables, in its order
+  std::vector<TVariableMap> Variables;  // one per name
+};
+
+// Throws TFormatError naming `file` and the line for what the solver cannot take: more than 999 columns or
+// rows after the rewriting, or integer marks on some variables but not all.
+TStandardTask ToStandardForm(const TLpModel& model, const std::string& file);
+
+// The text of data cell (column, row) of the task grid that holds the task (columns 1..n+2, rows 1..m+1),
+// numbers with a point as the decimal separator (the grid's own separator goes in its place).
+std::string GridCellText(const TStandardTask& task, int column, int row);
+
+// The file's variables from the solver's columns, and the file's criterion value from the solver's.
+std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns);
+long double FileValue(const TStandardTask& task, long double value);
+
+}  // namespace formats

@@ -1,0 +1,14 @@
+#pragma once
+// The task of the grid as an LP task: variables x1..xn (non-negative), rows g1..gm, the criterion "obj".
+
+#include <vector>
+
+#include "LpModel.h"
+#include "simplex.h"
+
+namespace formats {
+
+TLpModel ModelFromTask(const TExtArray& criterion, bool maximize, const std::vector<TTaskRow>& rows,
+                       bool integer);
+
+}  // namespace formats

@@ -1,0 +1,117 @@
+// "Импорт..." and "Экспорт..." through the real window: LP and MPS files in and out of the grid.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "FileWindowTest.h"
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ImportExport : public FileWindowTest {
+ protected:
+  void import(const QString& file) {
+    chooser->Answers.push_back(file);
+    window->N12Click();
+  }
+  void exportTo(const QString& file) {
+    chooser->Answers.push_back(file);
+    window->N13Click();
+  }
+};
+
+TEST_F(ImportExport, MenuItemsStandAfterSaveAsWithoutShortcuts) {
+  const QList<QAction*> actions = window->N1->actions();
+  ASSERT_GE(actions.size(), 6);
+  EXPECT_EQ(actions[3]->text(), QStringLiteral("Импорт..."));
+  EXPECT_EQ(actions[4]->text(), QStringLiteral("Экспорт..."));
+  EXPECT_EQ(actions[3]->shortcut(), QKeySequence());
+  EXPECT_EQ(actions[4]->shortcut(), QKeySequence());
+  EXPECT_TRUE(actions[5]->isSeparator());
+}
+
+TEST_F(ImportExport, ImportFillsTheGridAsOpenDoesAndTicksIntegers) {
+  window->status->SetText("kept");
+  import(write("task.lp",
+               "Maximize\n obj: x + 2.5 y\nSubject To\n c: x + y <= 4.5\nBounds\n 0.5 <= x <= 2.5\n"
+               " y <= 3\nGeneral\n x y\nEnd\n"));
+  EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Импортировать задачу..."));
+  EXPECT_EQ(chooser->Requests.back().Filter, QStringLiteral("LP и MPS файлы|*.lp *.mps|Все файлы|*.*"));
+  EXPECT_EQ(statusText(), QStringLiteral("kept"));
+  EXPECT_EQ(window->sedVars->Value(), 2);
+  EXPECT_EQ(window->sedLimits->Value(), 3);
+  EXPECT_TRUE(window->chbInteger->isChecked());
+  // The whole x has its bounds rounded inwards to 1..2 and is shifted by 1: x = 1 + x1; the whole sum
+  // x1 + y <= 3.5 is rounded down.
+  EXPECT_EQ(row(1), (QStringList{"L(X) = ", "1", "2,5", "--->", "max"}));
+  EXPECT_EQ(row(2), (QStringList{"g1(x): ", "1", "1", "<=", "3"}));
+  EXPECT_EQ(row(3), (QStringList{"g2(x): ", "1", "0", "<=", "1"}));
+  EXPECT_EQ(row(4), (QStringList{"g3(x): ", "0", "1", "<=", "3"}));
+  window->Button1Click();
+  EXPECT_EQ(statusText(), QStringLiteral("Решение найдено."));
+  EXPECT_EQ(window->edtAnswer->text(), QStringLiteral("(0; 3)"));  // the grid's variables: x = 1, y = 3
+  EXPECT_EQ(window->edtOptimal->text(), QStringLiteral("7,5"));    // without the file's constant 1
+
+  import(write("plain.mps", "NAME p\nROWS\n N obj\n L c\nCOLUMNS\n x obj 1 c 1\nRHS\n RHS c 2\nENDATA\n"));
+  EXPECT_FALSE(window->chbInteger->isChecked());
+  EXPECT_EQ(row(1), (QStringList{"L(X) = ", "1", "--->", "min"}));
+}
+
+TEST_F(ImportExport, BrokenImportChangesNothingButTheStatus) {
+  enterWorkedTask();
+  const QStringList before = row(2);
+  const QString file = write("broken.mps", "NAME a\nROWS\n N obj\nCOLUMNS\n x obj 1 zz 2\nENDATA\n");
+  import(file);
+  EXPECT_EQ(statusText(), QStringLiteral("Не удалось импортировать файл: ") + file +
+                              QStringLiteral(":5: неизвестная строка 'zz'"));
+  EXPECT_EQ(window->sedVars->Value(), 2);
+  EXPECT_EQ(row(2), before);
+}
+
+TEST_F(ImportExport, ExportWritesTheGridTaskByTheExtensionAndImportsBack) {
+  enterWorkedTask();
+  window->chbInteger->setChecked(true);
+  exportTo(path("task"));  // typed without an extension: LP
+  EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Экспортировать задачу..."));
+  EXPECT_EQ(FileBytes(path("task.lp")),
+            "\\ Lintabo\nMaximize\n obj: + 3 x1 + 5 x2\nSubject To\n g1: + 1 x1 <= 4\n g2: + 2 x2 <= 12\n"
+            " g3: + 3 x1 + 2 x2 <= 18\nBounds\nGenerals\n x1\n x2\nEnd\n");
+  exportTo(path("task.mps"));
+  EXPECT_TRUE(FileBytes(path("task.mps")).startsWith("* Lintabo\nNAME Lintabo\nOBJSENSE\n    MAX\nROWS\n"));
+
+  const QStringList criterion = row(1);
+  const QStringList last = row(4);
+  window->N9Click();
+  window->chbInteger->setChecked(false);
+  import(path("task.mps"));
+  EXPECT_EQ(row(1), criterion);
+  EXPECT_EQ(row(4), last);
+  EXPECT_TRUE(window->chbInteger->isChecked());
+}
+
+TEST_F(ImportExport, ExportOfABadGridShowsTheCellAndAsksNothing) {
+  enterWorkedTask();
+  grid().SetCell(2, 3, "два");
+  exportTo(path("task.lp"));
+  EXPECT_EQ(statusText(), QStringLiteral("Ячейка (2,3): ошибка преобразования в число!"));
+  EXPECT_TRUE(chooser->Requests.empty());
+  EXPECT_FALSE(QFile::exists(path("task.lp")));
+}
+
+TEST_F(ImportExport, FailedExportSaysWhy) {
+  enterWorkedTask();
+  exportTo(path("missing/task.lp"));
+  EXPECT_TRUE(statusText().startsWith(
+      QStringLiteral("Не удалось экспортировать файл: Cannot create file \"") + path("missing/task.lp")))
+      << statusText().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// LP and MPS files through lintabo-solve: read by extension or --format, answered in the file's own
+// variables, and written by --export from every input format.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "ProgramRun.h"
+
+namespace {
+
+constexpr const char* kBoundedLp =
+    "\\ shift, upper-only and free variables\nMaximize\n obj: - 2 x - y + z + 1.5\nSubject To\n"
+    " r1: x + y >= -5\n r2: z - x <= 3.5\nBounds\n x >= -2\n -inf <= y <= 1\n z free\nEnd\n";
+
+class FormatFiles : public TaskFolderTest {
+ protected:
+  QString Written(const QString& name, const QByteArray& text) const {
+    QFile file(PathOf(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return PathOf(name);
+  }
+  QString Read(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+  static QJsonObject Json(const TProgramRun& run) {
+    return QJsonDocument::fromJson(run.Out.toUtf8()).object();
+  }
+};
+
+TEST_F(FormatFiles, AnswerInTheFileVariablesWithTheLocaleSeparator) {
+  const QString lp = Written(QStringLiteral("bounded.lp"), kBoundedLp);
+  const TProgramRun run = RunSolver({lp}, QStringLiteral("ru_RU.UTF-8"));
+  EXPECT_EQ(run.ExitCode, 0) << run.Out.toStdString();
+  EXPECT_EQ(run.Out,
+            QStringLiteral("Решение найдено.\nРешение: (-2; -3; 1,5)\nОптимальное значение функции: 10\n"
+                           "x = -2\ny = -3\nz = 1,5\n"));
+}
+
+TEST_F(FormatFiles, JsonNamesTheVariables) {
+  const QString lp = Written(QStringLiteral("bounded.lp"), kBoundedLp);
+  const QJsonObject json = Json(RunSolver({QStringLiteral("--json"), lp}));
+  EXPECT_EQ(json[QStringLiteral("names")].toArray(), QJsonArray({"x", "y", "z"}));
+  EXPECT_EQ(json[QStringLiteral("x")].toArray(), QJsonArray({-2, -3, 1.5}));
+  EXPECT_EQ(json[QStringLiteral("value")].toDouble(), 10);
+}
+
+TEST_F(FormatFiles, FormatOptionOverridesTheExtension) {
+  const QString text = Written(QStringLiteral("bounded.txt"), kBoundedLp);
+  EXPECT_EQ(Json(RunSolver({QStringLiteral("--json"), QStringLiteral("--format"), QStringLiteral("lp"),
+                            text}))[QStringLiteral("value")]
+                .toDouble(),
+            10);
+  const TProgramRun asMps = RunSolver({QStringLiteral("--format=mps"), text});
+  EXPECT_EQ(asMps.ExitCode, 2);
+  EXPECT_EQ(asMps.Out, QStringLiteral("Не удалось открыть файл: ") + text +
+                           QStringLiteral(":1: неизвестный раздел '\\'\n"));
+  const TProgramRun asTask = RunSolver({QStringLiteral("--format"), QStringLiteral("ltb"), text});
+  EXPECT_EQ(asTask.Out, QStringLiteral("Не удалось открыть файл: Invalid property value\n"));
+}
+
+TEST_F(FormatFiles, IntegerMarksSwitchTheIntegerModeOn) {
+  const QString mps =
+      Written(QStringLiteral("knapsack.MPS"),
+              "NAME knap\nOBJSENSE\n    MAX\nROWS\n N v\n L w\nCOLUMNS\n MARKER 'MARKER' 'INTORG'\n"
+              " a v 5 w 2\n b v 4 w 3\n c v 3 w 1\n MARKER 'MARKER' 'INTEND'\nRHS\n RHS w 4\nENDATA\n");
+  const TProgramRun run = RunSolver({mps});
+  EXPECT_EQ(run.Out, QStringLiteral("Решение найдено.\nРешение: (1; 0; 1)\nОптимальное значение функции: 8\n"
+                                    "a = 1\nb = 0\nc = 1\n"));
+}
+
+TEST_F(FormatFiles, ExportOfATaskFileNamesItsVariablesAndRows) {
+  const QString out = PathOf(QStringLiteral("continuous.lp"));
+  const TProgramRun run =
+      RunSolver({QStringLiteral("--export"), QStringLiteral("lp"), QStringLiteral("--output"), out,
+                 ExampleFile(QStringLiteral("continuous.ltb"))});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Out, QString());
+  EXPECT_EQ(Read(out),
+            QStringLiteral("\\ Lintabo\nMaximize\n obj: + 3 x1 + 5 x2\nSubject To\n g1: + 1 x1 <= 4\n"
+                           " g2: + 2 x2 <= 12\n g3: + 3 x1 + 2 x2 <= 18\nBounds\nEnd\n"));
+  const TProgramRun mps = RunSolver({QStringLiteral("--integer"), QStringLiteral("--export=mps"),
+                                     QStringLiteral("--output=") + PathOf(QStringLiteral("integer.mps")),
+                                     ExampleFile(QStringLiteral("integer.ltb"))});
+  EXPECT_EQ(mps.ExitCode, 0);
+  EXPECT_TRUE(Read(PathOf(QStringLiteral("integer.mps"))).contains(QStringLiteral("'MARKER' 'INTORG'")));
+}
+
+TEST_F(FormatFiles, ExportedTasksSolveAsTheirSource) {
+  const QString lp = Written(QStringLiteral("bounded.lp"), kBoundedLp);
+  const QString mps = PathOf(QStringLiteral("bounded.mps"));
+  const QString back = PathOf(QStringLiteral("back.lp"));
+  ASSERT_EQ(
+      RunSolver({QStringLiteral("--export"), QStringLiteral("mps"), QStringLiteral("--output"), mps, lp})
+          .ExitCode,
+      0);
+  ASSERT_EQ(
+      RunSolver({QStringLiteral("--export"), QStringLiteral("lp"), QStringLiteral("--output"), back, mps})
+          .ExitCode,
+      0);
+  const QJsonObject source = Json(RunSolver({QStringLiteral("--json"), lp}));
+  for (const QString& copy : {mps, back}) {
+    const QJsonObject json = Json(RunSolver({QStringLiteral("--json"), copy}));
+    EXPECT_EQ(json[QStringLiteral("x")], source[QStringLiteral("x")]) << copy.toStdString();
+    EXPECT_EQ(json[QStringLiteral("value")], source[QStringLiteral("value")]) << copy.toStdString();
+    EXPECT_EQ(json[QStringLiteral("names")], source[QStringLiteral("names")]) << copy.toStdString();
+  }
+}
+
+TEST_F(FormatFiles, ExportFailuresSayWhatAndKeepNoPartialFile) {
+  const QString badCell = Saved(QStringLiteral("cell.ltb"), {{u"1", u"--->", u"max"}, {u"1", u"<=", u"?"}});
+  const QString out = PathOf(QStringLiteral("out.lp"));
+  const TProgramRun cell =
+      RunSolver({QStringLiteral("--export"), QStringLiteral("lp"), QStringLiteral("--output"), out, badCell});
+  EXPECT_EQ(cell.ExitCode, 2);
+  EXPECT_EQ(cell.Out, QStringLiteral("Ячейка (3,2): ошибка преобразования в число!\n"));
+  EXPECT_FALSE(QFile::exists(out));
+
+  const QString nowhere = PathOf(QStringLiteral("missing/out.lp"));
+  const TProgramRun create =
+      RunSolver({QStringLiteral("--export"), QStringLiteral("lp"), QStringLiteral("--output"), nowhere,
+                 ExampleFile(QStringLiteral("continuous.ltb"))});
+  EXPECT_EQ(create.ExitCode, 2);
+  EXPECT_TRUE(create.Out.startsWith(QStringLiteral("Не удалось сохранить файл: Cannot create file \"") +
+                                    nowhere + QStringLiteral("\". No such file or directory")))
+      << create.Out.toStdString();
+
+  const QString brokenLp = Written(QStringLiteral("broken.lp"), "Maximize\n obj: x\nSOS\nEnd\n");
+  const TProgramRun broken =
+      RunSolver({QStringLiteral("--export"), QStringLiteral("mps"), QStringLiteral("--output"),
+                 PathOf(QStringLiteral("b.mps")), brokenLp});
+  EXPECT_EQ(broken.Out, QStringLiteral("Не удалось открыть файл: ") + brokenLp +
+                            QStringLiteral(":3: не поддерживается: ограничения SOS (раздел SOS)\n"));
+}
+
+}  // namespace

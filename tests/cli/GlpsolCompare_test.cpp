@@ -1,0 +1,312 @@
+// Lintabo against GLPK's glpsol on seeded random tasks: tasks exported to LP and MPS solve in glpsol to
+// Lintabo's value, and LP and MPS files that glpsol writes solve in Lintabo to glpsol's value. Skipped
+// when glpsol is not installed (Debian package glpk-utils).
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <random>
+
+#include "ProgramRun.h"
+#include "simplex.h"
+
+namespace {
+
+enum class TVerdict { Optimal, Infeasible, Unbounded, Undecided };
+
+struct TResult {
+  TVerdict Verdict = TVerdict::Undecided;
+  double Value = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const TResult& result) {
+  static const char* const kNames[] = {"optimal", "infeasible", "unbounded", "undecided"};
+  return out << kNames[int(result.Verdict)] << " " << result.Value;
+}
+
+QString Glpsol() { return QStandardPaths::findExecutable(QStringLiteral("glpsol")); }
+
+// glpsol's plain solution file: "s bas M N PRIMAL DUAL VALUE" or "s mip M N STATUS VALUE".
+TResult RunGlpsol(const QStringList& arguments, const QString& folder) {
+  const QString solution = folder + QStringLiteral("/glpsol.sol");
+  QFile::remove(solution);
+  QProcess process;
+  process.start(Glpsol(),
+                arguments + QStringList{QStringLiteral("--nopresol"), QStringLiteral("-w"), solution});
+  EXPECT_TRUE(process.waitForFinished(60000));
+  QFile file(solution);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "glpsol " << arguments.join(u' ').toStdString() << ": "
+                                              << process.readAllStandardOutput().toStdString();
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+    if (fields.size() < 6 || fields[0] != u"s") continue;
+    TResult result;
+    result.Value = fields.last().toDouble();
+    if (fields[1] == u"mip") {
+      if (fields[4] == u"o") result.Verdict = TVerdict::Optimal;
+      if (fields[4] == u"n") result.Verdict = TVerdict::Infeasible;
+    } else if (fields.size() >= 7) {
+      if (fields[4] == u"f" && fields[5] == u"f") result.Verdict = TVerdict::Optimal;
+      if (fields[4] == u"n") result.Verdict = TVerdict::Infeasible;
+      if (fields[4] == u"f" && fields[5] == u"n") result.Verdict = TVerdict::Unbounded;
+    }
+    return result;
+  }
+  ADD_FAILURE() << "no solution line from glpsol " << arguments.join(u' ').toStdString();
+  return {};
+}
+
+// glpsol 5.0 reads no OBJSENSE section: take it out and ask for the sense on the command line.
+TResult RunGlpsolOnMps(const QString& path, const QString& folder) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QString text = QString::fromUtf8(file.readAll());
+  file.close();
+  const bool maximize = text.contains(QStringLiteral("OBJSENSE\n    MAX\n"));
+  text.remove(QStringLiteral("OBJSENSE\n    MAX\n"));
+  const QString plain = folder + QStringLiteral("/glpk.mps");
+  QFile out(plain);
+  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(text.toUtf8());
+  out.close();
+  QStringList arguments{QStringLiteral("--freemps"), plain};
+  if (maximize) arguments << QStringLiteral("--max");
+  return RunGlpsol(arguments, folder);
+}
+
+TResult RunLintabo(const QStringList& arguments) {
+  const TProgramRun run = RunSolver(QStringList{QStringLiteral("--json")} + arguments);
+  const QJsonObject json = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+  TResult result;
+  const int code = json[QStringLiteral("code")].toInt(-1);
+  EXPECT_NE(code, -1) << run.Out.toStdString();
+  if (code == srSolved) result.Verdict = TVerdict::Optimal;
+  if (code == srNoBasis) result.Verdict = TVerdict::Infeasible;
+  if (code == srUnbounded) result.Verdict = TVerdict::Unbounded;
+  result.Value = json[QStringLiteral("value")].toDouble();
+  return result;
+}
+
+// Both decided alike; a limit of Lintabo's integer solve leaves nothing to compare.
+bool ExpectSame(const TResult& got, const TResult& expected, const std::string& what) {
+  if (got.Verdict == TVerdict::Undecided) return false;
+  EXPECT_EQ(int(got.Verdict), int(expected.Verdict)) << what << ": got " << got << ", expected " << expected;
+  if (got.Verdict == TVerdict::Optimal) {
+    EXPECT_NEAR(got.Value, expected.Value, 1e-6 * std::max(1.0, std::fabs(expected.Value)))
+        << what << ": got " << got << ", expected " << expected;
+  }
+  return true;
+}
+
+// A random task with small whole coefficients; an integer one has every variable bounded.
+struct TRandomTask {
+  bool Maximize = false;
+  bool Integer = false;
+  std::vector<int> Criterion;
+  struct TRow {
+    std::vector<int> Coefs;
+    QString Relation;
+    int B = 0;
+    std::optional<int> Upper;  // makes the row a range B..Upper
+  };
+  std::vector<TRow> Rows;
+  struct TBound {
+    std::optional<int> Lower = 0;
+    std::optional<int> Upper;
+  };
+  std::vector<TBound> Bounds;
+  bool HasRanges() const {
+    return std::any_of(Rows.begin(), Rows.end(), [](const TRow& row) { return row.Upper.has_value(); });
+  }
+};
+
+TRandomTask RandomTask(unsigned seed, bool withBounds) {
+  std::mt19937 random(seed);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  TRandomTask task;
+  const int n = pick(2, 5);
+  const int m = pick(2, 5);
+  task.Maximize = pick(0, 1) == 1;
+  task.Integer = seed % 3 == 0;
+  for (int j = 0; j < n; ++j) task.Criterion.push_back(pick(-4, 8));
+  for (int j = 0; j < n; ++j) {
+    TRandomTask::TBound bound;
+    const int kind = withBounds ? pick(0, 5) : 0;
+    if (kind == 1) bound.Lower = pick(-4, 3);
+    if (kind == 2) bound.Lower.reset(), bound.Upper = pick(-2, 6);
+    if (kind == 3) bound.Lower = pick(-4, 1), bound.Upper = *bound.Lower + pick(0, 8);
+    if (kind == 4) bound.Lower.reset();
+    if (kind == 5) bound.Lower = bound.Upper = pick(-2, 3);
+    if (task.Integer) {
+      if (!bound.Lower) bound.Lower = pick(-6, -1);
+      if (!bound.Upper) bound.Upper = *bound.Lower + pick(2, 12);
+    }
+    task.Bounds.push_back(bound);
+  }
+  for (int i = 0; i < m; ++i) {
+    TRandomTask::TRow row;
+    for (int j = 0; j < n; ++j) row.Coefs.push_back(pick(0, 3) == 0 ? 0 : pick(-3, 6));
+    if (std::all_of(row.Coefs.begin(), row.Coefs.end(), [](int c) { return c == 0; })) row.Coefs[0] = 1;
+    const int relation = pick(0, 5);
+    row.Relation = relation < 3   ? QStringLiteral("<=")
+                   : relation < 5 ? QStringLiteral(">=")
+                                  : QStringLiteral("=");
+    row.B = relation < 3 ? pick(0, 25) : pick(-5, 10);
+    // No ranges in integer tasks: glpsol writes a range in LP as a continuous variable, and a task with
+    // some integer variables only is refused.
+    if (withBounds && !task.Integer && row.Relation == u">=" && pick(0, 1) == 1)
+      row.Upper = row.B + pick(0, 15);
+    task.Rows.push_back(row);
+  }
+  if (task.Integer && !withBounds) {  // keeps the integer task bounded, where glpsol would leave it undecided
+    TRandomTask::TRow total;
+    total.Coefs.assign(std::size_t(n), 1);
+    total.Relation = QStringLiteral("<=");
+    total.B = 20;
+    task.Rows.push_back(total);
+  }
+  return task;
+}
+
+QString Term(int coef, const QString& name) {
+  return (coef < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + QString::number(std::abs(coef)) + u'*' +
+         name;
+}
+
+// GMPL, glpsol's own modelling language, so that the LP and MPS files are written entirely by glpsol.
+QString Gmpl(const TRandomTask& task) {
+  QString text;
+  for (std::size_t j = 0; j < task.Bounds.size(); ++j) {
+    const auto& bound = task.Bounds[j];
+    QStringList attributes;
+    if (bound.Lower && bound.Upper && *bound.Lower == *bound.Upper) {
+      attributes << QStringLiteral("= %1").arg(*bound.Lower);
+    } else {
+      if (bound.Lower) attributes << QStringLiteral(">= %1").arg(*bound.Lower);
+      if (bound.Upper) attributes << QStringLiteral("<= %1").arg(*bound.Upper);
+    }
+    if (task.Integer) attributes << QStringLiteral("integer");
+    text += QStringLiteral("var x%1 %2;\n").arg(j + 1).arg(attributes.join(QStringLiteral(", ")));
+  }
+  text += task.Maximize ? QStringLiteral("maximize obj:") : QStringLiteral("minimize obj:");
+  for (std::size_t j = 0; j < task.Criterion.size(); ++j)
+    text += Term(task.Criterion[j], QStringLiteral("x%1").arg(j + 1));
+  text += QStringLiteral(";\n");
+  for (std::size_t i = 0; i < task.Rows.size(); ++i) {
+    const auto& row = task.Rows[i];
+    QString sum;
+    for (std::size_t j = 0; j < row.Coefs.size(); ++j)
+      if (row.Coefs[j] != 0) sum += Term(row.Coefs[j], QStringLiteral("x%1").arg(j + 1));
+    text += QStringLiteral("s.t. c%1: ").arg(i + 1);
+    if (row.Upper)
+      text += QStringLiteral("%1 <=%2 <= %3;\n").arg(row.B).arg(sum).arg(*row.Upper);
+    else
+      text += sum + u' ' + row.Relation + u' ' + QString::number(row.B) + QStringLiteral(";\n");
+  }
+  return text + QStringLiteral("end;\n");
+}
+
+TTaskRows LtbRows(const TRandomTask& task) {
+  TTaskRows rows(1);
+  for (const int coef : task.Criterion) rows[0].push_back(QString::number(coef).toStdU16String());
+  rows[0].push_back(u"--->");
+  rows[0].push_back(task.Maximize ? u"max" : u"min");
+  for (const auto& row : task.Rows) {
+    rows.emplace_back();
+    for (const int coef : row.Coefs) rows.back().push_back(QString::number(coef).toStdU16String());
+    rows.back().push_back(row.Relation.toStdU16String());
+    rows.back().push_back(QString::number(row.B).toStdU16String());
+  }
+  return rows;
+}
+
+class GlpsolCompare : public TaskFolderTest {
+ protected:
+  void SetUp() override {
+    if (Glpsol().isEmpty()) GTEST_SKIP() << "glpsol not found: install glpk-utils to compare with GLPK";
+  }
+  QString Write(const QString& name, const QString& text) const {
+    QFile file(PathOf(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    return PathOf(name);
+  }
+  QString Export(const QString& format, const QString& source, bool integer) const {
+    const QString out = PathOf(QStringLiteral("export.") + format);
+    QStringList arguments{QStringLiteral("--export"), format, QStringLiteral("--output"), out, source};
+    if (integer) arguments.prepend(QStringLiteral("--integer"));
+    const TProgramRun run = RunSolver(arguments);
+    EXPECT_EQ(run.ExitCode, 0) << run.Out.toStdString();
+    return out;
+  }
+  // Lintabo's answer for `source` against glpsol's for its LP and MPS exports.
+  int CompareExports(const QString& source, bool integer, const std::string& what) {
+    QStringList arguments{source};
+    if (integer) arguments.prepend(QStringLiteral("--integer"));
+    const TResult lintabo = RunLintabo(arguments);
+    int compared =
+        ExpectSame(lintabo, RunGlpsolOnMps(Export(QStringLiteral("mps"), source, integer), FFolder.path()),
+                   what + " as MPS");
+    compared += ExpectSame(
+        lintabo,
+        RunGlpsol({QStringLiteral("--lp"), Export(QStringLiteral("lp"), source, integer)}, FFolder.path()),
+        what + " as LP");
+    return compared;
+  }
+};
+
+TEST_F(GlpsolCompare, ExamplesExportedSolveToLintabosValue) {
+  for (const char* name : {"continuous.ltb", "integer.ltb", "infeasible.ltb"})
+    for (const bool integer : {false, true})
+      EXPECT_EQ(CompareExports(ExampleFile(QString::fromLatin1(name)), integer, name), 2) << name;
+}
+
+TEST_F(GlpsolCompare, RandomTasksExportedSolveToLintabosValue) {
+  int compared = 0;
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    const TRandomTask task = RandomTask(seed, false);
+    SaveTask(PathOf(QStringLiteral("task.ltb")), LtbRows(task));
+    compared +=
+        CompareExports(PathOf(QStringLiteral("task.ltb")), task.Integer, "seed " + std::to_string(seed));
+  }
+  EXPECT_GE(compared, 40) << "too few tasks where Lintabo's integer solve came to an end";
+}
+
+TEST_F(GlpsolCompare, FilesGlpsolWritesSolveToGlpsolsValue) {
+  int compared = 0;
+  for (unsigned seed = 101; seed <= 124; ++seed) {
+    const TRandomTask task = RandomTask(seed, true);
+    const std::string what = "seed " + std::to_string(seed);
+    const QString model = Write(QStringLiteral("task.mod"), Gmpl(task));
+    const QString lp = PathOf(QStringLiteral("glpk.lp"));
+    const QString mps = PathOf(QStringLiteral("glpk-written.mps"));
+    QProcess write;
+    write.start(Glpsol(), {QStringLiteral("--math"), model, QStringLiteral("--check"),
+                           QStringLiteral("--wlp"), lp, QStringLiteral("--wfreemps"), mps});
+    ASSERT_TRUE(write.waitForFinished(60000));
+    ASSERT_TRUE(QFile::exists(lp) && QFile::exists(mps))
+        << what << "\n"
+        << Gmpl(task).toStdString() << write.readAllStandardOutput().toStdString();
+    // glpsol's MPS keeps no criterion sense, so glpsol and Lintabo both minimise it.
+    const TResult glpsolLp = RunGlpsol({QStringLiteral("--lp"), lp}, FFolder.path());
+    const TResult glpsolMps = RunGlpsol({QStringLiteral("--freemps"), mps}, FFolder.path());
+    compared += ExpectSame(RunLintabo({lp}), glpsolLp, what + " LP");
+    compared += ExpectSame(RunLintabo({mps}), glpsolMps, what + " MPS");
+    // Bounds and ranges go out again through the export.
+    compared += ExpectSame(RunGlpsolOnMps(Export(QStringLiteral("mps"), lp, false), FFolder.path()), glpsolLp,
+                           what + " LP exported to MPS");
+    if (!task.HasRanges())  // glpsol 5.0 reads no ranged row "lower <= terms <= upper" in LP
+      compared += ExpectSame(
+          RunGlpsol({QStringLiteral("--lp"), Export(QStringLiteral("lp"), mps, false)}, FFolder.path()),
+          glpsolMps, what + " MPS exported to LP");
+  }
+  EXPECT_GE(compared, 60) << "too few tasks where Lintabo's integer solve came to an end";
+}
+
+}  // namespace

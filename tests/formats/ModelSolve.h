@@ -1,0 +1,44 @@
+#pragma once
+// Solving an LP or MPS text the way the program does: the rewritten task goes to the solver and the answer
+// comes back in the file's variables.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "LpModel.h"
+
+struct TModelAnswer {
+  int Code = -1;               // the solver's result code; -1 when the text was refused
+  std::vector<long double> X;  // when solved
+  long double Value = 0;       // when solved
+  std::string Error;           // when refused
+};
+
+TModelAnswer SolveModel(const formats::TLpModel& model, const std::string& file = "task");
+TModelAnswer SolveLp(std::string_view text);
+TModelAnswer SolveMps(std::string_view text);
+
+// A file that solves to a known optimum.
+struct TSolvedCase {
+  const char* Name;
+  const char* Text;
+  long double Value;
+  std::vector<long double> X;  // empty when the optimum point is not unique
+};
+
+// A file that is refused with a message.
+struct TBrokenCase {
+  const char* Name;
+  const char* Text;
+  const char* Message;
+};
+
+inline void PrintTo(const TSolvedCase& c, std::ostream* os) { *os << c.Name; }
+inline void PrintTo(const TBrokenCase& c, std::ostream* os) { *os << c.Name; }
+
+void ExpectSolved(const TModelAnswer& answer, const TSolvedCase& expected);
+void ExpectRefused(const TModelAnswer& answer, const TBrokenCase& expected);
