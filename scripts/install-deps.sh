@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [build|test|run|bench|fuzz]...
 set -euo pipefail
 
-build=(cmake ninja-build g++ make qt6-base-dev libgl-dev)
+build=(cmake ninja-build g++ make qt6-base-dev libgl-dev qt6-translations-l10n)
 test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2)
 run=("${build[@]}" xvfb xauth fonts-liberation2)
 bench=("${build[@]}" libbenchmark-dev glpk-utils time)

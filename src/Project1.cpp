@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "FontSubstitutes.h"
+#include "QtTranslations.h"
 #include "Unit1.h"
 #include "about.h"
 
@@ -14,6 +15,7 @@ int main(int, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Симплекс-метод линейного программирования"));
 
   InstallFontSubstitutes();
+  InstallQtTranslations(application);
 
   TfrmMain frmMain;
   TAboutBox AboutBox(&frmMain);

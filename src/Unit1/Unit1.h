@@ -20,6 +20,7 @@ class QMenuBar;
 class QPushButton;
 class QWidget;
 class TAboutBox;
+class TSolveRunner;
 class TSpinEdit;
 class TStatusText;
 class TStringGrid;
@@ -67,6 +68,7 @@ class TfrmMain : public QMainWindow {
   QAction* N9;
   QMenu* N10;
   QAction* N11;
+  TSolveRunner* SolveRunner;  // runs the solve command's solve off the user-interface thread
   TFileDialog dlgOpen;
   TFileDialog dlgSave;
 
@@ -95,4 +97,5 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TIntSimplex> FSimplex;  // only while a solve command runs
   std::unique_ptr<TFileChooser> FFileChooser;
   TAboutBox* FAboutBox = nullptr;
+  bool FCloseAfterSolve = false;  // the window was asked to close while a solve ran
 };

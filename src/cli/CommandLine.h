@@ -1,6 +1,7 @@
 #pragma once
-// The command line of lintabo-solve: lintabo-solve [--integer] [--json] FILE...
+// The command line of lintabo-solve: lintabo-solve [--integer] [--json] [--time-limit SECONDS] FILE...
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@ struct TSolveOptions {
   bool Integer = false;  // solve with Gomory cuts
   bool Json = false;     // one JSON object per file instead of the window's texts
   bool Help = false;
+  std::optional<double> TimeLimit;  // seconds one solve may take, when given
   std::vector<std::string> Files;  // as given, bytes unchanged
 };
 

@@ -96,17 +96,27 @@ std::variant<std::unique_ptr<TIntSimplex>, TFileOutcome> ReadTask(const std::fil
 
 }  // namespace
 
-TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QChar separator) {
+TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QChar separator,
+                           TSolveProgress* progress) {
   auto task = ReadTask(path, separator);
   if (auto* failed = std::get_if<TFileOutcome>(&task)) return std::move(*failed);
   TIntSimplex& simplex = *std::get<std::unique_ptr<TIntSimplex>>(task);
+  simplex.SetObserver(progress);
+  // The time limit counts the solve, not the reading of the file.
+  if (progress != nullptr) progress->Start();
   TFileOutcome outcome;
   try {
     const int32_t code = RunSolve(simplex, integer);
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
-    if (code == srSolved) {
+    if (code == srStopped && progress != nullptr) {
+      outcome.Kind = TOutcomeKind::Stopped;
+      if (integer) outcome.Cuts = progress->Snapshot().Cuts;
+      // Ctrl+C is the user's own stop; otherwise the time ran out.
+      if (!progress->StopAsked())
+        outcome.Status = QStringLiteral("Решение прервано: превышено допустимое время.");
+    } else if (code == srSolved) {
       outcome.Kind = TOutcomeKind::Solved;
       outcome.Solution = simplex.GetSolution();
       outcome.Value = simplex.GetCriterionValue();
@@ -130,6 +140,8 @@ int ExitStatusFor(TOutcomeKind kind) {
     case TOutcomeKind::CellError:
     case TOutcomeKind::Fault:
       return 2;
+    case TOutcomeKind::Stopped:
+      return 3;
   }
   return 2;
 }

@@ -1,5 +1,6 @@
 #include "GridDelegate.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <limits>
@@ -24,4 +25,14 @@ void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
   const auto* line = qobject_cast<QLineEdit*>(editor);
   if (line && line->text() == index.data(Qt::EditRole).toString()) return;
   QStyledItemDelegate::setEditorData(editor, index);
+}
+
+bool TGridDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        key->modifiers().testFlag(Qt::ControlModifier))
+      return false;
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
 }

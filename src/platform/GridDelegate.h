@@ -11,4 +11,8 @@ class TGridDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+ protected:
+  // Leaves Ctrl+Tab and Ctrl+Shift+Tab to the grid, which moves the focus out with them.
+  bool eventFilter(QObject* object, QEvent* event) override;
 };

@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <optional>
@@ -48,6 +49,15 @@ bool TSpinEdit::event(QEvent* event) {
   const bool handled = QSpinBox::event(event);
   NoteText();
   return handled;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  // QAbstractSpinBox would bring the text into the range at once.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->ignore();
+    return;
+  }
+  QSpinBox::keyPressEvent(event);
 }
 
 void TSpinEdit::NoteText() {

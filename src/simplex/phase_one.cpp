@@ -53,6 +53,9 @@ TSimplex TSimplex::CreateArtificial(const TSimplex& Source) {
 int32_t TSimplex::RunPhaseOne() {
   TSimplex artificial = CreateArtificial(*this);
   artificial.FPool = FPool;
+  artificial.FObserver = FObserver;
+  artificial.FPhaseOne = true;
+  artificial.FStepCount = FStepCount;  // the observer counts the pivots of the whole solve
   // Feasibility is read off the basic solution: every artificial variable must be zero. The running
   // phase-one value would say the same in exact arithmetic, but it collects the rounding of every pivot:
   // dense tasks with large right-hand sides end a little above the bound, and after many cuts it can even
@@ -63,9 +66,9 @@ int32_t TSimplex::RunPhaseOne() {
   for (const TConstrain& row : artificial.FLimits)
     if (row.Artificial) scale = std::max(scale, std::fabs(row.B));
   const int32_t code = artificial.SolvePhases();
-  FStepCount += artificial.FStepCount;
+  FStepCount = artificial.FStepCount;
   // Running out of steps proves nothing about feasibility.
-  if (code == srIterationLimit) return code;
+  if (code == srIterationLimit || code == srStopped) return code;
   const int32_t taskColumns = GetVarCount();
   for (size_t i = 0; i < FLimits.size(); ++i)
     if (artificial.FBasis[i] >= taskColumns && std::fabs(artificial.FLimits[i].B) >= kChopBound * scale)

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "solve_observer.h"
+
 class TRowPool;
 
 using TExtArray = std::vector<long double>;
@@ -112,9 +114,15 @@ class TSimplex {
   // enough to gain from it, and smaller ones stay on one thread. The results are the same to the bit.
   void SetRowPool(TRowPool* Pool);
 
+  // Every later solve tells Observer its progress and stops when it asks (see TSolveObserver); the caller
+  // keeps Observer alive meanwhile. Without one (nullptr, the default) a solve runs to its end.
+  void SetObserver(TSolveObserver* Observer);
+
  protected:
   // Solve without resetting the step count, for callers that solve the same tableau again.
   int32_t SolvePhases();
+  // Tells the observer, if there is one, of Event; true when the solve is to stop.
+  bool Report(TSolveEvent Event, int32_t Cuts = 0);
 
  private:
   friend class TPoolLoan;
@@ -140,6 +148,8 @@ class TSimplex {
   bool FCriterionChopped = false;  // as TConstrain::Chopped, for the criterion row
   int64_t FStepCount = 0;
   TRowPool* FPool = nullptr;
+  TSolveObserver* FObserver = nullptr;
+  bool FPhaseOne = false;              // the temporary tableau of phase one
   std::vector<int32_t> FPivotColumns;  // scratch of Pivot, kept to spare an allocation per pivot
 };
 

@@ -73,6 +73,7 @@ int32_t TSimplex::RunSteps() {
   TStallWatch watch(FCriterionValue, FBasis);
   TPivotRule rule = TPivotRule::Dantzig;
   for (int64_t steps = 0; steps < limit; ++steps) {
+    if (Report(TSolveEvent::Progress)) return srStopped;
     const int32_t code = Step(rule);
     if (code != srContinue) return code;
     rule = watch.Observe(FCriterionValue, FBasis);

@@ -18,6 +18,11 @@ const TUsageCase kUsageCases[] = {
     {"UnknownOption", {"--integer", "--precise", "task.ltb"}, "lintabo-solve: unknown option '--precise'"},
     {"ShortOption", {"-j", "task.ltb"}, "lintabo-solve: unknown option '-j'"},
     {"LoneDash", {"-"}, "lintabo-solve: unknown option '-'"},
+    {"TimeLimitWithoutSeconds",
+     {"task.ltb", "--time-limit"},
+     "lintabo-solve: --time-limit needs a number of seconds"},
+    {"TimeLimitNotANumber", {"--time-limit", "1,5", "task.ltb"}, "lintabo-solve: invalid time limit '1,5'"},
+    {"TimeLimitZero", {"--time-limit", "0", "task.ltb"}, "lintabo-solve: invalid time limit '0'"},
 };
 
 void PrintTo(const TUsageCase& test, std::ostream* out) { *out << test.Name; }
