@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
@@ -148,7 +149,8 @@ bool TSolveRunner::eventFilter(QObject* Watched, QEvent* Event) {
   if (!Watched->isWidgetType()) return Event->type() == QEvent::Shortcut;
   const auto* widget = static_cast<QWidget*>(Watched);
   if (widget->window() != FWindow) return false;
-  if (widget == StopButton) return false;
+  // The stop button stops; the size grip only resizes the window, which stays allowed.
+  if (widget == StopButton || qobject_cast<const QSizeGrip*>(widget) != nullptr) return false;
   if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) Stop();
   return true;
 }

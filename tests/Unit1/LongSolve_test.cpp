@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QTest>
 
 #include "DecimalSeparator.h"
@@ -85,9 +87,20 @@ TEST_P(LongSolveStop, RefusesInputShowsProgressAndStops) {
   });
   QString progress;
   bool busyCursor = false;
+  bool gripAllowed = false;
   QTimer::singleShot(900, [&] {
     progress = runner().ProgressLine->isVisible() ? runner().ProgressLine->text() : QString();
     busyCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+    // The window can still be resized by its size grip.
+    if (auto* grip = window->statusBar()->findChild<QSizeGrip*>()) {
+      const QSize before = window->size();
+      QTest::mousePress(grip, Qt::LeftButton, {}, QPoint(2, 2));
+      QMouseEvent drag(QEvent::MouseMove, QPointF(42, 32), grip->mapToGlobal(QPointF(42, 32)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(grip, &drag);
+      QTest::mouseRelease(grip, Qt::LeftButton, {}, QPoint(42, 32));
+      gripAllowed = window->size() != before;
+    }
     if (GetParam() == TStopBy::Button) {
       ASSERT_TRUE(runner().StopButton->isVisible());
       QTest::mouseClick(runner().StopButton, Qt::LeftButton);
@@ -103,6 +116,7 @@ TEST_P(LongSolveStop, RefusesInputShowsProgressAndStops) {
               progress.startsWith(QStringLiteral("Подготовка")))
       << progress.toStdString();
   EXPECT_TRUE(busyCursor);
+  EXPECT_TRUE(gripAllowed);
   EXPECT_EQ(statusText(), QStringLiteral("Решение прервано пользователем."));
   EXPECT_EQ(window->edtAnswer->text(), "(1; 2)");
   EXPECT_EQ(window->edtOptimal->text(), "3");
