@@ -11,7 +11,7 @@
 
 namespace {
 
-class MenuKeys : public testing::Test {
+class MenuKeys : public testing::TestWithParam<Qt::Key> {
  protected:
   void SetUp() override {
     file = window.menuBar()->addMenu(QStringLiteral("Файл"));
@@ -28,8 +28,8 @@ class MenuKeys : public testing::Test {
   QLineEdit* edit = nullptr;
 };
 
-TEST_F(MenuKeys, LoneAltPutsTheFocusOnTheFirstMenuTitle) {
-  QTest::keyClick(edit, Qt::Key_Alt);
+TEST_P(MenuKeys, PutTheFocusOnTheFirstMenuTitle) {
+  QTest::keyClick(edit, GetParam());
   EXPECT_EQ(QApplication::focusWidget(), window.menuBar());
   EXPECT_EQ(window.menuBar()->activeAction(), file->menuAction());
   EXPECT_FALSE(file->isVisible());  // highlighted, not opened
@@ -37,5 +37,10 @@ TEST_F(MenuKeys, LoneAltPutsTheFocusOnTheFirstMenuTitle) {
   EXPECT_EQ(QApplication::focusWidget(), edit);
   EXPECT_EQ(edit->text(), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, testing::Values(Qt::Key_F10, Qt::Key_Alt),
+                         [](const testing::TestParamInfo<Qt::Key>& info) {
+                           return info.param == Qt::Key_F10 ? "F10" : "LoneAlt";
+                         });
 
 }  // namespace
