@@ -1,19 +1,20 @@
 // Whole solves of generated tasks in the process, without reading a file: the solver's share of what
-// compare.sh measures end to end.
+// compare.sh measures end to end, bare and watched by the window's progress observer.
 #include <benchmark/benchmark.h>
 
 #include <optional>
 #include <string>
 
+#include "SolveProgress.h"
 #include "row_pool.h"
 #include "simplex.h"
 #include "task_generator.h"
 
 namespace {
 
-// A whole solve of a generated task, input reading aside (range 0: family, range 1: size, range 2: threads,
-// 0 for the solve's own choice).
-void Solve(benchmark::State& state) {
+// Whole solves of a generated task, input reading aside (range 0: family, range 1: size, range 2: threads,
+// 0 for the solve's own choice), told to Observer when there is one.
+void RunSolves(benchmark::State& state, TSolveObserver* observer) {
   const auto family = static_cast<TTaskFamily>(state.range(0));
   const TGeneratedTask task = GenerateTask(family, static_cast<int>(state.range(1)), 1);
   std::optional<TRowPool> pool;
@@ -23,6 +24,7 @@ void Solve(benchmark::State& state) {
     state.PauseTiming();
     TIntSimplex s = MakeSimplex(task);
     if (pool) s.SetRowPool(&*pool);
+    s.SetObserver(observer);
     state.ResumeTiming();
     benchmark::DoNotOptimize(task.Integer ? s.SolveInteger() : s.Solve());
     steps = s.GetStepCount();
@@ -31,14 +33,30 @@ void Solve(benchmark::State& state) {
   state.counters["steps"] = static_cast<double>(steps);
 }
 
+void Solve(benchmark::State& state) { RunSolves(state, nullptr); }
+
+// The same solves watched as the window watches them: every step reported and a stop asked for in every
+// pivot. Against Solve with the same arguments this shows what the progress line costs.
+void SolveWatched(benchmark::State& state) {
+  TSolveProgress progress;
+  RunSolves(state, &progress);
+}
+
+// Both over the same tasks; the integer ones make many short solves, where a report per step weighs most.
+void Tasks(benchmark::internal::Benchmark* bench) {
+  bench
+      ->ArgsProduct({{static_cast<int>(TTaskFamily::Dense), static_cast<int>(TTaskFamily::Mixed),
+                      static_cast<int>(TTaskFamily::Transport)},
+                     {100, 200},
+                     {0, 1}})
+      ->Args({static_cast<int>(TTaskFamily::Integer), 25, 1})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+
 }  // namespace
 
-BENCHMARK(Solve)
-    ->ArgsProduct({{static_cast<int>(TTaskFamily::Dense), static_cast<int>(TTaskFamily::Mixed),
-                    static_cast<int>(TTaskFamily::Transport)},
-                   {100, 200},
-                   {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(Solve)->Apply(Tasks);
+BENCHMARK(SolveWatched)->Apply(Tasks);
 
 BENCHMARK_MAIN();

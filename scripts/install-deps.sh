@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [build|test|run|bench|fuzz|package]...
 set -euo pipefail
 
-build=(cmake ninja-build g++ make qt6-base-dev libgl-dev librsvg2-bin)
+build=(cmake ninja-build g++ make qt6-base-dev libgl-dev librsvg2-bin qt6-translations-l10n)
 # glpsol checks the LP and MPS files; the rest checks the desktop files, the file type and the package.
 test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2 glpk-utils desktop-file-utils appstream xdg-utils
   libfile-mimeinfo-perl shared-mime-info dpkg-dev)

@@ -8,6 +8,7 @@
 
 #include "FontSubstitutes.h"
 #include "ProgramArguments.h"
+#include "QtTranslations.h"
 #include "Unit1.h"
 #include "about.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Симплекс-метод линейного программирования"));
 
   InstallFontSubstitutes();
+  InstallQtTranslations(application);
 
   TfrmMain frmMain;
   TAboutBox AboutBox(&frmMain);

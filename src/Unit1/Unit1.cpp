@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
-
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
@@ -21,10 +21,12 @@
 #include "GridCommands.h"
 #include "ModelCells.h"
 #include "ModelFile.h"
+#include "MenuKeys.h"
 #include "NumberText.h"
 #include "ReadFile.h"
 #include "ScopeExit.h"
 #include "SolveOutcome.h"
+#include "SolveRunner.h"
 #include "SpinEdit.h"
 #include "StatusText.h"
 #include "StringGrid.h"
@@ -109,6 +111,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   status = new TStatusText(statusBar());
   statusBar()->setSizeGripEnabled(true);
   statusBar()->setFixedHeight(19);
+  SolveRunner = new TSolveRunner(this, statusBar(), status);
   CreateMenu();
 
   setTabOrder(sgData, sedVars);
@@ -173,6 +176,7 @@ void TfrmMain::CreateMenu() {
   N9 = N7->addAction(QStringLiteral("Очистить"));
   N10 = MainMenu1->addMenu(QStringLiteral("Справка"));
   N11 = N10->addAction(QStringLiteral("О программе..."));
+  EnableMenuKeys(MainMenu1);
 
   connect(N2, &QAction::triggered, this, &TfrmMain::N2Click);
   connect(N3, &QAction::triggered, this, &TfrmMain::N3Click);
@@ -222,6 +226,13 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+  // A running solve is stopped first; the solve command closes the window once it has ended.
+  if (SolveRunner->Running()) {
+    FCloseAfterSolve = true;
+    SolveRunner->Stop();
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
 }
@@ -271,12 +282,17 @@ void TfrmMain::sedLimitsChange() {
 }
 
 void TfrmMain::Button1Click() {
+  // The window refuses input while a solve runs, but a command can still be called from code.
+  if (SolveRunner->Running()) return;
   RunGuarded([this] {
     if (!ReadTask()) return;
-    // No solver outlives its command, however the solve ends.
-    const TScopeExit dropSolver([this] { FSimplex.reset(); });
+    // No solver outlives its command, however the solve ends; a close asked for meanwhile comes last.
+    const TScopeExit dropSolver([this] {
+      FSimplex.reset();
+      if (std::exchange(FCloseAfterSolve, false)) close();
+    });
 
-    const int32_t code = RunSolve(*FSimplex, chbInteger->isChecked());
+    const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked());
     if (const auto text = StatusTextFor(code)) status->SetText(*text);
     if (code == srSolved) {
       const QChar separator = DecimalSeparator();

@@ -20,6 +20,7 @@ class QMenuBar;
 class QPushButton;
 class QWidget;
 class TAboutBox;
+class TSolveRunner;
 class TSpinEdit;
 class TStatusText;
 class TStringGrid;
@@ -74,6 +75,7 @@ class TfrmMain : public QMainWindow {
   QAction* N9;
   QMenu* N10;
   QAction* N11;
+  TSolveRunner* SolveRunner;  // runs the solve command's solve off the user-interface thread
   TFileDialog dlgOpen;
   TFileDialog dlgSave;
   TFileDialog dlgImport;
@@ -113,4 +115,5 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TFileChooser> FFileChooser;
   TAboutBox* FAboutBox = nullptr;
   TTaskHistory* FHistory;  // owned as a child of the window
+  bool FCloseAfterSolve = false;  // the window was asked to close while a solve ran
 };

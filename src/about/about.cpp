@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -40,16 +41,17 @@ void PlaceFitted(QLabel* label, const QRect& design) {
   label->setGeometry(FittedPlace(design, label->sizeHint(), label->alignment() & Qt::AlignRight));
 }
 
-// A caption and, right of it, the credit for that part of the work. The credits end at the panel's right
-// margin whatever their length.
+// A caption and, right of it, the credit for that part of the work. A credit starts at its design place;
+// one too long for that place ends where the place ends instead, at the panel's right margin.
 void PlaceCredit(QLabel* caption, const QString& captionText, QPoint captionAt, QLabel* credit,
                  const QRect& creditDesign) {
   caption->setText(captionText);
   PlaceFitted(caption, {captionAt, QSize()});
   credit->setText(kCredit);
   SetBold(credit);
-  credit->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  PlaceFitted(credit, creditDesign);
+  credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QSize text = credit->sizeHint();
+  credit->setGeometry(FittedPlace(creditDesign, text, text.width() > creditDesign.width()));
   credit->setGeometry(ClearOfCaption(credit->geometry(), caption->geometry()));
 }
 
@@ -137,6 +139,14 @@ void TAboutBox::setVisible(bool visible) {
     }
   }
   QDialog::setVisible(visible);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TAboutBox::OKButtonClick() { accept(); }

@@ -36,4 +36,8 @@ class TAboutBox : public QDialog {
   void OKButtonClick();
   // Opens the support address in the system's browser; whether that worked is not looked at.
   void Label1Click();
+
+ protected:
+  // Escape does not close the box: it has no cancel button, only OK (Enter) and the title bar's close button.
+  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+
 const std::string_view kUsageText =
     "Usage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n"
     "       lintabo-solve [--integer] [--format ltb|lp|mps] --export lp|mps --output OUT FILE\n"
@@ -9,6 +12,8 @@ const std::string_view kUsageText =
     "  --integer          solve in integer mode (Gomory cuts); with --export, mark\n"
     "                     a task file's variables integer\n"
     "  --json             print one JSON object per file, one per line\n"
+    "  --time-limit SECONDS\n"
+    "                     stop a solve that runs longer than SECONDS (a number such as 30 or 0.5)\n"
     "  --format FORMAT    read every FILE as ltb, lp or mps, whatever its extension\n"
     "  --export FORMAT    write the task of FILE as lp or mps to OUT instead of solving it\n"
     "  --output OUT       the file that --export writes\n"
@@ -16,7 +21,21 @@ const std::string_view kUsageText =
     "  --                 take every later argument as a file name\n"
     "\n"
     "Exit status: 0 every task solved; 1 a task has no solution; 2 a file or a cell is bad,\n"
-    "or a solve failed; 64 the command line is not understood.\n";
+    "or a solve failed; 3 a solve was stopped by the time limit; 130 stopped by Ctrl+C;\n"
+    "64 the command line is not understood.\n";
+
+namespace {
+
+// A positive number of seconds in plain decimal form ("30", "0.5"), whatever the locale.
+std::optional<double> Seconds(std::string_view text) {
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) || !(seconds > 0))
+    return std::nullopt;
+  return seconds;
+}
+
+}  // namespace
 
 std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* const> arguments) {
   TSolveOptions options;
@@ -43,6 +62,11 @@ std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* 
       options.Integer = true;
     } else if (argument == "--json") {
       options.Json = true;
+    } else if (is("--time-limit")) {
+      const auto seconds = value("--time-limit");
+      if (!seconds) return std::string("--time-limit needs a number of seconds");
+      options.TimeLimit = Seconds(*seconds);
+      if (!options.TimeLimit) return "invalid time limit '" + *seconds + "'";
     } else if (argument == "--help") {
       options.Help = true;
     } else if (is("--format") || is("--export")) {

@@ -1,5 +1,5 @@
 #pragma once
-// The command line of lintabo-solve: lintabo-solve [--integer] [--json] [--format F] FILE...
+// The command line of lintabo-solve: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format F] FILE...
 // or lintabo-solve [--integer] [--format F] --export lp|mps --output OUT FILE
 
 #include <optional>
@@ -17,6 +17,7 @@ struct TSolveOptions {
   bool Help = false;
   std::optional<formats::TFileFormat> Format;        // of every FILE; by its extension when not given
   std::optional<formats::TFileFormat> ExportFormat;  // LP or MPS: write the task instead of solving it
+  std::optional<double> TimeLimit;                 // seconds one solve may take, when given
   std::string Output;                                // where the export goes
   std::vector<std::string> Files;                    // as given, bytes unchanged
 };

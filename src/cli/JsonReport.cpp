@@ -44,6 +44,9 @@ std::string JsonReport(QStringView file, const TFileOutcome& outcome) {
     }
     case TOutcomeKind::NoSolution:
       break;
+    case TOutcomeKind::Stopped:
+      if (outcome.Cuts) json += ",\"cuts\":" + std::to_string(*outcome.Cuts);
+      break;
     case TOutcomeKind::FileError:
     case TOutcomeKind::CellError:
     case TOutcomeKind::Fault:

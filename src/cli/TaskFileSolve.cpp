@@ -136,18 +136,27 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
 }  // namespace
 
 TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
-                           QChar separator) {
+                           QChar separator, TSolveProgress* progress) {
   auto read = ReadTask(path, format, separator);
   if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
   const TReadTask& task = std::get<TReadTask>(read);
   TIntSimplex& simplex = *task.Simplex;
+  simplex.SetObserver(progress);
+  // The time limit counts the solve, not the reading of the file.
+  if (progress != nullptr) progress->Start();
   TFileOutcome outcome;
   try {
     const int32_t code = RunSolve(simplex, integer || (task.Rewritten && task.Rewritten->Integer));
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
-    if (code == srSolved) {
+    if (code == srStopped && progress != nullptr) {
+      outcome.Kind = TOutcomeKind::Stopped;
+      if (integer) outcome.Cuts = progress->Snapshot().Cuts;
+      // Ctrl+C is the user's own stop; otherwise the time ran out.
+      if (!progress->StopAsked())
+        outcome.Status = QStringLiteral("Решение прервано: превышено допустимое время.");
+    } else if (code == srSolved) {
       outcome.Kind = TOutcomeKind::Solved;
       outcome.Solution = simplex.GetSolution();
       outcome.Value = simplex.GetCriterionValue();
@@ -203,6 +212,8 @@ int ExitStatusFor(TOutcomeKind kind) {
     case TOutcomeKind::CellError:
     case TOutcomeKind::Fault:
       return 2;
+    case TOutcomeKind::Stopped:
+      return 3;
   }
   return 2;
 }

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "ModelFile.h"
+#include "SolveProgress.h"
 #include "simplex.h"
 
 enum class TOutcomeKind {
   Solved,      // the solver found an optimum
   NoSolution,  // the solver ended with any other result code: no basis, unbounded, a limit
+  Stopped,     // the solve was stopped, by Ctrl+C or by the time limit
   FileError,   // the file could not be opened or read
   CellError,   // a cell of the task is bad
   Fault,       // the solve itself raised an error, such as a floating-point fault
@@ -24,6 +26,7 @@ struct TFileOutcome {
   TOutcomeKind Kind = TOutcomeKind::FileError;
   std::optional<int32_t> Code;  // the solver's result code, when a solve ran to its end
   int64_t Steps = 0;            // pivots the solve made, phase one included, when Code is set
+  std::optional<int32_t> Cuts;  // cuts appended before an integer solve was stopped
   QString Status;               // the status text the window would show
   QString Error;                // the error's own message, for the three error kinds
   TExtArray Solution;           // when solved: in the file's own variables
@@ -33,8 +36,9 @@ struct TFileOutcome {
 
 // An LP or MPS file is rewritten into the task the solver knows (its integer marks switch the integer mode
 // on) and goes the same way from the grid's texts on; the answer comes back in the file's own variables.
+// Progress, when given, watches the solve and may stop it.
 TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
-                           QChar separator);
+                           QChar separator, TSolveProgress* progress = nullptr);
 
 // Writes the task of `path` (read in `format`; a task file's cells with `separator`, its variables integer
 // when `integer`) to `output` as LP or MPS. The message of what failed, or nothing.
@@ -42,6 +46,6 @@ std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats
                                       bool integer, QChar separator, const std::filesystem::path& output,
                                       formats::TFileFormat outputFormat);
 
-// 0 solved, 1 no solution, 2 an error. A fault counts as an error: the task was not solved nor proved
-// to have no solution.
+// 0 solved, 1 no solution, 2 an error, 3 stopped. A fault counts as an error: the task was not solved nor
+// proved to have no solution.
 int ExitStatusFor(TOutcomeKind kind);

@@ -1,10 +1,13 @@
 // lintabo-solve: solves Lintabo task files from the command line and prints what the window would show.
 
+#include <signal.h>
 #include <sysexits.h>
 
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -20,6 +23,28 @@
 #include "TextReport.h"
 
 namespace {
+
+// Exit status after Ctrl+C, as a shell reports a program that SIGINT ended.
+constexpr int kInterruptedStatus = 128 + SIGINT;
+// Seconds beyond this (about three years) are no limit a run can reach, and would overflow the clock.
+constexpr double kLongestTimeLimit = 1e8;
+
+// Set by the first Ctrl+C: the solve under way stops and no later file is started.
+std::atomic<bool> gInterrupted{false};
+
+void OnInterrupt(int) { gInterrupted.store(true, std::memory_order_relaxed); }
+
+// The first Ctrl+C stops the solve; the handler is then reset, so a second one ends the program at once.
+void CatchInterrupt() {
+  // A run started with Ctrl+C ignored (in the background of a script, say) keeps ignoring it.
+  struct sigaction previous {};
+  if (sigaction(SIGINT, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+}
 
 void Print(std::string_view text, std::FILE* stream = stdout) {
   std::fwrite(text.data(), 1, text.size(), stream);
@@ -50,6 +75,7 @@ int main(int argc, char* argv[]) {
     return EXIT_SUCCESS;
   }
 
+  CatchInterrupt();
   const QChar separator = DecimalSeparator();
   if (options.ExportFormat) {
     const std::string& file = options.Files.front();
@@ -60,10 +86,15 @@ int main(int argc, char* argv[]) {
     return ExitStatusFor(TOutcomeKind::FileError);
   }
   int exitStatus = 0;
-  for (std::size_t i = 0; i < options.Files.size(); ++i) {
+  for (std::size_t i = 0; i < options.Files.size() && !gInterrupted.load(); ++i) {
     const std::string& file = options.Files[i];
-    const TFileOutcome outcome =
-        SolveTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer, separator);
+    TSolveProgress progress(&gInterrupted);
+    if (options.TimeLimit) {
+      const std::chrono::duration<double> limit(std::min(*options.TimeLimit, kLongestTimeLimit));
+      progress.SetTimeLimit(std::chrono::duration_cast<TSolveProgress::TClock::duration>(limit));
+    }
+    const TFileOutcome outcome = SolveTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)),
+                                               options.Integer, separator, &progress);
     // Invalid UTF-8 in a name shows as U+FFFD; the file itself is opened by its bytes.
     const QString shownName = QString::fromUtf8(file);
     if (options.Json)
@@ -73,5 +104,5 @@ int main(int argc, char* argv[]) {
     std::fflush(stdout);  // a long batch shows each answer as soon as it is known
     exitStatus = std::max(exitStatus, ExitStatusFor(outcome.Kind));
   }
-  return exitStatus;
+  return gInterrupted.load() ? kInterruptedStatus : exitStatus;
 }

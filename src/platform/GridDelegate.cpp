@@ -35,6 +35,12 @@ void TGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) con
 }
 
 bool TGridDelegate::eventFilter(QObject* editor, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        key->modifiers().testFlag(Qt::ControlModifier))
+      return false;
+  }
   if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedoKey(*static_cast<QKeyEvent*>(event)))
     return true;  // left unaccepted, so the window's shortcut takes the key
   auto* line = qobject_cast<QLineEdit*>(editor);

@@ -23,6 +23,8 @@ class TGridDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
  protected:
+  // Leaves Ctrl+Tab and Ctrl+Shift+Tab to the grid, which moves the focus out with them; passes the undo
+  // keys to the window and a pasted block to the grid.
   bool eventFilter(QObject* editor, QEvent* event) override;
 
  private:

@@ -55,6 +55,15 @@ bool TSpinEdit::event(QEvent* event) {
   return handled;
 }
 
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+  // QAbstractSpinBox would bring the text into the range at once.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->ignore();
+    return;
+  }
+  QSpinBox::keyPressEvent(event);
+}
+
 void TSpinEdit::NoteText() {
   const QString text = lineEdit()->text();
   if (text == FReportedText) return;

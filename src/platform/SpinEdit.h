@@ -31,6 +31,9 @@ class TSpinEdit : public QSpinBox {
 
  protected:
   bool event(QEvent* event) override;
+  // Enter is not the spin edit's: a typed value stays as typed until the focus leaves, and the key goes on
+  // to the window.
+  void keyPressEvent(QKeyEvent* event) override;
   int valueFromText(const QString& text) const override;
   QString textFromValue(int value) const override;
 

@@ -16,6 +16,13 @@ namespace {
 constexpr int kInitialColCount = 5;
 constexpr int kInitialRowCount = 5;
 
+// A key that types a character into a cell: Shift and the keypad type too, Ctrl, Alt and Meta do not.
+bool TypesCharacter(const QKeyEvent& key) {
+  const QString text = key.text();
+  return !text.isEmpty() && text.front().isPrint() &&
+         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent)
@@ -146,6 +153,26 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (!EditorOpen() && currentIndex().isValid() && TypesCharacter(*event)) {
+    // A click on the selected cell leaves the view waiting a moment for a double click, and a key typed
+    // meanwhile would go to its keyboard search instead of the cell. A CurrentChanged request, which is
+    // no trigger of ours, ends the wait and opens nothing; then the key opens the editor as always.
+    edit(currentIndex(), QAbstractItemView::CurrentChanged, nullptr);
+    if (edit(currentIndex(), QAbstractItemView::AnyKeyPressed, event)) {
+      event->accept();
+      return;
+    }
+  }
+  // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next or previous control; Tab stays in it.
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+      event->modifiers().testFlag(Qt::ControlModifier)) {
+    const bool next = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
+    // From the grid itself, not from an open cell editor, whose neighbour in the chain is the grid.
+    setFocus(Qt::OtherFocusReason);
+    QWidget::focusNextPrevChild(next);
+    event->accept();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (!enter) {
     QTableView::keyPressEvent(event);
@@ -158,6 +185,9 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
   else
     event->accept();
 }
+
+// Typing goes into cells; the view's search for a cell that starts with the typed text is not wanted.
+void TStringGrid::keyboardSearch(const QString&) {}
 
 void TStringGrid::updateGeometries() {
   QTableView::updateGeometries();

@@ -14,7 +14,9 @@ class TGridModel;
 // Texts are stored by (column, row) apart from the grid's size: cells outside the current size keep
 // their texts, hidden, and show again when the grid grows over them. Row 0 and column 0 are the fixed
 // cells, shaded, not editable and always in view; they are drawn as the view's header sections, and the
-// model behind the view holds the other cells. Every keystroke in the cell editor is stored at once.
+// model behind the view holds the other cells. Every keystroke in the cell editor is stored at once, and a
+// character typed while a cell is selected opens its editor with that character, however soon after a
+// click. Ctrl+Tab and Ctrl+Shift+Tab move the focus out of the grid.
 // Enter opens the editor; while the editor is open the grid leaves Enter to the window (see
 // SetDefaultButton).
 //
@@ -70,6 +72,7 @@ class TStringGrid : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyboardSearch(const QString& search) override;
   void updateGeometries() override;
 
  private:

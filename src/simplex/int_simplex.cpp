@@ -16,8 +16,11 @@ constexpr int32_t kMinCutLimit = 500;
 // The floor is taken in extended, exact at every magnitude, where a 32-bit one would overflow above 2^31.
 long double FractionalPart(long double Value) { return Value - std::floor(Value); }
 
-// In integer mode an unbounded relaxation has no integer answer either; a step limit proves nothing.
-int32_t IntegerVerdict(int32_t LinearCode) { return LinearCode == srIterationLimit ? LinearCode : srNoBasis; }
+// In integer mode an unbounded relaxation has no integer answer either; a step limit or a stop proves
+// nothing.
+int32_t IntegerVerdict(int32_t LinearCode) {
+  return LinearCode == srIterationLimit || LinearCode == srStopped ? LinearCode : srNoBasis;
+}
 
 }  // namespace
 
@@ -47,6 +50,10 @@ int32_t TIntSimplex::SolveInteger(int32_t MaxCuts) {
     }
     const TConstrain cut = MakeCut(row);
     AddConstrain(cut.Coefs, cut.Sign, cut.B);
+    if (Report(TSolveEvent::Cut, cuts + 1)) {
+      code = srStopped;
+      break;
+    }
     code = SolvePhases();
     if (code != srSolved) {
       code = IntegerVerdict(code);

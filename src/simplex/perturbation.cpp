@@ -50,6 +50,7 @@ int32_t TSimplex::RestoreFeasibility(int64_t& Budget) {
       if (FLimits[i].B < 0.0L && (row < 0 || FLimits[i].B < FLimits[row].B)) row = static_cast<int32_t>(i);
     if (row < 0) return srSolved;
     if (Budget <= 0) return srIterationLimit;
+    if (Report(TSolveEvent::Progress)) return srStopped;
     // The column that keeps every criterion entry at or below 0 enters.
     const TExtArray& coefs = FLimits[row].Coefs;
     int32_t column = -1;

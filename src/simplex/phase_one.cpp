@@ -53,10 +53,13 @@ TSimplex TSimplex::CreateArtificial(const TSimplex& Source) {
 int32_t TSimplex::RunPhaseOne() {
   TSimplex artificial = CreateArtificial(*this);
   artificial.FPool = FPool;
+  artificial.FObserver = FObserver;
+  artificial.FPhaseOne = true;
+  artificial.FStepCount = FStepCount;  // the observer counts the pivots of the whole solve
   const int32_t code = artificial.SolvePhases();
-  FStepCount += artificial.FStepCount;
+  FStepCount = artificial.FStepCount;
   // Running out of steps proves nothing about feasibility.
-  if (code == srIterationLimit || code == srPrecisionLost) return code;
+  if (code == srIterationLimit || code == srPrecisionLost || code == srStopped) return code;
   // Feasibility is read off the basic solution: every artificial variable must be zero. The running
   // phase-one value would say the same in exact arithmetic, but it collects the rounding of every pivot.
   // Each row is judged by its own size, the larger of its right-hand side and its terms at the point that

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "solve_observer.h"
+
 class TRowPool;
 
 using TExtArray = std::vector<long double>;
@@ -106,6 +108,10 @@ class TSimplex {
   // enough to gain from it, and smaller ones stay on one thread. The results are the same to the bit.
   void SetRowPool(TRowPool* Pool);
 
+  // Every later solve tells Observer its progress and stops when it asks (see TSolveObserver); the caller
+  // keeps Observer alive meanwhile. Without one (nullptr, the default) a solve runs to its end.
+  void SetObserver(TSolveObserver* Observer);
+
  protected:
   // Solve, with Scale false keeping the task's numbers as they are (integer mode: a scaled row or column
   // would no longer be whole) and its answer unchecked against the task as given.
@@ -115,6 +121,8 @@ class TSimplex {
   // srSolved when the answer holds for the task as given, solving on from the same basis with rows
   // computed afresh from the task when it does not; srPrecisionLost when that fails too.
   int32_t CheckedAnswer();
+  // Tells the observer, if there is one, of Event; true when the solve is to stop.
+  bool Report(TSolveEvent Event, int32_t Cuts = 0);
 
  private:
   friend class TPoolLoan;
@@ -151,6 +159,8 @@ class TSimplex {
   bool FCriterionChopped = false;  // as TConstrain::Chopped, for the criterion row
   int64_t FStepCount = 0;
   TRowPool* FPool = nullptr;
+  TSolveObserver* FObserver = nullptr;
+  bool FPhaseOne = false;              // the temporary tableau of phase one
   std::vector<int32_t> FPivotColumns;  // scratch of Pivot, kept to spare an allocation per pivot
   // While the value stalls, every B is shifted by a small amount that the pivots carry along like a column:
   // FShift holds each row's shift, FCriterionShift what the shifts have added to FCriterionValue.

@@ -92,6 +92,7 @@ int32_t TSimplex::RunSteps(int64_t Budget) {
   TStallWatch watch(FCriterionValue, FBasis);
   int32_t code = srIterationLimit;
   while (Budget > 0) {
+    if (Report(TSolveEvent::Progress)) return srStopped;
     code = Step();
     if (code != srContinue) break;
     code = srIterationLimit;

@@ -1,6 +1,7 @@
 // One iteration of the primal simplex method: the entering column, the verdicts, the ratio test and the
 // pivot.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "simplex.h"
 
 namespace {
+
+// A stop asked for during a pivot is looked at every this many rows: a few milliseconds apart on the
+// largest tableaux, and never a cost worth measuring.
+constexpr size_t kRowsBetweenStopChecks = 64;
 
 // Where the ratio test starts: just below the largest finite extended value.
 constexpr long double kNoRatio = 1.1e4932L;
@@ -167,8 +172,14 @@ void TSimplex::Pivot(int32_t Row, int32_t Column) {
   // Before the rows change: the shifts move with the entries of the pivot column as they are now.
   if (!FShift.empty()) CarryShift(Row, Column, pivot.Pivot);
 
-  const auto eliminateRows = [this, Row, &pivot](size_t Begin, size_t End) {
+  // A stopped solve is abandoned, so a stop may leave the pivot half done.
+  std::atomic<bool> stopped{false};
+  const auto eliminateRows = [this, Row, &pivot, &stopped](size_t Begin, size_t End) {
     for (size_t i = Begin; i < End; ++i) {
+      if (FObserver != nullptr && (i - Begin) % kRowsBetweenStopChecks == 0 && FObserver->StopRequested()) {
+        stopped = true;
+        return;
+      }
       if (static_cast<int32_t>(i) == Row) continue;
       TConstrain& row = FLimits[i];
       Eliminate(row.Coefs, row.B, row.Chopped, pivot);
@@ -179,6 +190,7 @@ void TSimplex::Pivot(int32_t Row, int32_t Column) {
   } else {
     eliminateRows(0, FLimits.size());
   }
+  if (stopped) return;
   Eliminate(FCriterion, FCriterionValue, FCriterionChopped, pivot);
   // The pivot row last: scaled by the rounded reciprocal, its B left unchopped.
   MulRow(Row, 1.0L / pivot.Pivot);

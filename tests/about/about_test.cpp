@@ -87,6 +87,14 @@ TEST(AboutBox, LabelsKeepTheirWholeTextInsideThePanelWithoutTouching) {
   EXPECT_FALSE(box.Label5->geometry().intersects(box.Comments->geometry()));
 }
 
+// A credit that fits its design place starts at its left edge.
+TEST(AboutBox, CreditThatFitsStartsAtItsPlace) {
+  const TAboutBox box;
+  ASSERT_LE(box.Label4->sizeHint().width(), 126);
+  EXPECT_EQ(box.Label4->x(), 184);
+  EXPECT_TRUE(box.Label4->alignment() & Qt::AlignLeft);
+}
+
 TEST(AboutBox, LinkLooksLikeOneAndOpensTheSupportAddress) {
   TAboutBox box;
   const QFont font = box.Label1->font();
@@ -121,6 +129,15 @@ TEST(AboutBox, EnterOkAndTheCloseButtonEachCloseIt) {
   box.open();
   EXPECT_TRUE(box.close());
   EXPECT_FALSE(box.isVisible());
+}
+
+// The box has no cancel button, so Escape is no way out of it.
+TEST(AboutBox, EscapeLeavesItOpen) {
+  TAboutBox box;
+  box.open();
+  QTest::keyClick(&box, Qt::Key_Escape);
+  EXPECT_TRUE(box.isVisible());
+  box.accept();
 }
 
 TEST(AboutBox, ExecReturnsWhenOkIsPressed) {

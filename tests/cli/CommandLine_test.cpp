@@ -33,6 +33,11 @@ const TUsageCase kUsageCases[] = {
     {"ExportAsJson",
      {"--json", "--export", "mps", "--output", "out", "task.ltb"},
      "lintabo-solve: --json does not go with --export"},
+    {"TimeLimitWithoutSeconds",
+     {"task.ltb", "--time-limit"},
+     "lintabo-solve: --time-limit needs a number of seconds"},
+    {"TimeLimitNotANumber", {"--time-limit", "1,5", "task.ltb"}, "lintabo-solve: invalid time limit '1,5'"},
+    {"TimeLimitZero", {"--time-limit", "0", "task.ltb"}, "lintabo-solve: invalid time limit '0'"},
 };
 
 void PrintTo(const TUsageCase& test, std::ostream* out) { *out << test.Name; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +83,20 @@ TEST_F(SpinEditTest, ReportsEveryKeystrokeAndKeepsATooLargeNumberUntilTheFocusLe
   EXPECT_EQ(spin->text(), "999");
   EXPECT_EQ(spin->Value(), 999);
   EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(SpinEditTest, EnterKeepsATooLargeNumberAndGoesOnToTheWindow) {
+  spin->selectAll();
+  QTest::keyClicks(spin, "1500");
+  changed.clear();
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(spin, &press);
+    EXPECT_FALSE(press.isAccepted()) << key;
+  }
+  EXPECT_EQ(spin->text(), "1500");
+  EXPECT_EQ(spin->Value(), 1500);
+  EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(SpinEditTest, ANonNumberReadsAsTheMinimumAndBecomesItWhenTheFocusLeaves) {

@@ -38,7 +38,7 @@ class TFileDialog {
   TFileDialog(TFileDialogKind kind, QString filter, QString defaultExt);
 
   // Shows the dialog; on confirmation FileName becomes the chosen name, with the default extension
-  // appended when it has none. Cancelling changes nothing.
+  // appended when it has none and no file of that name exists. Cancelling changes nothing.
   bool Execute(QWidget* parent, TFileChooser& chooser);
 
   QString Title;
@@ -50,5 +50,5 @@ class TFileDialog {
   QString FDefaultExt;
 };
 
-// "Lintabo файлы|*.ltb|Все файлы|*.*" -> "Lintabo файлы (*.ltb);;Все файлы (*.*)"
+// "Lintabo файлы|*.ltb|Все файлы|*.*" -> "Lintabo файлы (*.ltb);;Все файлы (*)"
 QString QtNameFilters(const QString& filter);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "FileDialog.h"
 
 namespace {
@@ -33,6 +36,18 @@ TEST(FileDialog, ConfirmedNameGetsTheDefaultExtensionWhenItHasNone) {
   }
 }
 
+TEST(FileDialog, ExistingFileWithoutExtensionIsTakenAsItIs) {
+  const QTemporaryDir folder;
+  QFile existing(folder.filePath(QStringLiteral("task")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  for (const TFileDialogKind kind : {TFileDialogKind::Open, TFileDialogKind::Save}) {
+    TFileDialog dialog(kind, "Lintabo файлы|*.ltb|Все файлы|*.*", "ltb");
+    TAnswer answer(existing.fileName());
+    ASSERT_TRUE(dialog.Execute(nullptr, answer));
+    EXPECT_EQ(dialog.FileName, existing.fileName());
+  }
+}
+
 TEST(FileDialog, PresetsTheLastNameAndKeepsItOnCancel) {
   TFileDialog dialog(TFileDialogKind::Open, "Lintabo файлы|*.ltb|Все файлы|*.*", "ltb");
   dialog.Title = "Открыть задачу...";
@@ -48,7 +63,7 @@ TEST(FileDialog, PresetsTheLastNameAndKeepsItOnCancel) {
 
 TEST(FileDialog, FilterTextBecomesQtNameFilters) {
   EXPECT_EQ(QtNameFilters("Lintabo файлы|*.ltb|Все файлы|*.*"),
-            QStringLiteral("Lintabo файлы (*.ltb);;Все файлы (*.*)"));
+            QStringLiteral("Lintabo файлы (*.ltb);;Все файлы (*)"));
   EXPECT_EQ(QtNameFilters("Lintabo файлы|*.ltb"), QStringLiteral("Lintabo файлы (*.ltb)"));
 }
 

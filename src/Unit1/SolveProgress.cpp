@@ -1,0 +1,42 @@
+#include "SolveProgress.h"
+
+#include "NumberText.h"
+
+void TSolveProgress::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, TSolveEventIn& In) {
+  {
+    const std::lock_guard lock(FMutex);
+    FSnapshot.Started = true;
+    FSnapshot.Pivots = Out.Pivots;
+    if (Event == TSolveEvent::Cut) {
+      FSnapshot.Cuts = Out.Cuts;
+    } else {
+      FSnapshot.Phase = Out.Phase;
+      FSnapshot.Value = Out.Value;
+    }
+  }
+  In.Interrupt = StopRequested();
+}
+
+bool TSolveProgress::StopRequested() const {
+  if (StopAsked()) return true;
+  // Once passed, the deadline stays passed, as the observer's contract asks.
+  return DeadlinePassed();
+}
+
+TProgressSnapshot TSolveProgress::Snapshot() const {
+  const std::lock_guard lock(FMutex);
+  return FSnapshot;
+}
+
+QString ProgressText(const TProgressSnapshot& Progress, bool Integer, std::chrono::milliseconds Elapsed,
+                     QChar Separator) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Elapsed).count();
+  const QString time = QStringLiteral("время %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+  if (!Progress.Started) return QStringLiteral("Подготовка задачи, ") + time;
+  QString text = Progress.Phase == TSolvePhase::PhaseOne
+                     ? QStringLiteral("Этап 1 (поиск опорного базиса): шагов %1, невязка %2")
+                     : QStringLiteral("Этап 2 (улучшение критерия): шагов %1, критерий %2");
+  text = text.arg(Progress.Pivots).arg(NumberToDisplayText(Progress.Value, Separator));
+  if (Integer) text += QStringLiteral(", отсечений %1").arg(Progress.Cuts);
+  return text + QStringLiteral(", ") + time;
+}

@@ -1,0 +1,156 @@
+#include "SolveRunner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSizeGrip>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <exception>
+#include <memory>
+
+#include "DecimalSeparator.h"
+#include "ScopeExit.h"
+#include "SolveOutcome.h"
+#include "simplex.h"
+
+namespace {
+
+// A solve over within this time is waited for without running the event loop: nothing of the window
+// changes and nothing can happen meanwhile, as with a solve on the user-interface thread.
+constexpr int kQuietWaitMs = 40;
+// The progress line shows after this time and is brought up to date at this interval.
+constexpr std::chrono::milliseconds kProgressDelay(450);
+constexpr int kProgressIntervalMs = 250;
+
+// Input that would change the window or start a command; refused while a solve runs.
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::InputMethod:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TSolveRunner::TSolveRunner(QWidget* Window, QStatusBar* Bar, QWidget* StatusText)
+    : QObject(Window),
+      ProgressLine(new QLabel(Bar)),
+      StopButton(new QPushButton(QStringLiteral("Остановить"), Bar)),
+      FWindow(Window),
+      FStatusText(StatusText) {
+  ProgressLine->setObjectName(QStringLiteral("ProgressLine"));
+  ProgressLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  ProgressLine->hide();
+  Bar->addWidget(ProgressLine, 1);
+  StopButton->setObjectName(QStringLiteral("StopButton"));
+  // A click on it must not take the focus from a control whose leaving would change the grid.
+  StopButton->setFocusPolicy(Qt::NoFocus);
+  StopButton->setAutoDefault(false);
+  StopButton->hide();
+  Bar->addPermanentWidget(StopButton);
+  connect(StopButton, &QPushButton::clicked, this, &TSolveRunner::Stop);
+}
+
+void TSolveRunner::Stop() {
+  if (FProgress != nullptr) FProgress->RequestStop();
+}
+
+int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer) {
+  TSolveProgress progress;
+  Simplex.SetObserver(&progress);
+  FProgress = &progress;
+  const TScopeExit detach([this, &Simplex] {
+    Simplex.SetObserver(nullptr);
+    FProgress = nullptr;
+  });
+
+  int32_t code = srStopped;
+  std::exception_ptr error;
+  const std::unique_ptr<QThread> worker(QThread::create([&Simplex, Integer, &code, &error] {
+    try {
+      code = RunSolve(Simplex, Integer);
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }));
+  // However this function is left, the solve stops and its thread ends before the tableau can go.
+  const TScopeExit join([&progress, &worker] {
+    progress.RequestStop();
+    worker->wait();
+  });
+  QEventLoop waiting;
+  connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+  QElapsedTimer clock;
+  clock.start();
+  worker->start();
+
+  if (!worker->wait(QDeadlineTimer(kQuietWaitMs))) {
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const TScopeExit restore([this] {
+      qApp->removeEventFilter(this);
+      QApplication::restoreOverrideCursor();
+      HideProgress();
+    });
+    QTimer ticker;
+    ticker.setInterval(kProgressIntervalMs);
+    connect(&ticker, &QTimer::timeout, this, [this, &clock, Integer] {
+      const std::chrono::milliseconds elapsed(clock.elapsed());
+      if (elapsed >= kProgressDelay) ShowProgress(Integer, elapsed);
+    });
+    ticker.start();
+    if (!worker->isFinished()) waiting.exec();
+  }
+  worker->wait();
+  if (error) std::rethrow_exception(error);
+  return code;
+}
+
+void TSolveRunner::ShowProgress(bool Integer, std::chrono::milliseconds Elapsed) {
+  ProgressLine->setText(ProgressText(FProgress->Snapshot(), Integer, Elapsed, DecimalSeparator()));
+  if (ProgressLine->isVisible()) return;
+  FStatusText->hide();
+  ProgressLine->show();
+  StopButton->show();
+}
+
+void TSolveRunner::HideProgress() {
+  ProgressLine->hide();
+  StopButton->hide();
+  FStatusText->show();
+}
+
+bool TSolveRunner::eventFilter(QObject* Watched, QEvent* Event) {
+  if (!IsInput(Event->type())) return false;
+  // Shortcuts go to their QShortcut objects, none of which may act meanwhile.
+  if (!Watched->isWidgetType()) return Event->type() == QEvent::Shortcut;
+  const auto* widget = static_cast<QWidget*>(Watched);
+  if (widget->window() != FWindow) return false;
+  // The stop button stops; the size grip only resizes the window, which stays allowed.
+  if (widget == StopButton || qobject_cast<const QSizeGrip*>(widget) != nullptr) return false;
+  if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_Escape) Stop();
+  return true;
+}

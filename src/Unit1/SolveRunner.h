@@ -1,0 +1,47 @@
+#pragma once
+// A solve that runs off the user-interface thread while the window waits for it, alive but refusing input.
+//
+// Run starts the solve on a worker thread and returns its result when it ends, as a plain call would; the
+// event loop runs meanwhile, so the window repaints and can be moved and resized. A solve over within a
+// moment is waited for quietly. A longer one refuses every input to the window except the stop, shows a
+// busy cursor and, after about half a second, a progress line with an "Остановить" button in the status
+// bar, in place of the status text. The button and Escape stop the solve, which then returns srStopped.
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+
+#include "SolveProgress.h"
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class TIntSimplex;
+
+class TSolveRunner : public QObject {
+  Q_OBJECT
+
+ public:
+  // Window: whose input is refused; StatusText: the status bar's text, hidden while the progress shows.
+  TSolveRunner(QWidget* Window, QStatusBar* Bar, QWidget* StatusText);
+
+  // Solves Simplex (integer or continuous) on a worker thread; what the solve throws is thrown here.
+  int32_t Run(TIntSimplex& Simplex, bool Integer);
+  bool Running() const { return FProgress != nullptr; }
+  // Asks the running solve, if any, to stop.
+  void Stop();
+
+  QLabel* const ProgressLine;
+  QPushButton* const StopButton;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  void ShowProgress(bool Integer, std::chrono::milliseconds Elapsed);
+  void HideProgress();
+
+  QWidget* const FWindow;
+  QWidget* const FStatusText;
+  TSolveProgress* FProgress = nullptr;  // the running solve's, while it runs
+};

@@ -1,0 +1,43 @@
+// What a caller can learn of a solve while it runs, and how it asks the solve to stop.
+//
+// The solver asks, the caller answers: at each event the solver hands the observer what it is doing (Out)
+// and reads back whether to stop (In). Events are told on the thread that runs the solve; a solve that
+// is told to stop returns srStopped at once, and its tableau is then no tableau to read anything from.
+// New kinds of event (a record of every tableau and pivot, say) come as new TSolveEvent values with their
+// data in Out, so that observers that do not know them keep working.
+#pragma once
+
+#include <cstdint>
+
+class TSimplex;
+
+enum class TSolveEvent : uint8_t {
+  Progress,  // before each step of the simplex method, with the tableau as it stands
+  Cut,       // after a cut was appended, before the tableau is solved again
+};
+
+enum class TSolvePhase : uint8_t {
+  PhaseOne,  // looking for a basis: Value is the sum of the artificial variables
+  PhaseTwo,  // improving the criterion: Value is the criterion in the task's own sense
+};
+
+struct TSolveEventOut {
+  TSolvePhase Phase = TSolvePhase::PhaseTwo;
+  int64_t Pivots = 0;                 // made so far by this solve, phase one and earlier cuts included
+  long double Value = 0;              // see TSolvePhase
+  int32_t Cuts = 0;                   // appended so far; set in Cut events only
+  const TSimplex* Tableau = nullptr;  // the tableau being stepped, only for reading during the call
+};
+
+struct TSolveEventIn {
+  bool Interrupt = false;  // set to end the solve with srStopped
+};
+
+class TSolveObserver {
+ public:
+  virtual ~TSolveObserver() = default;
+  virtual void OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, TSolveEventIn& In) = 0;
+  // Asked inside a long pivot, between its rows, from any of the threads that share the pivot, so it must
+  // be cheap and thread-safe. Once it has said true it must keep saying true for the rest of the solve.
+  virtual bool StopRequested() const = 0;
+};
