@@ -16,7 +16,10 @@ enum class TTaskFamily {
   Mixed,       // dense "<=", ">=" and "=" rows through a known feasible point: needs phase one
   Degenerate,  // most right-hand sides 0: Dantzig's rule stalls
   Transport,   // supplies "<=" and demands ">=" over a sparse source-by-sink matrix, minimised
-  Integer,     // dense "<=" rows with small coefficients, solved in whole numbers
+  // Solved in whole numbers, one of five kinds by the seed: production planning, knapsack with item bounds,
+  // assignment-like, equality rows through a whole point, dense rows with small coefficients.
+  Integer,
+  IntegerDecimal,  // the same tasks with one decimal digit added to every row entry
 };
 
 struct TGeneratedRow {

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
   if (argc != 5) {
     std::fprintf(stderr,
                  "usage: lintabo-taskgen FAMILY SIZE SEED OUTBASE\n"
-                 "  FAMILY: dense, mixed, degenerate, transport or integer; SIZE: 1 to 999\n");
+                 "  FAMILY: dense, mixed, degenerate, transport, integer or integer-decimal; SIZE: 1 to 999\n");
     return EX_USAGE;
   }
   const auto family = FamilyByName(argv[1]);

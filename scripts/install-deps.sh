@@ -3,10 +3,10 @@
 # Usage: scripts/install-deps.sh [build|test|run|bench|fuzz]...
 set -euo pipefail
 
-build=(cmake ninja-build g++ make qt6-base-dev libgl-dev)
+build=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgmp-dev)
 test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2)
 run=("${build[@]}" xvfb xauth fonts-liberation2)
-bench=("${build[@]}" libbenchmark-dev glpk-utils time)
+bench=("${build[@]}" libbenchmark-dev glpk-utils coinor-cbc time)
 fuzz=(cmake ninja-build clang libclang-rt-14-dev)
 
 wanted=()
