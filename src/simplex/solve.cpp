@@ -16,6 +16,7 @@ constexpr int64_t kStepLimitPerLine = 50;
 }  // namespace
 
 int32_t TSimplex::Solve() {
+  FAnswer.reset();
   FStepCount = 0;
   FSolveStarted = true;
   const TPoolLoan pool(*this);
