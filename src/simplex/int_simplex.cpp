@@ -17,6 +17,9 @@ namespace {
 // mostly reach it early: past the bound the exact stages do better.
 constexpr int32_t kMinCutLimit = 20;
 
+// More decimal places than a typed number of the extended range plausibly has.
+constexpr int kMaxTypedPlaces = 40;
+
 // The floor is taken in extended, exact at every magnitude, where a 32-bit one would overflow above 2^31.
 long double FractionalPart(long double Value) { return Value - std::floor(Value); }
 
@@ -46,7 +49,7 @@ int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Budget) {
   // A row reaching beyond the task's variables has columns the exact stages do not know.
   if (!task) return RunCuts(maxCuts, Budget.Deadline, cuts);
   const TExactTask whole = WholeTask(*task);
-  MakeRowsWhole(whole);
+  MakeRowsWhole(*task, whole);
   const TSimplex root = *this;
   const int32_t code = RunCuts(maxCuts, Budget.Deadline.Within(Budget.Cuts), cuts);
   if (code == srSolved) {
@@ -82,14 +85,18 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
 }
 
 // Every row with decimals becomes whole in the tableau as well, when its whole numbers are exact there,
-// so that the cuts' slacks are whole at whole points.
-void TIntSimplex::MakeRowsWhole(const TExactTask& Whole) {
+// so that the cuts' slacks are whole at whole points. A row that needs more places than any typed decimal
+// has magnitudes at the edge of the range, which the scaling would hide from the 80-bit solve; it stays.
+void TIntSimplex::MakeRowsWhole(const TExactTask& Task, const TExactTask& Whole) {
   const auto extended = [](const mpq_class& value) -> std::optional<long double> {
     if (value.get_den() != 1 || mpz_sizeinbase(value.get_num_mpz_t(), 2) > 64) return std::nullopt;
     return ToExtended(value);
   };
   const std::vector<TTaskRow>& given = GetTaskRows();
   for (size_t i = 0; i < given.size(); ++i) {
+    std::vector<mpq_class> values = Task.Rows[i].Coefs;
+    values.push_back(Task.Rows[i].B);
+    if (DecimalPlaces(values) > kMaxTypedPlaces) continue;
     TExtArray coefs;
     bool exact = true;
     for (const mpq_class& a : Whole.Rows[i].Coefs) {

@@ -189,7 +189,7 @@ class TIntSimplex : public TSimplex {
  private:
   // The 80-bit cuts, stopping with srCutLimit at MaxCuts or at Deadline; Cuts counts those made.
   int32_t RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts);
-  void MakeRowsWhole(const TExactTask& Whole);
+  void MakeRowsWhole(const TExactTask& Task, const TExactTask& Whole);
   // After the cuts ended without a checked answer: the exact method, then branch and bound from Root.
   int32_t Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
                  const TIntegerBudget& Budget);
