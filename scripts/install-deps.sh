@@ -7,7 +7,7 @@ build=(cmake ninja-build g++ make qt6-base-dev libgl-dev libgmp-dev)
 test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2)
 run=("${build[@]}" xvfb xauth fonts-liberation2)
 bench=("${build[@]}" libbenchmark-dev glpk-utils coinor-cbc time)
-fuzz=(cmake ninja-build clang libclang-rt-14-dev)
+fuzz=(cmake ninja-build clang libclang-rt-14-dev libgmp-dev)
 
 wanted=()
 for purpose in "${@:-build}"; do

@@ -106,7 +106,7 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QCha
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
-    if (code == srSolved) {
+    if (HasAnswer(code)) {
       outcome.Kind = TOutcomeKind::Solved;
       outcome.Solution = simplex.GetSolution();
       outcome.Value = simplex.GetCriterionValue();

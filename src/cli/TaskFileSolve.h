@@ -11,7 +11,7 @@
 #include "simplex.h"
 
 enum class TOutcomeKind {
-  Solved,      // the solver found an optimum
+  Solved,      // the solver found an optimum, or in integer mode a whole point not proven optimal
   NoSolution,  // the solver ended with any other result code: no basis, unbounded, a limit
   FileError,   // the file could not be opened or read
   CellError,   // a cell of the task is bad
@@ -25,7 +25,7 @@ struct TFileOutcome {
   QString Status;               // the status text the window would show
   QString Error;                // the error's own message, for the three error kinds
   TExtArray Solution;           // when solved
-  long double Value = 0;        // when solved: the optimal criterion value
+  long double Value = 0;        // when solved: the point's criterion value
 };
 
 TFileOutcome SolveTaskFile(const std::filesystem::path& path, bool integer, QChar separator);

@@ -19,8 +19,16 @@ TEST(StatusTextFor, EveryResultCodeHasItsText) {
             QStringLiteral("Решение не найдено: превышено допустимое число итераций."));
   EXPECT_EQ(StatusTextFor(srCutLimit),
             QStringLiteral("Целочисленное решение не найдено: превышено допустимое число отсечений."));
+  EXPECT_EQ(StatusTextFor(srNotProven),
+            QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана."));
   EXPECT_FALSE(StatusTextFor(srContinue));
   EXPECT_FALSE(StatusTextFor(-1));
+}
+
+TEST(HasAnswer, AnOptimumOrAnUnprovenWholePoint) {
+  for (const int32_t code : {srSolved, srNotProven}) EXPECT_TRUE(HasAnswer(code)) << code;
+  for (const int32_t code : {srNoBasis, srUnbounded, srIterationLimit, srCutLimit, srPrecisionLost, srStopped})
+    EXPECT_FALSE(HasAnswer(code)) << code;
 }
 
 TEST(RunSolve, IntegerFlagChoosesTheSolve) {
