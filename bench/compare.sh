@@ -26,7 +26,8 @@ command -v cbc >/dev/null || { echo "compare.sh: cbc is missing (coinor-cbc)" >&
 
 # Few runs of the large sizes keep the whole comparison within about ten minutes on two busy cores. The
 # degenerate family stops at 400: at 700 Dantzig's rule stalls until the step limit (about two minutes).
-# The integer sets take about as long again as the rest.
+# The integer sets take about as long again as the rest; a task whose optimum is not proven takes the whole
+# integer budget (about 40 s), so the sizes of 30 and 50 get 10 tasks.
 default_plan="
 dense 50 5
 dense 100 5
@@ -55,8 +56,8 @@ integer 3 30
 integer 5 30
 integer 10 30
 integer 20 30
-integer 30 30
-integer 50 30
+integer 30 10
+integer 50 10
 integer-decimal 5 15
 integer-decimal 10 15
 integer-decimal 20 15
