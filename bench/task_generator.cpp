@@ -129,7 +129,120 @@ TGeneratedTask Transport(TRandom& random, int size) {
   return task;
 }
 
-constexpr std::array<std::pair<TTaskFamily, std::string_view>, 7> kFamilyNames = {{
+// Resources "<=" (about half as many as products), every product using some of them; profits near the
+// resources' cost, so that no product dominates.
+TGeneratedTask Production(TRandom& random, int size) {
+  TGeneratedTask task;
+  const int resources = std::max(2, size / 2);
+  for (int i = 0; i < resources; ++i) {
+    TGeneratedRow row{std::vector<int64_t>(size, 0), rcLessEqual, 0};
+    int64_t total = 0;
+    for (int j = 0; j < size; ++j) {
+      // Every product needs at least one resource, else the task is unbounded.
+      const bool used = j % resources == i || random.Uniform(0, 3) != 0;
+      row.Coefs[j] = used ? random.Uniform(1, 9) : 0;
+      total += row.Coefs[j];
+    }
+    row.B = std::max<int64_t>(9, total * random.Uniform(10, 30) / 10);
+    task.Rows.push_back(std::move(row));
+  }
+  task.Criterion = MeanTiedCriterion(random, task.Rows, size, 3);
+  for (int64_t& c : task.Criterion) c = c * 4 + random.Uniform(0, 9);
+  return task;
+}
+
+// One weight row and an upper bound row per item; values near the weights.
+TGeneratedTask Knapsack(TRandom& random, int size) {
+  TGeneratedTask task;
+  TGeneratedRow weights{RandomRow(random, size, 5, 60), rcLessEqual, 0};
+  int64_t total = 0;
+  for (int j = 0; j < size; ++j) {
+    const int64_t bound = random.Uniform(1, 5);
+    total += bound * weights.Coefs[j];
+    task.Criterion.push_back(weights.Coefs[j] + random.Uniform(-4, 12));
+    TGeneratedRow limit{std::vector<int64_t>(size, 0), rcLessEqual, bound};
+    limit.Coefs[j] = 1;
+    task.Rows.push_back(std::move(limit));
+  }
+  weights.B = total * random.Uniform(30, 60) / 100;
+  task.Rows.insert(task.Rows.begin(), std::move(weights));
+  return task;
+}
+
+// Generalised assignment: every job done by exactly one agent ("="), every agent's load within its
+// capacity; the cost is minimised.
+TGeneratedTask Assignment(TRandom& random, int size) {
+  const int agents = std::max(2, static_cast<int>(std::lround(std::sqrt(size / 2.0))));
+  const int jobs = std::max(1, size / agents);
+  const int columns = agents * jobs;
+  TGeneratedTask task;
+  task.Maximize = false;
+  task.Criterion = RandomRow(random, columns, 1, 30);
+  for (int j = 0; j < jobs; ++j) {
+    TGeneratedRow row{std::vector<int64_t>(columns, 0), rcEqual, 1};
+    for (int a = 0; a < agents; ++a) row.Coefs[a * jobs + j] = 1;
+    task.Rows.push_back(std::move(row));
+  }
+  for (int a = 0; a < agents; ++a) {
+    TGeneratedRow row{std::vector<int64_t>(columns, 0), rcLessEqual, 0};
+    int64_t total = 0;
+    for (int j = 0; j < jobs; ++j) total += row.Coefs[a * jobs + j] = random.Uniform(2, 12);
+    row.B = std::max<int64_t>(12, total * 3 / (2 * agents));
+    task.Rows.push_back(std::move(row));
+  }
+  return task;
+}
+
+// "=" and "<=" rows through a whole point, and one row bounding the sum of the variables.
+TGeneratedTask EqualityRows(TRandom& random, int size) {
+  TGeneratedTask task;
+  const std::vector<int64_t> point = RandomRow(random, size, 0, 5);
+  const int rows = std::max(1, size / 2);
+  for (int i = 0; i < rows; ++i) {
+    TGeneratedRow row{RandomRow(random, size, -3, 9), i % 3 == 0 ? rcEqual : rcLessEqual, 0};
+    for (int j = 0; j < size; ++j) row.B += row.Coefs[j] * point[j];
+    if (row.Sign == rcLessEqual) row.B += random.Uniform(0, 10);
+    task.Rows.push_back(std::move(row));
+  }
+  TGeneratedRow bound{std::vector<int64_t>(size, 1), rcLessEqual, size};
+  for (const int64_t x : point) bound.B += x;
+  task.Rows.push_back(std::move(bound));
+  task.Criterion = RandomRow(random, size, -2, 10);
+  return task;
+}
+
+TGeneratedTask IntegerTask(TRandom& random, int size, uint64_t seed) {
+  switch (seed % 5) {
+    case 0:
+      return Production(random, size);
+    case 1:
+      return Knapsack(random, size);
+    case 2:
+      return Assignment(random, size);
+    case 3:
+      return EqualityRows(random, size);
+    default:
+      return Dense(random, size, 9);
+  }
+}
+
+// Every entry of a "<=" row gets a random tenth; the criterion and the "=" rows stay whole, so that the
+// equations keep their whole solutions.
+void AddTenths(TRandom& random, TGeneratedTask& task) {
+  task.Decimals = 1;
+  for (int64_t& c : task.Criterion) c *= 10;
+  for (TGeneratedRow& row : task.Rows) {
+    if (row.Sign == rcEqual) {
+      for (int64_t& a : row.Coefs) a *= 10;
+      row.B *= 10;
+      continue;
+    }
+    for (int64_t& a : row.Coefs) a = a == 0 ? 0 : a * 10 + (a < 0 ? -1 : 1) * random.Uniform(0, 9);
+    row.B = row.B * 10 + random.Uniform(0, 9);
+  }
+}
+
+constexpr std::array<std::pair<TTaskFamily, std::string_view>, 8> kFamilyNames = {{
     {TTaskFamily::Dense, "dense"},
     {TTaskFamily::Mixed, "mixed"},
     {TTaskFamily::Degenerate, "degenerate"},
@@ -137,6 +250,7 @@ constexpr std::array<std::pair<TTaskFamily, std::string_view>, 7> kFamilyNames =
     {TTaskFamily::Integer, "integer"},
     {TTaskFamily::ScaledDense, "scaled-dense"},
     {TTaskFamily::ScaledMixed, "scaled-mixed"},
+    {TTaskFamily::IntegerDecimal, "integer-decimal"},
 }};
 
 std::u16string Utf16(const std::string& text) { return std::u16string(text.begin(), text.end()); }
@@ -212,8 +326,10 @@ TGeneratedTask GenerateTask(TTaskFamily family, int size, uint64_t seed) {
       return Scaled(random, Dense(random, size, 99));
     case TTaskFamily::ScaledMixed:
       return Scaled(random, Mixed(random, size));
-    case TTaskFamily::Integer: {
-      TGeneratedTask task = Dense(random, size, 20);
+    case TTaskFamily::Integer:
+    case TTaskFamily::IntegerDecimal: {
+      TGeneratedTask task = IntegerTask(random, size, seed);
+      if (family == TTaskFamily::IntegerDecimal) AddTenths(random, task);
       task.Integer = true;
       return task;
     }

@@ -12,13 +12,16 @@
 #include "simplex.h"
 
 enum class TTaskFamily {
-  Dense,        // dense "<=" rows, each criterion entry near its column's mean: many pivots
-  Mixed,        // dense "<=", ">=" and "=" rows through a known feasible point: needs phase one
-  Degenerate,   // most right-hand sides 0: Dantzig's rule stalls
-  Transport,    // supplies "<=" and demands ">=" over a sparse source-by-sink matrix, minimised
-  Integer,      // dense "<=" rows with small coefficients, solved in whole numbers
-  ScaledDense,  // a dense task with rows, the criterion and columns multiplied by powers of ten
-  ScaledMixed,  // a mixed task scaled the same way
+  Dense,       // dense "<=" rows, each criterion entry near its column's mean: many pivots
+  Mixed,       // dense "<=", ">=" and "=" rows through a known feasible point: needs phase one
+  Degenerate,  // most right-hand sides 0: Dantzig's rule stalls
+  Transport,   // supplies "<=" and demands ">=" over a sparse source-by-sink matrix, minimised
+  // Solved in whole numbers, one of five kinds by the seed: production planning, knapsack with item bounds,
+  // assignment-like, equality rows through a whole point, dense rows with small coefficients.
+  Integer,
+  IntegerDecimal,  // the same tasks with one decimal digit added to every row entry
+  ScaledDense,     // a dense task with rows, the criterion and columns multiplied by powers of ten
+  ScaledMixed,     // a mixed task scaled the same way
 };
 
 struct TGeneratedRow {

@@ -6,6 +6,8 @@ int32_t RunSolve(TIntSimplex& simplex, bool integer) {
   return integer ? simplex.SolveInteger() : simplex.Solve();
 }
 
+bool HasAnswer(int32_t code) { return code == srSolved || code == srNotProven; }
+
 std::optional<QString> StatusTextFor(int32_t code) {
   switch (code) {
     case srSolved:

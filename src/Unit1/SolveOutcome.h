@@ -10,6 +10,9 @@
 // Runs the integer or the continuous solve, as the integer flag asks.
 int32_t RunSolve(TIntSimplex& simplex, bool integer);
 
+// Whether the code comes with a point to show: an optimum, or a whole point not proven optimal.
+bool HasAnswer(int32_t code);
+
 // The status text for a solver result code; nothing for a code that has none.
 std::optional<QString> StatusTextFor(int32_t code);
 

@@ -294,7 +294,7 @@ void TfrmMain::Button1Click() {
 
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked());
     if (const auto text = StatusTextFor(code)) status->SetText(*text);
-    if (code == srSolved) {
+    if (HasAnswer(code)) {
       const QChar separator = DecimalSeparator();
       edtOptimal->setText(NumberToDisplayText(FSimplex->GetCriterionValue(), separator));
       edtAnswer->setText(SolutionText(FSimplex->GetSolution(), separator));

@@ -9,7 +9,8 @@ const std::string_view kUsageText =
     "Solves each Lintabo task file as the window's Open and Solve commands would;\n"
     "CPLEX LP (.lp) and free MPS (.mps) files too, answered in their own variables.\n"
     "\n"
-    "  --integer          solve in integer mode (Gomory cuts); with --export, mark\n"
+    "  --integer          solve in integer mode (Gomory cuts, then exact cuts and branch\n"
+    "                     and bound); with --export, mark\n"
     "                     a task file's variables integer\n"
     "  --json             print one JSON object per file, one per line\n"
     "  --time-limit SECONDS\n"
@@ -20,7 +21,8 @@ const std::string_view kUsageText =
     "  --help             print this text and exit\n"
     "  --                 take every later argument as a file name\n"
     "\n"
-    "Exit status: 0 every task solved; 1 a task has no solution; 2 a file or a cell is bad,\n"
+    "Exit status: 0 every task solved (in integer mode also with a whole point not proven\n"
+    "optimal); 1 a task has no solution; 2 a file or a cell is bad,\n"
     "or a solve failed; 3 a solve was stopped by the time limit; 130 stopped by Ctrl+C;\n"
     "64 the command line is not understood.\n";
 

@@ -156,7 +156,7 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
       // Ctrl+C is the user's own stop; otherwise the time ran out.
       if (!progress->StopAsked())
         outcome.Status = QStringLiteral("Решение прервано: превышено допустимое время.");
-    } else if (code == srSolved) {
+    } else if (HasAnswer(code)) {
       outcome.Kind = TOutcomeKind::Solved;
       outcome.Solution = simplex.GetSolution();
       outcome.Value = simplex.GetCriterionValue();

@@ -14,7 +14,7 @@
 #include "simplex.h"
 
 enum class TOutcomeKind {
-  Solved,      // the solver found an optimum
+  Solved,      // the solver found an optimum, or in integer mode a whole point not proven optimal
   NoSolution,  // the solver ended with any other result code: no basis, unbounded, a limit
   Stopped,     // the solve was stopped, by Ctrl+C or by the time limit
   FileError,   // the file could not be opened or read

@@ -7,15 +7,19 @@
 // operation, division by zero, overflow) throws, as EMathError.
 #pragma once
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "solve_observer.h"
+#include "solve_deadline.h"
 
 class TRowPool;
+struct TExactTask;
 
 using TExtArray = std::vector<long double>;
 static_assert(std::numeric_limits<long double>::digits == 64, "the solver needs 80-bit extended long double");
@@ -121,8 +125,14 @@ class TSimplex {
   // srSolved when the answer holds for the task as given, solving on from the same basis with rows
   // computed afresh from the task when it does not; srPrecisionLost when that fails too.
   int32_t CheckedAnswer();
+  const TSolveObserver* GetObserver() const { return FObserver; }
   // Tells the observer, if there is one, of Event; true when the solve is to stop.
   bool Report(TSolveEvent Event, int32_t Cuts = 0);
+  // Before the first solve: new coefficients and right-hand side for row Row, its relation kept.
+  void ReplaceRow(int32_t Row, const TExtArray& Coefs, long double B);
+  // What GetSolution and GetCriterionValue give from now on in place of the tableau's answer, until the
+  // next Solve: an answer found other than on this tableau.
+  void SetAnswer(TExtArray Solution, long double Value);
 
  private:
   friend class TPoolLoan;
@@ -142,6 +152,11 @@ class TSimplex {
   void Perturb();
   void RemovePerturbation();
   int32_t RestoreFeasibility(int64_t& Budget);
+
+  struct TAnswer {
+    TExtArray Solution;
+    long double Value;
+  };
 
   int32_t FTaskVarCount;
   TExtArray FTaskCriterion;
@@ -166,19 +181,44 @@ class TSimplex {
   // FShift holds each row's shift, FCriterionShift what the shifts have added to FCriterionValue.
   std::vector<long double> FShift;
   long double FCriterionShift = 0;
+  std::optional<TAnswer> FAnswer;
+};
+
+// How long the integer solve's stages may take. Each stage gets its own share, and none runs beyond
+// Deadline, which a caller may bring forward (a time limit of its own).
+struct TIntegerBudget {
+  TSolveDeadline Deadline;
+  std::chrono::milliseconds Cuts{1000};     // the 80-bit Gomory cuts
+  std::chrono::milliseconds Exact{10000};   // Gomory's finite method in exact rationals
+  std::chrono::milliseconds Branch{30000};  // branch and bound
 };
 
 class TIntSimplex : public TSimplex {
  public:
   using TSimplex::TSimplex;
+  // Rows with decimals are made whole, then Gomory cuts in 80 bits; their answer is checked exactly
+  // against the task as given. When the cuts end without a checked answer, Gomory's finite method in
+  // exact rationals and then branch and bound take over, each within its budget: srSolved for a proven
+  // optimum, srNoBasis when there is proven to be none, srNotProven for a checked whole point whose
+  // optimality the budget left unproven, srCutLimit when there is not even that.
   int32_t SolveInteger();
-  // As SolveInteger, with srCutLimit once MaxCuts cuts have not made every task variable whole.
+  int32_t SolveInteger(const TIntegerBudget& Budget);
+  // The 80-bit cuts alone: srCutLimit once MaxCuts cuts have not made every task variable whole.
   int32_t SolveInteger(int32_t MaxCuts);
   static bool IsInteger(long double Value);
   // The row of the first task variable that is not whole, or -1 when every one is.
   int32_t FindCutRow() const;
   // The Gomory cut from that row: over the non-basic columns j, frac(a_rj) x_j >= frac(b_r).
   TConstrain MakeCut(int32_t Row) const;
+
+ private:
+  // The 80-bit cuts, stopping with srCutLimit at MaxCuts or at Deadline; Cuts counts those made.
+  int32_t RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts);
+  void MakeRowsWhole(const TExactTask& Task, const TExactTask& Whole);
+  // After the cuts ended without a checked answer: the exact method, then branch and bound from Root.
+  int32_t Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
+                 const TIntegerBudget& Budget);
+  void ShowPoint(TExtArray Solution, long double Value);
 };
 
 // One comparison of the magnitude instead of two of the value: the same verdict (NaN fails both), and the

@@ -24,6 +24,7 @@ constexpr int64_t kStepLimitPerLine = 50;
 int32_t TSimplex::Solve() { return SolveTask(true); }
 
 int32_t TSimplex::SolveTask(bool Scale) {
+  FAnswer.reset();
   FStepCount = 0;
   const bool first = !FSolveStarted;
   FSolveStarted = true;

@@ -6,6 +6,16 @@
 
 #include "simplex.h"
 
+namespace {
+
+// Chop keeps a value as it is unless it is below the bound, where only +0 is kept as it is.
+bool AllChopped(const TExtArray& Coefs) {
+  return std::all_of(Coefs.begin(), Coefs.end(),
+                     [](long double a) { return !(std::fabs(a) < kChopBound) || (a == 0.0L && !std::signbit(a)); });
+}
+
+}  // namespace
+
 TSimplex::TSimplex(const TExtArray& Criterion, bool Maximize)
     : FTaskVarCount(static_cast<int32_t>(Criterion.size())),
       FTaskCriterion(Criterion),
@@ -24,12 +34,19 @@ void TSimplex::AddConstrain(const TExtArray& Coefs, uint8_t Sign, long double B)
   TConstrain row{Coefs, B, Sign, false};
   row.Coefs.resize(FCriterion.size(), 0.0L);
   // Rows typed in are nearly always chopped already; knowing it spares their first pivot a pass.
-  // Chop keeps a value as it is unless it is below the bound, where only +0 is kept as it is.
-  row.Chopped = std::all_of(row.Coefs.begin(), row.Coefs.end(), [](long double a) {
-    return !(std::fabs(a) < kChopBound) || (a == 0.0L && !std::signbit(a));
-  });
+  row.Chopped = AllChopped(row.Coefs);
   FLimits.push_back(std::move(row));
 }
+
+void TSimplex::ReplaceRow(int32_t Row, const TExtArray& Coefs, long double B) {
+  TConstrain& row = FLimits.at(Row);
+  row.Coefs = Coefs;
+  row.Coefs.resize(FCriterion.size(), 0.0L);
+  row.B = B;
+  row.Chopped = AllChopped(row.Coefs);
+}
+
+void TSimplex::SetAnswer(TExtArray Solution, long double Value) { FAnswer = TAnswer{std::move(Solution), Value}; }
 
 void TSimplex::SetVarCount(int32_t Count) {
   if (Count < 0) throw std::invalid_argument("column count must not be negative");
@@ -85,6 +102,7 @@ int32_t TSimplex::FindBasisRow(int32_t Column) const {
 }
 
 TExtArray TSimplex::GetSolution() const {
+  if (FAnswer) return FAnswer->Solution;
   TExtArray solution(FTaskVarCount, 0.0L);
   // Downwards, so that the lowest row basic in a column is the one that stays.
   for (size_t i = std::min(FBasis.size(), FLimits.size()); i-- > 0;) {
@@ -97,6 +115,7 @@ TExtArray TSimplex::GetSolution() const {
 }
 
 long double TSimplex::GetCriterionValue() const {
+  if (FAnswer) return FAnswer->Value;
   return (FMaximize ? -FCriterionValue : FCriterionValue) / FCriterionScale;
 }
 

@@ -28,6 +28,12 @@ TEST(StatusTextFor, EveryResultCodeHasItsText) {
   EXPECT_FALSE(StatusTextFor(-1));
 }
 
+TEST(HasAnswer, AnOptimumOrAnUnprovenWholePoint) {
+  for (const int32_t code : {srSolved, srNotProven}) EXPECT_TRUE(HasAnswer(code)) << code;
+  for (const int32_t code : {srNoBasis, srUnbounded, srIterationLimit, srCutLimit, srPrecisionLost, srStopped})
+    EXPECT_FALSE(HasAnswer(code)) << code;
+}
+
 TEST(RunSolve, IntegerFlagChoosesTheSolve) {
   // max x1 + x2; 2 x1 + 2 x2 <= 3: 1.5 continuous, 1 in whole numbers.
   for (const bool integer : {false, true}) {

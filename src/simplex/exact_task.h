@@ -1,0 +1,45 @@
+// The task as given, in exact rationals: for checking an integer answer and for the exact integer solve.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "simplex.h"
+
+// The decimal a long double was typed as: the shortest decimal text that reads back as the same value
+// (for texts of up to 18 significant digits, the text itself).
+mpq_class ExactDecimal(long double Value);
+
+// The smallest power of ten that makes every value whole, as its exponent.
+int DecimalPlaces(const std::vector<mpq_class>& Values);
+
+struct TExactRow {
+  std::vector<mpq_class> Coefs;  // one per task variable
+  uint8_t Sign = rcEqual;
+  mpq_class B;
+};
+
+struct TExactTask {
+  std::vector<mpq_class> Criterion;  // in the task's own sense
+  bool Maximize = true;
+  std::vector<TExactRow> Rows;
+};
+
+// The task Simplex was given, or nothing when a row reaches beyond the task's variables.
+std::optional<TExactTask> ExactTask(const TSimplex& Simplex);
+
+// Each row multiplied by the power of ten that makes its entries whole, the criterion likewise: the same
+// task, in which every slack is whole at a whole point and so is the criterion.
+TExactTask WholeTask(const TExactTask& Task);
+
+// The nearest whole numbers to Values (which must be below 2^63 in magnitude).
+std::vector<mpq_class> NearestWhole(const TExtArray& Values);
+
+// The extended real nearest to Value, or next to it.
+long double ToExtended(const mpq_class& Value);
+
+// The point's criterion value when every value is whole and every row holds; nothing otherwise.
+std::optional<mpq_class> CheckIntegerPoint(const TExactTask& Task, const std::vector<mpq_class>& Point);
