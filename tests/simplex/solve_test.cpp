@@ -242,12 +242,12 @@ TEST(Solve, CountsItsSteps) {
   EXPECT_EQ(s.GetCriterionValue(), std::pow(5.0L, 8));
 }
 
-// Scaling takes the exponential path out of the cube; integer mode keeps the task's numbers as they are.
+// Scaling takes the exponential path out of the cube; the Gomory cuts keep the task's numbers as they are.
 TEST(Solve, StopsAtItsStepLimit) {
   TSimplex cube = KleeMinty(20);
   TIntSimplex s(cube.GetTaskCriterion(), true);
   for (const TTaskRow& row : cube.GetTaskRows()) s.AddConstrain(row.Coefs, row.Sign, row.B);
-  ASSERT_EQ(s.SolveInteger(), srIterationLimit);
+  ASSERT_EQ(s.SolveInteger(int32_t{1}), srIterationLimit);
   EXPECT_EQ(s.GetStepLimit(), 10000 + 50 * (20 + 40));
   EXPECT_EQ(s.GetStepCount(), s.GetStepLimit());
 }
