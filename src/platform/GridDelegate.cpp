@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPersistentModelIndex>
 #include <limits>
+#include <memory>
 
 #include "UndoKeys.h"
 
@@ -23,6 +25,9 @@ QWidget* TGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   connect(editor, &QLineEdit::textChanged, editor, [this, cell, session](const QString& text) {
     if (cell.isValid()) FHooks.Typed(cell, text, session);
   });
+  editor->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(editor, &QWidget::customContextMenuRequested, editor,
+          [this, editor](const QPoint& at) { ShowEditorMenu(*editor, at); });
   return editor;
 }
 
@@ -45,19 +50,38 @@ bool TGridDelegate::eventFilter(QObject* editor, QEvent* event) {
     return true;  // left unaccepted, so the window's shortcut takes the key
   auto* line = qobject_cast<QLineEdit*>(editor);
   if (line && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-    QString text = QGuiApplication::clipboard()->text();
-    // Spreadsheets end even a single cell with a line break; that one is not part of the value.
-    const qsizetype lineBreak = text.endsWith(QStringLiteral("\r\n")) ? 2 : text.endsWith(u'\n') ? 1 : 0;
-    text.chop(lineBreak);
-    if (text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r')) {
-      FHooks.PasteBlock();
-      return true;
-    }
-    if (lineBreak > 0) {
-      line->insert(text);
-      return true;
-    }
-  }
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+    return Paste(*line);
   return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+bool TGridDelegate::Paste(QLineEdit& line) const {
+  QString text = QGuiApplication::clipboard()->text();
+  // Spreadsheets end even a single cell with a line break; that one is not part of the value.
+  const qsizetype lineBreak = text.endsWith(QStringLiteral("\r\n")) ? 2 : text.endsWith(u'\n') ? 1 : 0;
+  text.chop(lineBreak);
+  if (text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r')) {
+    FHooks.PasteBlock();
+    return true;
+  }
+  if (lineBreak > 0) {
+    line.insert(text);
+    return true;
+  }
+  return false;
+}
+
+// The editor's own menu, with its paste going the way Ctrl+V goes.
+void TGridDelegate::ShowEditorMenu(QLineEdit& line, const QPoint& at) const {
+  const std::unique_ptr<QMenu> menu(line.createStandardContextMenu());
+  // Qt names the menu's actions by their texts only, each ending with its key after a tab.
+  const QString pasteKey = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction* action : menu->actions()) {
+    if (!action->text().endsWith(pasteKey)) continue;
+    action->disconnect();
+    connect(action, &QAction::triggered, &line, [this, &line] {
+      if (!Paste(line)) line.paste();
+    });
+  }
+  menu->exec(line.mapToGlobal(at));
 }

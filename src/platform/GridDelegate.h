@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -28,6 +29,11 @@ class TGridDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* editor, QEvent* event) override;
 
  private:
+  // A paste into the editor, from Ctrl+V or its menu: a block goes to the grid, a single value that ends
+  // with a line break goes in without it. False when the editor's own paste is to do it.
+  bool Paste(QLineEdit& line) const;
+  void ShowEditorMenu(QLineEdit& line, const QPoint& at) const;
+
   TGridEditorHooks FHooks;
   mutable int FSession = 0;
 };

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 #include "TaskFile.h"
@@ -347,6 +349,32 @@ TEST_F(GridEditing, ABlockPastedIntoAnOpenEditorGoesIntoTheGrid) {
   undo();
   EXPECT_EQ(cell(1, 2), "53");
   EXPECT_EQ(cell(1, 3), "");
+}
+
+// The editor's own menu pastes as Ctrl+V does.
+TEST_F(GridEditing, ABlockPastedFromTheEditorsMenuGoesIntoTheGrid) {
+  grid().SetCurrentCell(1, 2);
+  type("5");
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  clipboard().setText("7\t8\n9\t10\n");
+  bool pasted = false;
+  QTimer::singleShot(0, [&pasted] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    const QString pasteKey = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* action : menu->actions()) {
+      if (!action->text().endsWith(pasteKey)) continue;
+      menu->close();
+      action->trigger();
+      pasted = true;
+    }
+    menu->close();
+  });
+  emit editor->customContextMenuRequested(QPoint(2, 2));
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(row(2).mid(1, 2), QStringList({"7", "8"}));
+  EXPECT_EQ(row(3).mid(1, 2), QStringList({"9", "10"}));
 }
 
 TEST_F(GridEditing, TheBadCellOfAFailedSolveIsShown) {
