@@ -34,6 +34,7 @@
 #include "TaskFileCells.h"
 #include "TaskFromCells.h"
 #include "TaskHistory.h"
+#include "OuterSize.h"
 #include "WindowPlacement.h"
 #include "WindowSettings.h"
 #include "about.h"
@@ -127,7 +128,7 @@ TfrmMain::TfrmMain(QWidget* parent)
 
   // The design place and size; the settings then move the window.
   move(224, 89);
-  resize(657, 540);
+  new TOuterSize(*this, QSize(657, 540));
   FormCreate();
   FHistory->Forget();  // the task as the program starts is no change
 }

@@ -18,7 +18,8 @@ TEST(QtTranslations, DialogAndButtonTextsAreRussian) {
   ASSERT_TRUE(InstallQtTranslations(*qApp));
   for (const auto& [context, text] :
        {std::pair{"QFileDialog", "Look in:"}, std::pair{"QFileDialog", "File &name:"},
-        std::pair{"QPlatformTheme", "&Yes"}, std::pair{"QPlatformTheme", "Cancel"}})
+        std::pair{"QPlatformTheme", "&Yes"}, std::pair{"QPlatformTheme", "Cancel"},
+        std::pair{"QAbstractFileIconProvider", "Folder"}})
     EXPECT_TRUE(HasCyrillic(QCoreApplication::translate(context, text))) << context << " " << text;
   for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
     QCoreApplication::removeTranslator(translator);

@@ -248,3 +248,46 @@ TEST_F(StringGridTest, FixedCellsAreShadedAndLinesSeparateTheCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drags a header's far border (the fixed row's lower line, the fixed column's right line) by Delta.
+void DragFarBorder(QHeaderView& header, int delta) {
+  const bool rowHeader = header.orientation() == Qt::Horizontal;
+  const QPoint from = rowHeader ? QPoint(10, header.height() - 1) : QPoint(header.width() - 1, 10);
+  const QPoint to = from + (rowHeader ? QPoint(0, delta) : QPoint(delta, 0));
+  QTest::mouseMove(header.viewport(), from);
+  QTest::mousePress(header.viewport(), Qt::LeftButton, {}, from);
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), header.viewport()->mapToGlobal(QPointF(to)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(header.viewport(), &move);
+  QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, to);
+}
+
+}  // namespace
+
+// The fixed row and the fixed column are resized by dragging their borders like every other row and column;
+// the cells move with them.
+TEST_F(StringGridTest, FixedRowAndColumnFollowTheirDraggedBorders) {
+  grid.resize(400, 300);
+  ShowActive(grid);
+  QHeaderView& top = *grid.horizontalHeader();
+  QHeaderView& left = *grid.verticalHeader();
+  const int rowHeight = top.height();
+  const int colWidth = left.width();
+
+  DragFarBorder(top, 16);
+  DragFarBorder(left, -20);
+  EXPECT_EQ(top.height(), rowHeight + 16);
+  EXPECT_EQ(left.width(), colWidth - 20);
+  EXPECT_EQ(grid.viewport()->geometry().top(), top.geometry().bottom() + 1);
+  EXPECT_EQ(grid.viewport()->geometry().left(), left.geometry().right() + 1);
+  // The borders between sections are dragged as before.
+  EXPECT_EQ(top.sectionSize(0), 64);
+  EXPECT_EQ(left.sectionSize(0), 24);
+
+  // A long label no longer widens a fixed column the user has sized.
+  grid.SetCell(0, 1, "a label much longer than the column is wide");
+  QApplication::processEvents();
+  EXPECT_EQ(left.width(), colWidth - 20);
+}
