@@ -71,6 +71,8 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   tblTableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tblTableau->setSelectionMode(QAbstractItemView::NoSelection);
   chbExact = new QCheckBox(QStringLiteral("Точные дроби"));
+  chbExact->setToolTip(QStringLiteral("Числа точными дробями; ≈ перед числом: точное значение не известно, "
+                                      "показано значение расчёта"));
   btnSave = new QPushButton(QStringLiteral("Сохранить отчёт..."));
   btnPrint = new QPushButton(QStringLiteral("Печать..."));
   lblMessage = new QLabel;
