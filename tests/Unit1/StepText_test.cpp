@@ -242,3 +242,32 @@ TEST(StepReportHtml, TextIsEscapedAndMissingPartsAreSaid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record whose indices point past its tableaux still gives texts, never a crash.
+TEST(StepTexts, IndicesBeyondTheTableauAreNamedByNumber) {
+  TSolveRecord record = GomoryRecord();
+  TSolveStep& pivot = record.Steps[1];
+  pivot.EnteringColumn = 40;
+  pivot.LeavingRow = 30;
+  pivot.Ratios = {{30, Number(1)}, {-1, Number(2)}};
+  pivot.Tableau->Rows.resize(1);
+  pivot.Tableau->Rows[0].resize(2);
+  pivot.Tableau->RowBasis.clear();
+  TSolveStep& cut = record.Steps[4];
+  cut.SourceColumn = 9;
+  cut.Fractions.resize(12, Number(mpq_class(1, 2)));
+  EXPECT_EQ(StepListLine(record, 1), QStringLiteral("2. столбец 41 в базис, строка 31 из базиса, фаза 2"));
+  EXPECT_TRUE(StepSentence(record, 4, kExact).contains(QStringLiteral("столбец 12: 1/2")));
+  const auto view = StepTableauView(record, 0, kExact);
+  ASSERT_TRUE(view);
+  for (const auto& row : view->Cells) EXPECT_EQ(row.size(), std::size_t(view->ColumnHeaders.size()));
+  const auto shortView = StepTableauView(record, 1, kExact);
+  ASSERT_TRUE(shortView);
+  EXPECT_EQ(shortView->RowHeaders, QStringList({"", "L(X)"}));
+  EXPECT_EQ(Texts(shortView->Cells[0]), QStringList({"4/9", "0", "", "", "1", "9/4"}));
+  EXPECT_FALSE(StepReportHtml(record, {}, kExact).isEmpty());
+}
+
+}  // namespace
