@@ -20,6 +20,16 @@ const TStepTableau* TableauBefore(const TSolveRecord& record, std::size_t index)
   return index == 0 ? nullptr : TableauAtOrBefore(record, index - 1);
 }
 
+// The cut whose re-solve the phase end at `index` ends: one made since the previous phase end.
+const TSolveStep* CutBefore(const TSolveRecord& record, std::size_t index) {
+  for (std::size_t i = index; i-- > 0;) {
+    const TSolveStep& step = record.Steps[i];
+    if (step.Kind == TStepKind::Cut) return &step;
+    if (step.Kind == TStepKind::PhaseEnd && step.Phase == 2) return nullptr;
+  }
+  return nullptr;
+}
+
 QString RowName(int32_t row) { return QStringLiteral("строка %1").arg(row + 1); }
 
 // The variable basic in `row` before the step: the one that leaves.
@@ -121,6 +131,8 @@ QString PhaseEndSentence(const TSolveRecord& record, std::size_t index, const TN
           "Вторая фаза закончена: ни один столбец больше не улучшает критерий, "
           "план оптимален");
       if (step.Tableau) text += QStringLiteral(", L(X) = %1").arg(StepNumberText(step.Tableau->Value, style));
+      if (const TSolveStep* cut = CutBefore(record, index))
+        text += QStringLiteral(" (до отсечения %1)").arg(StepNumberText(cut->BoundBefore, style));
       return text + u'.';
     }
     if (step.Result == srUnbounded)

@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSentenceCase{"SecondPivotWindow", GomoryRecord, 2, kWindow, {"(-0,555555555555556)", "2,25"}},
         TSentenceCase{
             "OptimumBeforeCuts", GomoryRecord, 3, kExact, {"Вторая фаза закончена", "L(X) = 165/4."}},
+        TSentenceCase{"OptimumAfterACut", GomoryRecord, 6, kExact, {"L(X) = 41 (до отсечения 165/4)."}},
         TSentenceCase{
             "FirstCut",
             GomoryRecord,
