@@ -29,6 +29,7 @@
 #include "SolveRunner.h"
 #include "SpinEdit.h"
 #include "StatusText.h"
+#include "StepWindow.h"
 #include "StringGrid.h"
 #include "TaskFile.h"
 #include "TaskFileCells.h"
@@ -175,6 +176,8 @@ void TfrmMain::CreateMenu() {
   N7 = MainMenu1->addMenu(QStringLiteral("Задача"));
   N8 = N7->addAction(QStringLiteral("Решить"));
   N9 = N7->addAction(QStringLiteral("Очистить"));
+  N14 = N7->addAction(QStringLiteral("Ход решения..."));
+  N14->setEnabled(false);  // until a solve has left its record
   N10 = MainMenu1->addMenu(QStringLiteral("Справка"));
   N11 = N10->addAction(QStringLiteral("О программе..."));
   EnableMenuKeys(MainMenu1);
@@ -187,6 +190,7 @@ void TfrmMain::CreateMenu() {
   connect(N6, &QAction::triggered, this, &TfrmMain::N6Click);
   connect(N8, &QAction::triggered, this, &TfrmMain::N8Click);
   connect(N9, &QAction::triggered, this, &TfrmMain::N9Click);
+  connect(N14, &QAction::triggered, this, &TfrmMain::N14Click);
   connect(N11, &QAction::triggered, this, &TfrmMain::N11Click);
 }
 
@@ -433,6 +437,27 @@ void TfrmMain::N8Click() { Button1Click(); }
 
 void TfrmMain::N9Click() {
   RunGuarded([this] { FHistory->Record(TTaskHistory::TSource::Command, [this] { ClearTask(); }); });
+}
+
+void TfrmMain::SetSolveRecord(TSolveRecord Record) {
+  FSolveTask = TaskTextFromCells([this](int column, int row) { return sgData->Cell(column, row); },
+                                 sgData->ColCount() - 3, sgData->RowCount() - 2);
+  FSolveRecord = std::move(Record);
+  N14->setEnabled(true);
+  if (FStepWindow) FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
+}
+
+void TfrmMain::N14Click() {
+  RunGuarded([this] {
+    if (!FSolveRecord) return;
+    if (!FStepWindow) {
+      FStepWindow = new TStepWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
+      FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
+    }
+    FStepWindow->show();
+    FStepWindow->raise();
+    FStepWindow->activateWindow();
+  });
 }
 
 void TfrmMain::ClearTask() {

@@ -6,10 +6,13 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "FileDialog.h"
 #include "RegIniFile.h"
+#include "StepReport.h"
 #include "simplex.h"
+#include "solve_record.h"
 
 class QAction;
 class QCheckBox;
@@ -22,6 +25,7 @@ class QWidget;
 class TAboutBox;
 class TSolveRunner;
 class TSpinEdit;
+class TStepWindow;
 class TStatusText;
 class TStringGrid;
 class TTaskHistory;
@@ -45,6 +49,10 @@ class TfrmMain : public QMainWindow {
   // Open without the dialog: `fileName` becomes the open dialog's remembered name, as if confirmed there.
   void OpenTask(const QString& fileName);
   void SaveTask();
+  // Keeps the record of the solve just made, with the task as the grid holds it now, for the window "Ход
+  // решения", and enables the menu item that opens it.
+  void SetSolveRecord(TSolveRecord Record);
+  const std::optional<TSolveRecord>& SolveRecord() const { return FSolveRecord; }
 
   // Controls, named as the rest of the program and its tests know them.
   QWidget* Panel1;
@@ -73,6 +81,7 @@ class TfrmMain : public QMainWindow {
   QMenu* N7;
   QAction* N8;
   QAction* N9;
+  QAction* N14;
   QMenu* N10;
   QAction* N11;
   TSolveRunner* SolveRunner;  // runs the solve command's solve off the user-interface thread
@@ -92,6 +101,7 @@ class TfrmMain : public QMainWindow {
   void N6Click();
   void N8Click();
   void N9Click();
+  void N14Click();
   void N11Click();
 
  protected:
@@ -116,4 +126,7 @@ class TfrmMain : public QMainWindow {
   TAboutBox* FAboutBox = nullptr;
   TTaskHistory* FHistory;  // owned as a child of the window
   bool FCloseAfterSolve = false;  // the window was asked to close while a solve ran
+  std::optional<TSolveRecord> FSolveRecord;  // the last solve's, step by step
+  TReportTask FSolveTask;                    // the task that solve read
+  TStepWindow* FStepWindow = nullptr;        // made when first opened, a child of the window
 };

@@ -1,0 +1,125 @@
+#include "StepReport.h"
+
+#include "SolveOutcome.h"
+#include "StepTableau.h"
+
+namespace {
+
+// "a·x1 + b·x2" from the coefficient texts of grid row `row` as typed.
+QString TermsOfRow(const TCellText& cell, int n, int row) {
+  QString text;
+  for (int j = 1; j <= n; ++j) {
+    QString coef = cell(j, row).trimmed();
+    if (coef.isEmpty()) continue;
+    const bool negative = coef.startsWith(u'-');
+    if (negative || coef.startsWith(u'+')) coef.remove(0, 1);
+    if (text.isEmpty())
+      text = negative ? QStringLiteral("-") : QString();
+    else
+      text += negative ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    text += (coef == QStringLiteral("1") ? QString() : coef + u'·') + QStringLiteral("x%1").arg(j);
+  }
+  return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+QString MarkClass(TCellMark mark) {
+  switch (mark) {
+    case TCellMark::Entering:
+      return QStringLiteral(" class=\"enter\"");
+    case TCellMark::Leaving:
+      return QStringLiteral(" class=\"leave\"");
+    case TCellMark::Pivot:
+      return QStringLiteral(" class=\"pivot\"");
+    case TCellMark::MinRatio:
+      return QStringLiteral(" class=\"min\"");
+    case TCellMark::None:
+      break;
+  }
+  return QString();
+}
+
+QString TableHtml(const TTableauView& view) {
+  QString html = QStringLiteral("<table>\n<tr><th>Базис</th>");
+  for (const QString& header : view.ColumnHeaders)
+    html += QStringLiteral("<th>") + Escaped(header) + QStringLiteral("</th>");
+  html += QStringLiteral("</tr>\n");
+  for (std::size_t i = 0; i < view.Cells.size(); ++i) {
+    html += QStringLiteral("<tr><th>") + Escaped(view.RowHeaders[qsizetype(i)]) + QStringLiteral("</th>");
+    for (const TTableauCell& cell : view.Cells[i]) {
+      QString text = Escaped(cell.Text);
+      if (cell.Mark == TCellMark::MinRatio) text = QStringLiteral("<b>") + text + QStringLiteral(" ◄</b>");
+      html += QStringLiteral("<td") + MarkClass(cell.Mark) + u'>' + text + QStringLiteral("</td>");
+    }
+    html += QStringLiteral("</tr>\n");
+  }
+  return html + QStringLiteral("</table>\n");
+}
+
+constexpr const char* kStyle =
+    "body { font-family: sans-serif; font-size: 10pt; color: #000; background: #fff; }\n"
+    "h1 { font-size: 15pt; } h2 { font-size: 11pt; margin-bottom: 2pt; }\n"
+    "table { border-collapse: collapse; margin: 4pt 0 10pt 0; }\n"
+    "th, td { border: 1px solid #888; padding: 2px 6px; text-align: right; }\n"
+    "th { background: #eee; }\n"
+    "td.enter, td.leave { background: #dde8ff; }\n"
+    "td.pivot { background: #3a66c4; color: #fff; font-weight: bold; }\n"
+    "td.min { background: #dde8ff; }\n"
+    ".differs { color: #a00000; font-weight: bold; }\n"
+    ".step { page-break-inside: avoid; }\n"
+    "@media print { body { font-size: 9pt; } }\n";
+
+}  // namespace
+
+TReportTask TaskTextFromCells(const TCellText& cell, int n, int m) {
+  TReportTask task;
+  task.Criterion = TermsOfRow(cell, n, 1) + QStringLiteral(" → ") + cell(n + 2, 1).trimmed();
+  for (int i = 1; i <= m; ++i)
+    task.Rows << TermsOfRow(cell, n, i + 1) + u' ' + cell(n + 1, i + 1).trimmed() + u' ' +
+                     cell(n + 2, i + 1).trimmed();
+  return task;
+}
+
+QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, const TNumberStyle& style) {
+  QString html = QStringLiteral(
+                     "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+                     "<title>Ход решения</title>\n<style>\n") +
+                 QString::fromUtf8(kStyle) +
+                 QStringLiteral("</style>\n</head>\n<body>\n<h1>Ход решения</h1>\n");
+
+  html += QStringLiteral("<h2>Задача</h2>\n<p>L(X) = ") + Escaped(task.Criterion) + QStringLiteral("<br>\n");
+  for (const QString& row : task.Rows) html += Escaped(row) + QStringLiteral("<br>\n");
+  html += QStringLiteral("x ≥ 0") + (record.Integer ? QStringLiteral(", x целые") : QString()) +
+          QStringLiteral("</p>\n");
+  if (style.View == TNumberView::Exact && !record.Exact)
+    html += QStringLiteral(
+        "<p>Точные значения не известны: числа со знаком ≈ взяты из 80-битного расчёта.</p>\n");
+  if (record.Shortened)
+    html += QStringLiteral("<p>Задача большая: таблицы сохранены только для первых и последних шагов.</p>\n");
+  html += QStringLiteral(
+      "<p>Выделены разрешающий элемент, его столбец и строка; ◄ отмечает наименьшее "
+      "отношение.</p>\n");
+
+  const TSolveStep* outcome = nullptr;
+  for (std::size_t i = 0; i < record.Steps.size(); ++i) {
+    const TSolveStep& step = record.Steps[i];
+    if (step.Kind == TStepKind::Outcome) outcome = &step;
+    html += QStringLiteral("<div class=\"step\">\n<h2>") + Escaped(StepListLine(record, i)) +
+            QStringLiteral("</h2>\n");
+    html += step.ExactDiffers ? QStringLiteral("<p class=\"differs\">") : QStringLiteral("<p>");
+    html += Escaped(StepSentence(record, i, style)) + QStringLiteral("</p>\n");
+    if (const auto view = StepTableauView(record, i, style)) html += TableHtml(*view);
+    html += QStringLiteral("</div>\n");
+  }
+
+  html += QStringLiteral("<h2>Ответ</h2>\n<p>");
+  if (!outcome)
+    html += QStringLiteral("Запись решения не дошла до итога.");
+  else {
+    html += Escaped(StatusTextFor(outcome->Result).value_or(QString()));
+    const QString answer = StepAnswerText(*outcome, style);
+    if (!answer.isEmpty()) html += QStringLiteral("<br>\n") + Escaped(answer);
+  }
+  return html + QStringLiteral("</p>\n</body>\n</html>\n");
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The record of a solve as one self-contained HTML page: the task, every step with its sentence and its
+// tableau with the next pivot marked, and the answer. Inline CSS only, so the file reads in any browser
+// and prints as it shows.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include "StepText.h"
+#include "TaskFromCells.h"
+#include "solve_record.h"
+
+// The task as typed, one line for the criterion and one per constraint.
+struct TReportTask {
+  QString Criterion;
+  QStringList Rows;
+};
+
+// The task of the grid's cells (n variables, m constraints laid out as the grid holds them), written as
+// "5·x1 + 8·x2 → max" and "x1 + x2 <= 6"; coefficients keep their typed texts, empty cells are left out.
+TReportTask TaskTextFromCells(const TCellText& cell, int n, int m);
+
+QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, const TNumberStyle& style);

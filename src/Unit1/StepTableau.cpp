@@ -1,0 +1,60 @@
+#include "StepTableau.h"
+
+namespace {
+
+TCellMark EntryMark(bool enteringColumn, bool leavingRow) {
+  if (enteringColumn && leavingRow) return TCellMark::Pivot;
+  if (enteringColumn) return TCellMark::Entering;
+  return leavingRow ? TCellMark::Leaving : TCellMark::None;
+}
+
+}  // namespace
+
+const TSolveStep* NextPivot(const TSolveRecord& record, std::size_t index) {
+  if (index + 1 >= record.Steps.size()) return nullptr;
+  const TSolveStep& next = record.Steps[index + 1];
+  return next.Kind == TStepKind::Pivot || next.Kind == TStepKind::ArtificialOut ? &next : nullptr;
+}
+
+std::optional<TTableauView> StepTableauView(const TSolveRecord& record, std::size_t index,
+                                            const TNumberStyle& style) {
+  const TSolveStep& step = record.Steps[index];
+  if (!step.Tableau) return std::nullopt;
+  const TStepTableau& tableau = *step.Tableau;
+  const TSolveStep* pivot = NextPivot(record, index);
+  const bool ratios = pivot && !pivot->Ratios.empty();
+
+  TTableauView view;
+  for (const std::string& name : tableau.ColumnNames) view.ColumnHeaders << QString::fromStdString(name);
+  view.ColumnHeaders << QStringLiteral("B");
+  if (ratios) view.ColumnHeaders << QStringLiteral("B / a");
+
+  const int32_t entering = pivot ? pivot->EnteringColumn : -1;
+  const int32_t leaving = pivot ? pivot->LeavingRow : -1;
+  const auto addRow = [&](const QString& header, const std::vector<TStepNumber>& entries,
+                          const TStepNumber& b, int32_t row) {
+    view.RowHeaders << header;
+    std::vector<TTableauCell> cells;
+    const bool leavingRow = row >= 0 && row == leaving;
+    for (std::size_t j = 0; j < entries.size(); ++j)
+      cells.push_back({StepNumberText(entries[j], style), EntryMark(int32_t(j) == entering, leavingRow)});
+    cells.resize(tableau.ColumnNames.size());  // a short row still fills its line
+    cells.push_back({StepNumberText(b, style), EntryMark(false, leavingRow)});
+    if (ratios) {
+      TTableauCell ratio{QString(), EntryMark(false, leavingRow)};
+      for (const TStepRatio& r : pivot->Ratios)
+        if (r.Row == row)
+          ratio = {StepNumberText(r.Ratio, style), row == leaving ? TCellMark::MinRatio : TCellMark::None};
+      cells.push_back(ratio);
+    }
+    view.Cells.push_back(std::move(cells));
+  };
+  for (std::size_t i = 0; i < tableau.Rows.size(); ++i) {
+    const QString basis =
+        i < tableau.RowBasis.size() ? QString::fromStdString(tableau.RowBasis[i]) : QString();
+    addRow(basis, tableau.Rows[i], i < tableau.B.size() ? tableau.B[i] : TStepNumber(), int32_t(i));
+  }
+  addRow(step.Phase == 1 ? QStringLiteral("W") : QStringLiteral("L(X)"), tableau.Criterion, tableau.Value,
+         -1);
+  return view;
+}

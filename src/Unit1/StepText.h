@@ -1,0 +1,38 @@
+#pragma once
+// The words of a solve's record: a number in either view, the line of each step in the step list and the
+// sentences that say what a step did and why. The step window and the HTML report show these texts.
+
+#include <QChar>
+#include <QString>
+#include <cstddef>
+
+#include "solve_record.h"
+
+// How numbers of the record are shown: as the window shows results, or as exact fractions.
+enum class TNumberView { Window, Exact };
+
+struct TNumberStyle {
+  TNumberView View = TNumberView::Window;
+  QChar Separator = u'.';
+};
+
+// The mark in front of a window text standing in for an exact value the record does not know.
+inline constexpr char16_t kInexactMark = u'≈';
+
+// The number in the style's view. In the exact view a number without its exact text shows its window text
+// after kInexactMark.
+QString StepNumberText(const TStepNumber& number, const TNumberStyle& style);
+
+// The name of column `column` as the step's tableau, or else the nearest earlier tableau, names it;
+// "столбец N" (N counted from 1) when no tableau kept names it.
+QString StepColumnName(const TSolveRecord& record, std::size_t index, int32_t column);
+
+// One line of the step list: the step's number from 1, its phase and in a few words what happened; steps
+// whose exact replay chose otherwise begin with a warning mark.
+QString StepListLine(const TSolveRecord& record, std::size_t index);
+
+// What happened at the step and why.
+QString StepSentence(const TSolveRecord& record, std::size_t index, const TNumberStyle& style);
+
+// "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one.
+QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style);

@@ -1,0 +1,55 @@
+#pragma once
+// The window "Ход решения": the steps of the last solve in a list, the selected step's tableau with the
+// pivot made next on it marked, the sentence that says what the step did and why, a switch between the
+// window's number texts and exact fractions, and the whole record saved as an HTML report or printed.
+// It shows the main window's record and task, which stay the main window's; SetRecord is called again
+// whenever they change.
+
+#include <QDialog>
+#include <functional>
+
+#include "FileDialog.h"
+#include "StepReport.h"
+#include "solve_record.h"
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPrinter;
+class QPushButton;
+class QTableWidget;
+
+class TStepWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `chooser` answers the report's save dialog.
+  TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent);
+
+  void SetRecord(const TSolveRecord& record, const TReportTask& task);
+  void SelectStep(int index);
+  // The report in the number view now chosen.
+  QString ReportHtml() const;
+  // Writes the report; the line below the buttons tells how it went.
+  bool SaveReport(const QString& fileName);
+  void PrintReport(QPrinter& printer) const;
+
+  QListWidget* lstSteps;
+  QLabel* lblSentence;
+  QTableWidget* tblTableau;
+  QCheckBox* chbExact;
+  QPushButton* btnSave;
+  QPushButton* btnPrint;
+  QLabel* lblMessage;
+  TFileDialog dlgReport;
+
+ private:
+  void ShowStep();
+  void btnSaveClick();
+  void btnPrintClick();
+  TNumberStyle Style() const;
+
+  std::function<TFileChooser&()> FChooser;
+  const TSolveRecord* FRecord = nullptr;
+  const TReportTask* FTask = nullptr;
+};

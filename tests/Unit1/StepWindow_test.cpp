@@ -1,0 +1,172 @@
+// The window "Ход решения" and its menu item, on records made by hand.
+
+#include "StepWindow.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "StepRecords.h"
+#include "WindowFixture.h"
+
+namespace {
+
+class StepWindowTest : public WindowTest {
+ protected:
+  // The Gomory example, solved as far as the window goes, then its record handed over as the solve would.
+  TStepWindow& openSteps(TSolveRecord record = GomoryRecord()) {
+    setSizes(2, 2);
+    fill(1, {"5", "8", "--->", "max"});
+    fill(2, {"1", "1", "<=", "6"});
+    fill(3, {"5", "9", "<=", "45"});
+    window->SetSolveRecord(std::move(record));
+    window->N14->trigger();
+    auto* steps = window->findChild<TStepWindow*>();
+    EXPECT_NE(steps, nullptr);
+    return *steps;
+  }
+  static QTableWidgetItem& item(TStepWindow& steps, int row, int column) {
+    QTableWidgetItem* found = steps.tblTableau->item(row, column);
+    EXPECT_NE(found, nullptr) << row << ", " << column;
+    static QTableWidgetItem none;
+    return found ? *found : none;
+  }
+};
+
+TEST_F(StepWindowTest, MenuItemStandsAfterClearAndWaitsForARecord) {
+  const QList<QAction*> actions = window->N7->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0], window->N8);
+  EXPECT_EQ(actions[1], window->N9);
+  EXPECT_EQ(actions[2], window->N14);
+  EXPECT_EQ(window->N14->text(), QStringLiteral("Ход решения..."));
+  EXPECT_EQ(window->N14->shortcut(), QKeySequence());
+  EXPECT_FALSE(window->N14->isEnabled());
+  window->N14Click();  // from code as well: nothing to show, nothing opens
+  EXPECT_EQ(window->findChild<TStepWindow*>(), nullptr);
+
+  TStepWindow& steps = openSteps();
+  EXPECT_TRUE(window->N14->isEnabled());
+  EXPECT_TRUE(steps.isVisible());
+  EXPECT_FALSE(steps.isModal());
+  EXPECT_EQ(steps.windowTitle(), QStringLiteral("Ход решения"));
+  EXPECT_EQ(steps.lstSteps->count(), 14);
+  EXPECT_EQ(steps.lstSteps->item(4)->text(), QStringLiteral("5. Отсечение 1 по строке 1 (x1)"));
+}
+
+TEST_F(StepWindowTest, SelectingAStepShowsItsTableauWithTheNextPivotMarked) {
+  TStepWindow& steps = openSteps();
+  steps.SelectStep(1);  // x2 has entered; x1 enters next, s1 leaves, at 4/9
+  EXPECT_TRUE(steps.lblSentence->text().startsWith(QStringLiteral("В базис входит x2")));
+  ASSERT_EQ(steps.tblTableau->columnCount(), 6);
+  ASSERT_EQ(steps.tblTableau->rowCount(), 3);
+  EXPECT_EQ(steps.tblTableau->horizontalHeaderItem(5)->text(), QStringLiteral("B / a"));
+  EXPECT_EQ(steps.tblTableau->verticalHeaderItem(0)->text(), QStringLiteral("s1"));
+  EXPECT_EQ(steps.tblTableau->verticalHeaderItem(2)->text(), QStringLiteral("L(X)"));
+
+  const QPalette palette = steps.tblTableau->palette();
+  const QColor highlight = palette.color(QPalette::Highlight);
+  EXPECT_EQ(item(steps, 0, 0).background().color(), highlight);
+  EXPECT_EQ(item(steps, 0, 0).foreground().color(), palette.color(QPalette::HighlightedText));
+  const QColor tint = item(steps, 1, 0).background().color();  // entering column
+  EXPECT_NE(tint, highlight);
+  EXPECT_NE(tint, palette.color(QPalette::Base));
+  EXPECT_EQ(item(steps, 0, 3).background().color(), tint);  // leaving row
+  EXPECT_EQ(item(steps, 1, 1).background().style(), Qt::NoBrush);
+  EXPECT_EQ(item(steps, 0, 5).text(), QStringLiteral("2,25 ◄"));
+  EXPECT_EQ(item(steps, 1, 5).text(), QStringLiteral("9"));
+  EXPECT_TRUE(item(steps, 0, 5).font().bold());
+
+  steps.lstSteps->setCurrentRow(3);  // the optimum before the cuts: no pivot follows
+  EXPECT_EQ(steps.tblTableau->columnCount(), 5);
+  EXPECT_EQ(item(steps, 0, 0).background().style(), Qt::NoBrush);
+}
+
+TEST_F(StepWindowTest, TheExactSwitchTurnsNumbersIntoFractions) {
+  TStepWindow& steps = openSteps();
+  steps.SelectStep(2);
+  EXPECT_EQ(item(steps, 0, 4).text(), QStringLiteral("2,25"));
+  EXPECT_EQ(item(steps, 1, 2).text(), QStringLiteral("-1,25"));
+  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("(-0,555555555555556)")));
+  steps.chbExact->setChecked(true);
+  EXPECT_EQ(item(steps, 0, 4).text(), QStringLiteral("9/4"));
+  EXPECT_EQ(item(steps, 1, 2).text(), QStringLiteral("-5/4"));
+  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("(-5/9)")));
+}
+
+TEST_F(StepWindowTest, AStepWithoutTableauShowsItsSummary) {
+  TSolveRecord record = GomoryRecord();
+  record.Shortened = true;
+  record.Steps[5].Tableau.reset();
+  TStepWindow& steps = openSteps(std::move(record));
+  steps.SelectStep(5);
+  EXPECT_TRUE(steps.tblTableau->isHidden());
+  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("двойственного")));
+  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("Таблица этого шага не сохранена")));
+  steps.SelectStep(6);
+  EXPECT_FALSE(steps.tblTableau->isHidden());
+}
+
+TEST_F(StepWindowTest, MarksReadInADarkTheme) {
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::Highlight, QColor(40, 90, 160));
+  dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+  TStepWindow& steps = openSteps();
+  steps.setPalette(dark);
+  steps.SelectStep(1);
+  steps.SelectStep(0);
+  const QColor tint = item(steps, 0, 1).background().color();  // x2's column
+  EXPECT_LT(tint.lightness(), 110) << "a light tint under light text";
+  EXPECT_GT(tint.lightness(), QColor(30, 30, 30).lightness());
+  EXPECT_EQ(item(steps, 1, 1).background().color(), QColor(40, 90, 160));
+}
+
+TEST_F(StepWindowTest, NewRecordReplacesTheOneShown) {
+  TStepWindow& steps = openSteps();
+  window->SetSolveRecord(TwoPhaseRecord());
+  EXPECT_EQ(steps.lstSteps->count(), 7);
+  EXPECT_EQ(steps.lstSteps->currentRow(), 0);
+  EXPECT_EQ(window->findChildren<TStepWindow*>().size(), 1);
+}
+
+TEST_F(StepWindowTest, ReportIsSavedThroughTheSaveDialog) {
+  TStepWindow& steps = openSteps();
+  chooser->Answers.push_back(configHome.filePath(QStringLiteral("report")));
+  steps.btnSave->click();
+  ASSERT_EQ(chooser->Requests.size(), 1u);
+  EXPECT_EQ(chooser->Requests[0].Kind, TFileDialogKind::Save);
+  EXPECT_EQ(chooser->Requests[0].Title, QStringLiteral("Сохранить отчёт..."));
+  EXPECT_EQ(chooser->Requests[0].DefaultExt, QStringLiteral("html"));
+  QFile saved(configHome.filePath(QStringLiteral("report.html")));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(saved.readAll());
+  EXPECT_EQ(html, steps.ReportHtml());
+  EXPECT_TRUE(html.contains(
+      QStringLiteral("L(X) = 5·x1 + 8·x2 → max<br>\nx1 + x2 &lt;= 6<br>\n5·x1 + 9·x2 &lt;= 45<br>")));
+  EXPECT_TRUE(steps.lblMessage->text().startsWith(QStringLiteral("Отчёт сохранён: ")));
+
+  EXPECT_FALSE(steps.SaveReport(configHome.filePath(QStringLiteral("missing/report.html"))));
+  EXPECT_TRUE(steps.lblMessage->text().startsWith(QStringLiteral("Не удалось сохранить отчёт: ")));
+}
+
+TEST_F(StepWindowTest, ReportPrints) {
+  TStepWindow& steps = openSteps();
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString pdf = configHome.filePath(QStringLiteral("report.pdf"));
+  printer.setOutputFileName(pdf);
+  steps.PrintReport(printer);
+  QFile printed(pdf);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(printed.read(5).startsWith("%PDF-"));
+  EXPECT_GT(printed.size(), 2000);
+}
+
+}  // namespace
