@@ -9,6 +9,7 @@
 
 #include "branch_bound.h"
 #include "exact_gomory.h"
+#include "exact_linear.h"
 #include "exact_task.h"
 #include "simplex.h"
 
@@ -136,25 +137,31 @@ TEST_P(IntegerRescue, ReachesTheOptimumOfTheBruteForce) {
 TEST_P(IntegerRescue, ExactGomoryAloneAgrees) {
   const TTenthsTask& task = GetParam();
   const std::optional<int64_t> best = BruteForce(task);
-  const TExactTask exact = *ExactTask(MakeTask(task));
-  const TExactResult result = SolveExactGomory(WholeTask(exact), TSolveDeadline{});
-  if (!best) {
-    EXPECT_EQ(result.Outcome, TExactOutcome::NoSolution);
-    return;
+  const TIntSimplex root = MakeTask(task);
+  const TExactTask exact = *ExactTask(root);
+  // From the slacks and from the 80-bit solve's basis alike.
+  for (const std::vector<int>& basis : {std::vector<int>{}, LinearBasis(root)}) {
+    const TExactResult result = SolveExactGomory(WholeTask(exact), TSolveDeadline{}, basis);
+    if (!best) {
+      EXPECT_EQ(result.Outcome, TExactOutcome::NoSolution);
+      continue;
+    }
+    ASSERT_EQ(result.Outcome, TExactOutcome::Solved);
+    EXPECT_EQ(CheckIntegerPoint(exact, result.Point), ExactTenths(*best));
   }
-  ASSERT_EQ(result.Outcome, TExactOutcome::Solved);
-  EXPECT_EQ(CheckIntegerPoint(exact, result.Point), ExactTenths(*best));
 }
 
 TEST_P(IntegerRescue, BranchAndBoundAloneAgrees) {
   const TTenthsTask& task = GetParam();
   const std::optional<int64_t> best = BruteForce(task);
   const TIntSimplex root = MakeTask(task);
-  const TBranchResult result = BranchAndBound(root, *ExactTask(root), TSolveDeadline{});
-  EXPECT_TRUE(result.Complete);
-  ASSERT_EQ(result.Point.has_value(), best.has_value());
-  if (!best) return;
-  EXPECT_EQ(result.Value, ExactTenths(*best));
+  for (const std::vector<int>& basis : {std::vector<int>{}, LinearBasis(root)}) {
+    const TBranchResult result = BranchAndBound(*ExactTask(root), TSolveDeadline{}, basis);
+    EXPECT_TRUE(result.Complete);
+    ASSERT_EQ(result.Point.has_value(), best.has_value());
+    if (!best) continue;
+    EXPECT_EQ(result.Value, ExactTenths(*best));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, IntegerRescue, testing::ValuesIn(kTasks),
