@@ -6,7 +6,6 @@
 #include <set>
 #include <utility>
 
-#include "exact_gomory.h"
 #include "exact_linear.h"
 
 namespace {
@@ -28,9 +27,6 @@ constexpr long double kLargestWhole = 0x1p62L;
 // Waiting nodes share their parents' tableaux; past this many entries held the search takes the deepest
 // node instead of the best one, which frees tableaux soonest.
 constexpr size_t kMaxHeldEntries = size_t{1} << 23;
-// Rounds of exact Gomory cuts on the linear optimum before the search: one round cut the nodes of the
-// harder tasks to a third to a half; more rounds grew the tableau faster than they cut nodes.
-constexpr int kCutRounds = 1;
 
 long double Scale(long double Value) { return std::max(1.0L, std::fabs(Value)); }
 
@@ -180,7 +176,7 @@ class TSearch {
       : FTask(Task), FWhole(WholeTask(Task)), FDeadline(Deadline), FCosts(Task.Criterion.size()) {}
 
   TBranchResult Run(const std::vector<int>& Basis) {
-    const TExactLinear linear = WithCuts(SolveExactLinear(FWhole, FDeadline, Basis), kCutRounds, FDeadline);
+    const TExactLinear linear = SolveExactLinear(FWhole, FDeadline, Basis);
     if (linear.End == TExactLinear::TEnd::OutOfTime) return Result(false);
     if (linear.End == TExactLinear::TEnd::NoSolution) return Result(true);
     auto root = std::make_unique<TDualTableau>(linear);

@@ -96,26 +96,6 @@ class TColumnTableau {
 
   mpq_class Value(size_t Variable) const { return FColumns[0][Variable + 1]; }
 
-  // One cut from each of the first Count fractional rows at once.
-  void AddCuts(size_t Count) {
-    const size_t rows = FColumns[0].size();
-    for (size_t i = 0; i < rows && Count > 0; ++i) {
-      if (FColumns[0][i].get_den() == 1) continue;
-      AddCut(static_cast<int>(i));
-      --Count;
-    }
-  }
-
-  // The tableau as a linear optimum, each cut's slack one more variable.
-  TExactLinear Linear() const {
-    TExactLinear linear;
-    linear.End = TExactLinear::TEnd::Optimal;
-    linear.Columns = FColumns;
-    linear.ColumnVariable = FColumnVariable;
-    linear.Variables = FColumns[0].size() - 1;
-    return linear;
-  }
-
  private:
   int FirstSign(size_t Column) const {
     for (const mpq_class& a : FColumns[Column])
@@ -196,23 +176,3 @@ TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Dead
   return result;
 }
 
-TExactLinear WithCuts(TExactLinear Linear, int Rounds, const TSolveDeadline& Deadline) {
-  if (Linear.End != TExactLinear::TEnd::Optimal) return Linear;
-  const size_t cuts = Linear.Columns.size();
-  TColumnTableau tableau(Linear);
-  if (!tableau.MakeLexicographic(Deadline)) return Linear;
-  TExactLinear best = tableau.Linear();
-  for (int round = 0; round < Rounds && tableau.FractionalRow() >= 0; ++round) {
-    tableau.AddCuts(cuts);
-    switch (tableau.RestoreFeasibility(Deadline)) {
-      case TColumnTableau::TDual::OutOfTime:
-        return best;
-      case TColumnTableau::TDual::Infeasible:
-        return {TExactLinear::TEnd::NoSolution, {}, {}, 0};
-      case TColumnTableau::TDual::Feasible:
-        best = tableau.Linear();
-        break;
-    }
-  }
-  return best;
-}

@@ -28,7 +28,3 @@ struct TExactResult {
 TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Deadline,
                               const std::vector<int>& Basis = {});
 
-// Linear strengthened by rounds of Gomory's cuts, one from each fractional row (at most one per column) a
-// round, the lexicographic dual simplex after each; rows are variables as in Linear, each cut's slack one
-// more (whole at whole points, as every other). What the last round that ended within Deadline left.
-TExactLinear WithCuts(TExactLinear Linear, int Rounds, const TSolveDeadline& Deadline);

@@ -106,6 +106,13 @@ const TTenthsTask kTasks[] = {
      {{{20, 30, 10}, rcEqual, 130}, {{10, -10, 0}, rcLessEqual, 15}},
      13},
     {"WorkedExampleThreeCuts", {50, 80}, true, {{{10, 10}, rcLessEqual, 60}, {{50, 90}, rcLessEqual, 450}}, 9},
+    // An equality row of a knapsack: most roundings of the linear optimum break it, so the search has to
+    // branch, prune on the criterion's whole steps and fix columns by their reduced costs.
+    {"EqualityKnapsack",
+     {70, 90, 40, 60, 50, 80},
+     true,
+     {{{30, 50, 20, 40, 60, 70}, rcEqual, 230}, {{10, 10, 10, 10, 10, 10}, rcLessEqual, 60}},
+     6},
 };
 
 class IntegerRescue : public testing::TestWithParam<TTenthsTask> {};
@@ -182,6 +189,52 @@ TEST(IntegerRescue, SpentBudgetsWithoutAPointEndOnTheCutLimit) {
   TIntegerBudget budget;
   budget.Deadline = TSolveDeadline(TSolveDeadline::TClock::now());
   EXPECT_EQ(simplex.SolveInteger(budget), srCutLimit);
+}
+
+// max x1 + x2; x1 + x2 <= 4; x1 <= 3; x2 <= 3: the optimum 4 on the edge from (3; 1) to (1; 3).
+TExactTask EdgeOptimum() {
+  TExactTask task;
+  task.Criterion = {1, 1};
+  task.Rows = {{{1, 1}, rcLessEqual, 4}, {{1, 0}, rcLessEqual, 3}, {{0, 1}, rcLessEqual, 3}};
+  return task;
+}
+
+TEST(SolveExactLinear, EndsAtTheVertexOfAFeasibleStartingBasis) {
+  // Columns: x1, x2, then the slacks of the three rows. Either end of the edge, given as the basis, is
+  // already optimal: the solve stays there.
+  const std::vector<std::pair<std::vector<int>, std::vector<mpq_class>>> cases = {
+      {{0, 4, 1}, {3, 1}},  // x1 in row 1, the second row's slack, x2
+      {{0, 3, 1}, {1, 3}},
+  };
+  for (const auto& [basis, point] : cases) {
+    const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+    ASSERT_EQ(linear.End, TExactLinear::TEnd::Optimal);
+    EXPECT_EQ(linear.Columns[0][0], -4);
+    EXPECT_EQ(linear.Columns[0][1], point[0]);
+    EXPECT_EQ(linear.Columns[0][2], point[1]);
+  }
+}
+
+TEST(SolveExactLinear, AnyOtherStartFallsBackToThePhaseOne) {
+  const std::vector<std::vector<int>> bases = {
+      {},           // none
+      {0, 1},       // too short
+      {0, 0, 1},    // a column twice: singular
+      {0, 3, 4},    // x1 = 4 from the first row leaves the second row's slack at -1
+      {0, 1, 7},    // a column beyond the task's
+  };
+  for (const std::vector<int>& basis : bases) {
+    const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+    ASSERT_EQ(linear.End, TExactLinear::TEnd::Optimal);
+    EXPECT_EQ(linear.Columns[0][0], -4);
+  }
+  // The 80-bit solve's own basis is one the exact solve accepts as it is.
+  TSimplex simplex({1, 1}, true);
+  for (const TExactRow& row : EdgeOptimum().Rows) simplex.AddConstrain({row.Coefs[0].get_d(), row.Coefs[1].get_d()}, row.Sign, row.B.get_d());
+  const std::vector<int> basis = LinearBasis(simplex);
+  ASSERT_EQ(basis.size(), 3u);
+  const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+  EXPECT_EQ(linear.Columns[0][0], -4);
 }
 
 TEST(ExactDecimal, TheShortestDecimalThatReadsBack) {
