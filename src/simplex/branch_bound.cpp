@@ -207,8 +207,10 @@ class TSearch {
       case TDualTableau::TEnd::Optimal:
         break;
     }
-    FCosts.Record(Node.Variable, Node.Upper, std::max(0.0L, Node.ParentValue - tableau->Value()), Node.Fraction);
-    if (FIncumbent) tableau->FixAtZero(tableau->Value() - Floor() + kBoundTolerance * Scale(tableau->Value()));
+    FCosts.Record(Node.Variable, Node.Upper, std::max(0.0L, Node.ParentValue - tableau->Value()),
+                  Node.Fraction);
+    if (FIncumbent)
+      tableau->FixAtZero(tableau->Value() - Floor() + kBoundTolerance * Scale(tableau->Value()));
     return Visit(std::move(tableau));
   }
 
@@ -317,6 +319,7 @@ class TSearch {
 
 }  // namespace
 
-TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<int>& Basis) {
+TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
+                             const std::vector<int>& Basis) {
   return TSearch(Task, Deadline).Run(Basis);
 }

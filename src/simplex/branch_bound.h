@@ -20,4 +20,5 @@ struct TBranchResult {
 
 // Task is the task as given; the linear solve starts from Basis when it is a feasible one (see
 // SolveExactLinear).
-TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<int>& Basis = {});
+TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
+                             const std::vector<int>& Basis = {});

@@ -146,7 +146,8 @@ class TColumnTableau {
 
 }  // namespace
 
-TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<int>& Basis) {
+TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Deadline,
+                              const std::vector<int>& Basis) {
   TExactLinear linear = SolveExactLinear(Task, Deadline, Basis);
   switch (linear.End) {
     case TExactLinear::TEnd::OutOfTime:
@@ -175,4 +176,3 @@ TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Dead
   for (size_t v = 0; v < Task.Criterion.size(); ++v) result.Point.push_back(tableau.Value(v));
   return result;
 }
-

@@ -27,4 +27,3 @@ struct TExactResult {
 // solve starts from Basis when it is a feasible one (see SolveExactLinear).
 TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Deadline,
                               const std::vector<int>& Basis = {});
-

@@ -11,7 +11,7 @@ using TRationals = std::vector<mpq_class>;
 
 // One Gauss-Jordan step on Rows and B (and the cost row with its value, when given).
 void PivotRows(std::vector<TRationals>& Rows, TRationals& B, int Row, int Column, TRationals* Cost,
-                      mpq_class* Value) {
+               mpq_class* Value) {
   TRationals& pivotRow = Rows[Row];
   const mpq_class pivot = pivotRow[Column];
   for (mpq_class& a : pivotRow) a /= pivot;
@@ -185,7 +185,8 @@ TRationals Cost(const TExactTask& Task, size_t Columns) {
 }
 
 // The rows refactored on Basis, when it is a basis whose basic solution meets them.
-std::optional<TRowTableau> FromBasis(TEqualities Rows, const std::vector<int>& Basis, const TSolveDeadline& Deadline) {
+std::optional<TRowTableau> FromBasis(TEqualities Rows, const std::vector<int>& Basis,
+                                     const TSolveDeadline& Deadline) {
   const size_t columns = Rows.Rows.empty() ? 0 : Rows.Rows[0].size();
   if (Basis.size() != Rows.Rows.size()) return std::nullopt;
   std::vector<int> basis(Rows.Rows.size(), -1);
@@ -202,13 +203,15 @@ std::optional<TRowTableau> FromBasis(TEqualities Rows, const std::vector<int>& B
     PivotRows(Rows.Rows, Rows.B, row, column, nullptr, nullptr);
     basis[row] = column;
   }
-  if (std::any_of(Rows.B.begin(), Rows.B.end(), [](const mpq_class& b) { return sgn(b) < 0; })) return std::nullopt;
+  if (std::any_of(Rows.B.begin(), Rows.B.end(), [](const mpq_class& b) { return sgn(b) < 0; }))
+    return std::nullopt;
   return TRowTableau(std::move(Rows.Rows), std::move(Rows.B), std::move(basis), TRationals(columns));
 }
 
 // Phase one from the slacks: one artificial column per row without a slack that can be basic; maximise
 // minus their sum; then the artificial columns are dropped.
-std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& Deadline, TExactLinear::TEnd& End) {
+std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& Deadline,
+                                      TExactLinear::TEnd& End) {
   const size_t columns = Rows.Rows.empty() ? 0 : Rows.Rows[0].size();
   std::vector<int> basis;
   std::vector<size_t> needArtificial;
@@ -245,7 +248,8 @@ std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& De
 
 }  // namespace
 
-TExactLinear SolveExactLinear(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<int>& Basis) {
+TExactLinear SolveExactLinear(const TExactTask& Task, const TSolveDeadline& Deadline,
+                              const std::vector<int>& Basis) {
   TEqualities rows = Equalities(Task);
   const size_t columns = rows.Rows.empty() ? Task.Criterion.size() : rows.Rows[0].size();
   TExactLinear linear;

@@ -24,7 +24,8 @@ struct TExactLinear {
 // Basis, one variable per row, is where the solve starts when it is a basis of the rows whose basic
 // solution meets them (the 80-bit solve's final basis, say); otherwise, and when it is empty, it starts
 // from the slacks with a phase one.
-TExactLinear SolveExactLinear(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<int>& Basis);
+TExactLinear SolveExactLinear(const TExactTask& Task, const TSolveDeadline& Deadline,
+                              const std::vector<int>& Basis);
 
 // The final basis of the 80-bit solve of Root (the task before its first solve) in the numbering above, or
 // nothing when that solve does not end optimal with one.

@@ -217,11 +217,11 @@ TEST(SolveExactLinear, EndsAtTheVertexOfAFeasibleStartingBasis) {
 
 TEST(SolveExactLinear, AnyOtherStartFallsBackToThePhaseOne) {
   const std::vector<std::vector<int>> bases = {
-      {},           // none
-      {0, 1},       // too short
-      {0, 0, 1},    // a column twice: singular
-      {0, 3, 4},    // x1 = 4 from the first row leaves the second row's slack at -1
-      {0, 1, 7},    // a column beyond the task's
+      {},         // none
+      {0, 1},     // too short
+      {0, 0, 1},  // a column twice: singular
+      {0, 3, 4},  // x1 = 4 from the first row leaves the second row's slack at -1
+      {0, 1, 7},  // a column beyond the task's
   };
   for (const std::vector<int>& basis : bases) {
     const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
@@ -230,7 +230,8 @@ TEST(SolveExactLinear, AnyOtherStartFallsBackToThePhaseOne) {
   }
   // The 80-bit solve's own basis is one the exact solve accepts as it is.
   TSimplex simplex({1, 1}, true);
-  for (const TExactRow& row : EdgeOptimum().Rows) simplex.AddConstrain({row.Coefs[0].get_d(), row.Coefs[1].get_d()}, row.Sign, row.B.get_d());
+  for (const TExactRow& row : EdgeOptimum().Rows)
+    simplex.AddConstrain({row.Coefs[0].get_d(), row.Coefs[1].get_d()}, row.Sign, row.B.get_d());
   const std::vector<int> basis = LinearBasis(simplex);
   ASSERT_EQ(basis.size(), 3u);
   const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
