@@ -1,7 +1,12 @@
 #include "branch_bound.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <set>
 #include <utility>
+
+#include "exact_linear.h"
 
 namespace {
 
@@ -11,142 +16,310 @@ constexpr long double kWholeTolerance = 1e-9L;
 // Node bounds are 80-bit values: a node is cut off only when its bound is below what it must beat by more
 // than this (relative above 1), so rounding never cuts off a better point.
 constexpr long double kBoundTolerance = 1e-6L;
-
+// A basic value this far below zero breaks its row; smaller ones are rounding.
+constexpr long double kFeasibilityTolerance = 1e-9L;
+// Entries this small are not pivoted on.
+constexpr long double kPivotTolerance = 1e-11L;
+// Reduced costs this far below zero still count as zero when the dual simplex picks its column.
+constexpr long double kCostTolerance = 1e-12L;
 // Whole values from here on are beyond what the search rounds to.
 constexpr long double kLargestWhole = 0x1p62L;
+// Waiting nodes share their parents' tableaux; past this many entries held the search takes the deepest
+// node instead of the best one, which frees tableaux soonest.
+constexpr size_t kMaxHeldEntries = size_t{1} << 23;
 
 long double Scale(long double Value) { return std::max(1.0L, std::fabs(Value)); }
 
-bool NearlyWhole(long double Value) {
-  return std::fabs(Value - std::round(Value)) <= kWholeTolerance * Scale(Value);
-}
+// Every variable of the task's equality form, and each branch row's slack, through the non-basic ones, as
+// the exact stage writes them (see TExactLinear), in 80 bits.
+class TDualTableau {
+ public:
+  enum class TEnd { Optimal, Infeasible, CutOff, Failed };
 
-bool WholeCriterion(const TExactTask& Task) {
-  for (const mpq_class& c : Task.Criterion)
-    if (c.get_den() != 1) return false;
-  return true;
-}
+  explicit TDualTableau(const TExactLinear& Linear)
+      : FRows(Linear.Columns[0].size()), FColumns(Linear.Columns.size()) {
+    FEntries.reserve(FRows * FColumns);
+    for (const std::vector<mpq_class>& column : Linear.Columns)
+      for (const mpq_class& a : column) FEntries.push_back(ToExtended(a));
+  }
+
+  // Parent with a row for Variable <= Bound (Upper) or Variable >= Bound, its slack basic and so far
+  // negative.
+  TDualTableau(const TDualTableau& Parent, size_t V, bool Upper, long double Bound)
+      : FRows(Parent.FRows + 1), FColumns(Parent.FColumns) {
+    const long double sign = Upper ? -1.0L : 1.0L;
+    FEntries.reserve(FRows * FColumns);
+    for (size_t j = 0; j < FColumns; ++j) {
+      const long double* column = Parent.Column(j);
+      FEntries.insert(FEntries.end(), column, column + Parent.FRows);
+      FEntries.push_back(sign * (column[V + 1] - (j == 0 ? Bound : 0.0L)));
+    }
+  }
+
+  long double Value() const { return -FEntries[0]; }  // the criterion, maximised
+  long double Variable(size_t V) const { return FEntries[V + 1]; }
+  size_t Entries() const { return FEntries.size(); }
+
+  // Every variable that is whole at whole points, as all here are, and would lose the criterion more than
+  // Room by rising to 1 from its non-basic 0 stays at 0 in this subtree: its column goes.
+  void FixAtZero(long double Room) {
+    size_t kept = 1;
+    for (size_t j = 1; j < FColumns; ++j) {
+      if (Column(j)[0] > Room) continue;
+      if (kept != j) std::copy(Column(j), Column(j) + FRows, Column(kept));
+      ++kept;
+    }
+    FColumns = kept;
+    FEntries.resize(FRows * FColumns);
+  }
+
+  // The dual simplex until every row holds; CutOff as soon as the value falls below Floor.
+  TEnd Restore(long double Floor, const TSolveDeadline& Deadline) {
+    const int64_t limit = 50 * static_cast<int64_t>(FColumns + FRows);
+    for (int64_t steps = 0;; ++steps) {
+      if (!std::isfinite(Value())) return TEnd::Failed;
+      if (Value() < Floor) return TEnd::CutOff;
+      const long double* values = Column(0);
+      size_t row = 0;
+      for (size_t i = 1; i < FRows; ++i)
+        if (values[i] < -kFeasibilityTolerance && (row == 0 || values[i] < values[row])) row = i;
+      if (row == 0) return TEnd::Optimal;
+      if (steps == limit || (steps % 64 == 63 && Deadline.Passed())) return TEnd::Failed;
+      const size_t column = EnteringColumn(row);
+      if (column == 0) return TEnd::Infeasible;
+      Pivot(row, column);
+    }
+  }
+
+ private:
+  long double* Column(size_t J) { return FEntries.data() + J * FRows; }
+  const long double* Column(size_t J) const { return FEntries.data() + J * FRows; }
+
+  // Harris's two passes: the largest bound on the step that keeps every reduced cost above -kCostTolerance,
+  // then within it the largest entry, which keeps the pivots stable. 0 when no entry of Row is positive.
+  size_t EnteringColumn(size_t Row) const {
+    long double bound = INFINITY;
+    for (size_t j = 1; j < FColumns; ++j) {
+      const long double* column = Column(j);
+      if (column[Row] > kPivotTolerance)
+        bound = std::min(bound, (std::max(0.0L, column[0]) + kCostTolerance) / column[Row]);
+    }
+    size_t best = 0;
+    for (size_t j = 1; j < FColumns; ++j) {
+      const long double* column = Column(j);
+      const long double a = column[Row];
+      if (a <= kPivotTolerance || std::max(0.0L, column[0]) / a > bound) continue;
+      if (best == 0 || a > Column(best)[Row]) best = j;
+    }
+    return best;
+  }
+
+  // Row's variable becomes the non-basic one of Column, whose variable turns basic.
+  void Pivot(size_t Row, size_t Column) {
+    long double* pivotColumn = this->Column(Column);
+    const long double pivot = pivotColumn[Row];
+    for (size_t i = 0; i < FRows; ++i) pivotColumn[i] /= pivot;
+    for (size_t j = 0; j < FColumns; ++j) {
+      if (j == Column) continue;
+      long double* column = this->Column(j);
+      const long double factor = column[Row];
+      if (factor == 0) continue;
+      for (size_t i = 0; i < FRows; ++i) column[i] -= pivotColumn[i] * factor;
+    }
+  }
+
+  // Column-major: column j's entry in row i at j * FRows + i; column 0 the values. Row 1 + v stays variable
+  // v's for good (an identity row while it is non-basic); which variable a column stands for is not needed.
+  size_t FRows;
+  size_t FColumns;
+  std::vector<long double> FEntries;
+};
 
 struct TNode {
-  TSimplex Tableau;
-  int32_t Column = -1;  // the branch row's variable and bound, added when the node is solved
-  uint8_t Sign = rcLessEqual;
+  std::shared_ptr<const TDualTableau> Parent;
+  size_t Variable = 0;
+  bool Upper = true;  // Variable <= Bound, else Variable >= Bound
   long double Bound = 0;
+  long double ParentValue = 0;
+  long double Fraction = 0;  // how far the branch moves the variable
+};
+
+// The mean gain of the criterion per unit the branches moved a variable, in each direction.
+class TPseudocosts {
+ public:
+  explicit TPseudocosts(size_t Variables) : FSum(2 * Variables, 0.0L), FCount(2 * Variables, 0) {}
+
+  void Record(size_t Variable, bool Upper, long double Loss, long double Moved) {
+    const size_t k = 2 * Variable + (Upper ? 1 : 0);
+    FSum[k] += Loss / Moved;
+    ++FCount[k];
+    FTotal += Loss / Moved;
+    ++FTotalCount;
+  }
+
+  long double Estimate(size_t Variable, bool Upper) const {
+    const size_t k = 2 * Variable + (Upper ? 1 : 0);
+    if (FCount[k] > 0) return FSum[k] / static_cast<long double>(FCount[k]);
+    return FTotalCount > 0 ? FTotal / static_cast<long double>(FTotalCount) : 1.0L;
+  }
+
+ private:
+  std::vector<long double> FSum;
+  std::vector<int64_t> FCount;
+  long double FTotal = 0;
+  int64_t FTotalCount = 0;
 };
 
 class TSearch {
  public:
   TSearch(const TExactTask& Task, const TSolveDeadline& Deadline)
-      : FTask(Task), FDeadline(Deadline), FWholeCriterion(WholeCriterion(Task)) {}
+      : FTask(Task), FWhole(WholeTask(Task)), FDeadline(Deadline), FCosts(Task.Criterion.size()) {}
 
-  TBranchResult Run(const TSimplex& Root) {
-    FStack.push_back({Root});
-    while (!FStack.empty()) {
-      if (FDeadline.Passed()) return Result(false);
-      TNode node = std::move(FStack.back());
-      FStack.pop_back();
-      Visit(std::move(node));
+  TBranchResult Run(const std::vector<int>& Basis) {
+    const TExactLinear linear = SolveExactLinear(FWhole, FDeadline, Basis);
+    if (linear.End == TExactLinear::TEnd::OutOfTime) return Result(false);
+    if (linear.End == TExactLinear::TEnd::NoSolution) return Result(true);
+    auto root = std::make_unique<TDualTableau>(linear);
+    std::optional<TNode> next = Visit(std::move(root));
+    for (;;) {
+      while (next) {
+        if (FDeadline.Passed()) return Result(false);
+        next = Solve(std::move(*next));
+      }
+      if (FOpen.empty()) return Result(FComplete);
+      next = TakeOpen();
     }
-    return Result(FComplete);
   }
 
  private:
-  void Visit(TNode Node) {
-    TSimplex& tableau = Node.Tableau;
-    if (Node.Column >= 0) {
-      TExtArray row(static_cast<size_t>(Node.Column) + 1, 0.0L);
-      row[Node.Column] = 1;
-      tableau.AddConstrain(row, Node.Sign, Node.Bound);
+  // The child's tableau solved; the child to dive into next, when it branches.
+  std::optional<TNode> Solve(TNode Node) {
+    if (Node.ParentValue < Floor()) return std::nullopt;
+    auto tableau = std::make_unique<TDualTableau>(*Node.Parent, Node.Variable, Node.Upper, Node.Bound);
+    Node.Parent.reset();
+    switch (tableau->Restore(Floor(), FDeadline)) {
+      case TDualTableau::TEnd::Infeasible:
+      case TDualTableau::TEnd::CutOff:
+        return std::nullopt;
+      case TDualTableau::TEnd::Failed:
+        FComplete = false;
+        return std::nullopt;
+      case TDualTableau::TEnd::Optimal:
+        break;
     }
-    int32_t code = srIterationLimit;
-    try {
-      code = tableau.Solve();
-    } catch (const EMathError&) {
-      // A fault in this node leaves its subtree unsearched.
-    }
-    if (code == srNoBasis) return;
-    if (code != srSolved) {
-      FComplete = false;
-      return;
-    }
-    const long double value = tableau.GetMaximize() ? tableau.GetCriterionValue() : -tableau.GetCriterionValue();
-    if (CutOff(value)) return;
-    const TExtArray x = tableau.GetSolution();
-    int32_t branch = -1;
-    long double fraction = 0;
-    for (size_t j = 0; j < x.size(); ++j) {
-      if (NearlyWhole(x[j])) continue;
-      const long double f = std::fabs(x[j] - std::round(x[j]));
-      if (f > fraction) {
-        fraction = f;
-        branch = static_cast<int32_t>(j);
+    FCosts.Record(Node.Variable, Node.Upper, std::max(0.0L, Node.ParentValue - tableau->Value()),
+                  Node.Fraction);
+    if (FIncumbent)
+      tableau->FixAtZero(tableau->Value() - Floor() + kBoundTolerance * Scale(tableau->Value()));
+    return Visit(std::move(tableau));
+  }
+
+  // A solved node: its point offered when whole, else its two children made, one returned to dive into.
+  std::optional<TNode> Visit(std::unique_ptr<TDualTableau> Tableau) {
+    const size_t n = FTask.Criterion.size();
+    int branch = -1;
+    long double best = 0;
+    for (size_t j = 0; j < n; ++j) {
+      const long double x = Tableau->Variable(j);
+      const long double f = x - std::floor(x);
+      if (std::fabs(x - std::round(x)) <= kWholeTolerance * Scale(x)) continue;
+      const long double score = std::max(f * FCosts.Estimate(j, true), 1e-6L) *
+                                std::max((1 - f) * FCosts.Estimate(j, false), 1e-6L);
+      if (branch < 0 || score > best) {
+        branch = static_cast<int>(j);
+        best = score;
       }
     }
     if (branch < 0) {
-      Offer(x);
-      return;
+      Offer(*Tableau);
+      return std::nullopt;
     }
-    // The side the value rounds to is searched first, so it goes on the stack last.
-    const long double down = std::floor(x[branch]);
-    const bool upFirst = x[branch] - down > 0.5L;
-    TNode lower{tableau, branch, rcLessEqual, down};
-    TNode upper{std::move(tableau), branch, rcGreaterEqual, down + 1};
-    if (upFirst) {
-      FStack.push_back(std::move(lower));
-      FStack.push_back(std::move(upper));
-    } else {
-      FStack.push_back(std::move(upper));
-      FStack.push_back(std::move(lower));
-    }
+    const long double x = Tableau->Variable(branch);
+    const long double down = std::floor(x);
+    const long double value = Tableau->Value();
+    std::shared_ptr<const TDualTableau> parent(std::move(Tableau));
+    TNode lower{parent, static_cast<size_t>(branch), true, down, value, x - down};
+    TNode upper{parent, static_cast<size_t>(branch), false, down + 1, value, down + 1 - x};
+    // The side the value rounds to is searched first.
+    const bool upFirst = x - down > 0.5L;
+    Hold(upFirst ? std::move(lower) : std::move(upper));
+    return upFirst ? std::move(upper) : std::move(lower);
   }
 
-  // Value is a node's linear optimum, maximised: can its subtree hold a point better than the incumbent?
-  bool CutOff(long double Value) const {
-    if (!FIncumbent) return false;
-    const long double step = FWholeCriterion ? 1.0L : 0.0L;
-    return Value < FIncumbentValue + step - kBoundTolerance * Scale(FIncumbentValue);
+  // Whole criteria (the whole task's always are) move in whole steps: a node must promise a whole unit more.
+  long double Floor() const {
+    if (!FIncumbent) return -INFINITY;
+    return FIncumbentValue + 1 - kBoundTolerance * Scale(FIncumbentValue);
   }
 
-  void Offer(const TExtArray& X) {
-    for (const long double x : X) {
-      if (!(std::fabs(x) < kLargestWhole)) {
+  void Hold(TNode Node) {
+    const int64_t key = FNextKey++;
+    FHeld += Node.Parent->Entries();
+    FByBound.insert({Node.ParentValue, key});
+    FOpen.emplace(key, std::move(Node));
+  }
+
+  // The node with the best bound, or the latest while many tableaux are held or no point is known yet.
+  TNode TakeOpen() {
+    const bool deepest = !FIncumbent || FHeld > kMaxHeldEntries;
+    const auto at = deepest ? std::prev(FOpen.end()) : FOpen.find(std::prev(FByBound.end())->second);
+    TNode node = std::move(at->second);
+    FByBound.erase({node.ParentValue, at->first});
+    FOpen.erase(at);
+    FHeld -= node.Parent->Entries();
+    return node;
+  }
+
+  void Offer(const TDualTableau& Tableau) {
+    TExtArray x;
+    for (size_t j = 0; j < FTask.Criterion.size(); ++j) {
+      x.push_back(Tableau.Variable(j));
+      if (!(std::fabs(x.back()) < kLargestWhole)) {
         FComplete = false;
         return;
       }
     }
-    std::vector<mpq_class> point = NearestWhole(X);
+    std::vector<mpq_class> point = NearestWhole(x);
     const std::optional<mpq_class> value = CheckIntegerPoint(FTask, point);
-    if (!value) {
+    const std::optional<mpq_class> whole = CheckIntegerPoint(FWhole, point);
+    if (!value || !whole) {
       FComplete = false;
       return;
     }
-    const mpq_class maximised = FTask.Maximize ? *value : mpq_class(-*value);
+    const mpq_class maximised = FTask.Maximize ? *whole : mpq_class(-*whole);
     if (FIncumbent && maximised <= FIncumbentExact) return;
     FIncumbent = std::move(point);
     FIncumbentExact = maximised;
     FIncumbentValue = ToExtended(maximised);
+    FValue = *value;
   }
 
   TBranchResult Result(bool Complete) const {
     TBranchResult result;
     result.Point = FIncumbent;
-    if (FIncumbent) result.Value = FTask.Maximize ? FIncumbentExact : mpq_class(-FIncumbentExact);
+    if (FIncumbent) result.Value = FValue;
     result.Complete = Complete;
     return result;
   }
 
   const TExactTask& FTask;
+  const TExactTask FWhole;
   const TSolveDeadline& FDeadline;
-  const bool FWholeCriterion;
-  std::vector<TNode> FStack;
+  TPseudocosts FCosts;
+  std::map<int64_t, TNode> FOpen;  // by the order they were made in
+  std::set<std::pair<long double, int64_t>> FByBound;
+  int64_t FNextKey = 0;
+  size_t FHeld = 0;
   bool FComplete = true;
   std::optional<std::vector<mpq_class>> FIncumbent;
-  mpq_class FIncumbentExact;       // maximised
-  long double FIncumbentValue = 0;  // maximised
+  mpq_class FIncumbentExact;        // in the whole task, maximised
+  long double FIncumbentValue = 0;  // the same in 80 bits
+  mpq_class FValue;                 // in the task as given
 };
 
 }  // namespace
 
-TBranchResult BranchAndBound(const TSimplex& Root, const TExactTask& Task, const TSolveDeadline& Deadline) {
-  return TSearch(Task, Deadline).Run(Root);
+TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
+                             const std::vector<int>& Basis) {
+  return TSearch(Task, Deadline).Run(Basis);
 }

@@ -1,5 +1,6 @@
-// Branch and bound on the 80-bit tableau: a child is its parent's final tableau with one more row
-// (x_j <= floor or x_j >= ceil), searched depth first; every whole point found is checked exactly.
+// Branch and bound in 80 bits on the linear optimum found in rationals: a child is its parent's final
+// tableau with one more row (x_j <= floor or x_j >= ceil), restored by the dual simplex; the search dives
+// and then goes on from the best bound, branching on pseudocosts; every whole point found is checked exactly.
 #pragma once
 
 #include <gmpxx.h>
@@ -17,5 +18,7 @@ struct TBranchResult {
   bool Complete = false;  // every node was solved to its end: Point is optimal, or there is none
 };
 
-// Root is the task's tableau before its first solve; Task is the same task in exact form.
-TBranchResult BranchAndBound(const TSimplex& Root, const TExactTask& Task, const TSolveDeadline& Deadline);
+// Task is the task as given; the linear solve starts from Basis when it is a feasible one (see
+// SolveExactLinear).
+TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
+                             const std::vector<int>& Basis = {});

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "exact_linear.h"
 #include "exact_task.h"
 #include "solve_deadline.h"
 
@@ -22,5 +23,7 @@ struct TExactResult {
   std::vector<mpq_class> Point;  // the task's variables, when solved
 };
 
-// Task must be whole (WholeTask): then every slack and the criterion are whole at whole points.
-TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Deadline);
+// Task must be whole (WholeTask): then every slack and the criterion are whole at whole points. The linear
+// solve starts from Basis when it is a feasible one (see SolveExactLinear).
+TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Deadline,
+                              const std::vector<int>& Basis = {});

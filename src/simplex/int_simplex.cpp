@@ -80,7 +80,16 @@ int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
 
 int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
                             const TIntegerBudget& Budget) {
-  const TExactResult exact = SolveExactGomory(Whole, Budget.Deadline.Within(Budget.Exact));
+  // Both stages start their linear solve from the 80-bit one's basis, which spares them most of its steps.
+  // Branch and bound goes first: it ends sooner on most tasks. The exact method then proves what it could
+  // not (that there is no whole point, or the optimum when its budget ran out).
+  const std::vector<int> basis = LinearBasis(Root);
+  const TBranchResult branch = BranchAndBound(Task, Budget.Deadline.Within(Budget.Branch), basis);
+  if (branch.Point && branch.Complete) {
+    ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
+    return srSolved;
+  }
+  const TExactResult exact = SolveExactGomory(Whole, Budget.Deadline.Within(Budget.Exact), basis);
   if (exact.Outcome == TExactOutcome::NoSolution) return srNoBasis;
   if (exact.Outcome == TExactOutcome::Solved) {
     if (const std::optional<mpq_class> value = CheckIntegerPoint(Task, exact.Point)) {
@@ -88,11 +97,10 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
       return srSolved;
     }
   }
-  const TBranchResult branch = BranchAndBound(Root, Task, Budget.Deadline.Within(Budget.Branch));
   // A search that ends without a point proves nothing exactly: its nodes were judged in 80 bits.
   if (!branch.Point) return srCutLimit;
   ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
-  return branch.Complete ? srSolved : srNotProven;
+  return srNotProven;
 }
 
 // Every row with decimals becomes whole in the tableau as well, when its whole numbers are exact there,

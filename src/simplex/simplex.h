@@ -197,8 +197,8 @@ class TIntSimplex : public TSimplex {
  public:
   using TSimplex::TSimplex;
   // Rows with decimals are made whole, then Gomory cuts in 80 bits; their answer is checked exactly
-  // against the task as given. When the cuts end without a checked answer, Gomory's finite method in
-  // exact rationals and then branch and bound take over, each within its budget: srSolved for a proven
+  // against the task as given. When the cuts end without a checked answer, branch and bound and then
+  // Gomory's finite method in exact rationals take over, each within its budget: srSolved for a proven
   // optimum, srNoBasis when there is proven to be none, srNotProven for a checked whole point whose
   // optimality the budget left unproven, srCutLimit when there is not even that.
   int32_t SolveInteger();

@@ -9,6 +9,7 @@
 
 #include "branch_bound.h"
 #include "exact_gomory.h"
+#include "exact_linear.h"
 #include "exact_task.h"
 #include "simplex.h"
 
@@ -105,6 +106,13 @@ const TTenthsTask kTasks[] = {
      {{{20, 30, 10}, rcEqual, 130}, {{10, -10, 0}, rcLessEqual, 15}},
      13},
     {"WorkedExampleThreeCuts", {50, 80}, true, {{{10, 10}, rcLessEqual, 60}, {{50, 90}, rcLessEqual, 450}}, 9},
+    // An equality row of a knapsack: most roundings of the linear optimum break it, so the search has to
+    // branch, prune on the criterion's whole steps and fix columns by their reduced costs.
+    {"EqualityKnapsack",
+     {70, 90, 40, 60, 50, 80},
+     true,
+     {{{30, 50, 20, 40, 60, 70}, rcEqual, 230}, {{10, 10, 10, 10, 10, 10}, rcLessEqual, 60}},
+     6},
 };
 
 class IntegerRescue : public testing::TestWithParam<TTenthsTask> {};
@@ -136,25 +144,31 @@ TEST_P(IntegerRescue, ReachesTheOptimumOfTheBruteForce) {
 TEST_P(IntegerRescue, ExactGomoryAloneAgrees) {
   const TTenthsTask& task = GetParam();
   const std::optional<int64_t> best = BruteForce(task);
-  const TExactTask exact = *ExactTask(MakeTask(task));
-  const TExactResult result = SolveExactGomory(WholeTask(exact), TSolveDeadline{});
-  if (!best) {
-    EXPECT_EQ(result.Outcome, TExactOutcome::NoSolution);
-    return;
+  const TIntSimplex root = MakeTask(task);
+  const TExactTask exact = *ExactTask(root);
+  // From the slacks and from the 80-bit solve's basis alike.
+  for (const std::vector<int>& basis : {std::vector<int>{}, LinearBasis(root)}) {
+    const TExactResult result = SolveExactGomory(WholeTask(exact), TSolveDeadline{}, basis);
+    if (!best) {
+      EXPECT_EQ(result.Outcome, TExactOutcome::NoSolution);
+      continue;
+    }
+    ASSERT_EQ(result.Outcome, TExactOutcome::Solved);
+    EXPECT_EQ(CheckIntegerPoint(exact, result.Point), ExactTenths(*best));
   }
-  ASSERT_EQ(result.Outcome, TExactOutcome::Solved);
-  EXPECT_EQ(CheckIntegerPoint(exact, result.Point), ExactTenths(*best));
 }
 
 TEST_P(IntegerRescue, BranchAndBoundAloneAgrees) {
   const TTenthsTask& task = GetParam();
   const std::optional<int64_t> best = BruteForce(task);
   const TIntSimplex root = MakeTask(task);
-  const TBranchResult result = BranchAndBound(root, *ExactTask(root), TSolveDeadline{});
-  EXPECT_TRUE(result.Complete);
-  ASSERT_EQ(result.Point.has_value(), best.has_value());
-  if (!best) return;
-  EXPECT_EQ(result.Value, ExactTenths(*best));
+  for (const std::vector<int>& basis : {std::vector<int>{}, LinearBasis(root)}) {
+    const TBranchResult result = BranchAndBound(*ExactTask(root), TSolveDeadline{}, basis);
+    EXPECT_TRUE(result.Complete);
+    ASSERT_EQ(result.Point.has_value(), best.has_value());
+    if (!best) continue;
+    EXPECT_EQ(result.Value, ExactTenths(*best));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, IntegerRescue, testing::ValuesIn(kTasks),
@@ -175,6 +189,53 @@ TEST(IntegerRescue, SpentBudgetsWithoutAPointEndOnTheCutLimit) {
   TIntegerBudget budget;
   budget.Deadline = TSolveDeadline(TSolveDeadline::TClock::now());
   EXPECT_EQ(simplex.SolveInteger(budget), srCutLimit);
+}
+
+// max x1 + x2; x1 + x2 <= 4; x1 <= 3; x2 <= 3: the optimum 4 on the edge from (3; 1) to (1; 3).
+TExactTask EdgeOptimum() {
+  TExactTask task;
+  task.Criterion = {1, 1};
+  task.Rows = {{{1, 1}, rcLessEqual, 4}, {{1, 0}, rcLessEqual, 3}, {{0, 1}, rcLessEqual, 3}};
+  return task;
+}
+
+TEST(SolveExactLinear, EndsAtTheVertexOfAFeasibleStartingBasis) {
+  // Columns: x1, x2, then the slacks of the three rows. Either end of the edge, given as the basis, is
+  // already optimal: the solve stays there.
+  const std::vector<std::pair<std::vector<int>, std::vector<mpq_class>>> cases = {
+      {{0, 4, 1}, {3, 1}},  // x1 in row 1, the second row's slack, x2
+      {{0, 3, 1}, {1, 3}},
+  };
+  for (const auto& [basis, point] : cases) {
+    const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+    ASSERT_EQ(linear.End, TExactLinear::TEnd::Optimal);
+    EXPECT_EQ(linear.Columns[0][0], -4);
+    EXPECT_EQ(linear.Columns[0][1], point[0]);
+    EXPECT_EQ(linear.Columns[0][2], point[1]);
+  }
+}
+
+TEST(SolveExactLinear, AnyOtherStartFallsBackToThePhaseOne) {
+  const std::vector<std::vector<int>> bases = {
+      {},         // none
+      {0, 1},     // too short
+      {0, 0, 1},  // a column twice: singular
+      {0, 3, 4},  // x1 = 4 from the first row leaves the second row's slack at -1
+      {0, 1, 7},  // a column beyond the task's
+  };
+  for (const std::vector<int>& basis : bases) {
+    const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+    ASSERT_EQ(linear.End, TExactLinear::TEnd::Optimal);
+    EXPECT_EQ(linear.Columns[0][0], -4);
+  }
+  // The 80-bit solve's own basis is one the exact solve accepts as it is.
+  TSimplex simplex({1, 1}, true);
+  for (const TExactRow& row : EdgeOptimum().Rows)
+    simplex.AddConstrain({row.Coefs[0].get_d(), row.Coefs[1].get_d()}, row.Sign, row.B.get_d());
+  const std::vector<int> basis = LinearBasis(simplex);
+  ASSERT_EQ(basis.size(), 3u);
+  const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+  EXPECT_EQ(linear.Columns[0][0], -4);
 }
 
 TEST(ExactDecimal, TheShortestDecimalThatReadsBack) {
