@@ -94,7 +94,7 @@ TSolveStep& TSolveRecorder::Add(TSolveStep Step, const TSimplex* Tableau, TSolve
 
 void TSolveRecorder::Keep(size_t Index, const TSimplex& Tableau, TSolvePhase Phase) {
   const size_t cells = CellsOf(Tableau);
-  if (!FThrifty && (cells > kSmallTableauCells || FKeptCells + cells > kKeptCells)) FThrifty = true;
+  if (!FThrifty && (cells > kSmallTableauCells || FKeptCells + cells > FKeptCellsBound)) FThrifty = true;
   TStepTableau storage;
   if (FThrifty) {
     // The newest tableau so far gives way, and its storage is used again.

@@ -13,7 +13,9 @@
 
 class TSolveRecorder final : public TSolveObserver {
  public:
-  explicit TSolveRecorder(TSolveObserver* Next = nullptr) : FNext(Next) {}
+  // KeptCells: the bound on the cells of the tableaux kept in full, before only the first and the newest are.
+  explicit TSolveRecorder(TSolveObserver* Next = nullptr, size_t KeptCells = kKeptCells)
+      : FNext(Next), FKeptCellsBound(KeptCells) {}
 
   void OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, TSolveEventIn& In) override;
   bool StopRequested() const override { return FNext != nullptr && FNext->StopRequested(); }
@@ -22,7 +24,7 @@ class TSolveRecorder final : public TSolveObserver {
   const TSolveRecord& Record() const { return FRecord; }
 
   // Full tableaux are kept while each has at most this many cells and all of them together at most
-  // kKeptCells; past that only the first and the newest keep theirs.
+  // KeptCells (about 12 MB by default); past that only the first and the newest keep theirs.
   static constexpr size_t kSmallTableauCells = 32 * 32;
   static constexpr size_t kKeptCells = 256 * 1024;
 
@@ -54,6 +56,7 @@ class TSolveRecorder final : public TSolveObserver {
   std::string NextSlackName() { return "s" + std::to_string(++FSlacks); }
 
   TSolveObserver* FNext;
+  size_t FKeptCellsBound;
   TSolveRecord FRecord;
   TColumns FTask;
   TColumns FPhaseOne;

@@ -339,19 +339,24 @@ TEST(SolveRecorder, LargeRunKeepsFirstAndLastTableau) {
 
 // Small tableaux are kept whole until together they reach the bound; from then on the same two rules.
 TEST(SolveRecorder, LongRunOfSmallTableauxStaysWithinItsBound) {
-  TIntSimplex task = RandomTask({14, 14, 1.0, true, false}, 3);
-  TSolveRecorder recorder;
+  TIntSimplex task = RandomTask({12, 12, 1.0, false, false}, 3);
+  constexpr size_t kBound = 1000;  // three tableaux of 13 x 25 cells
+  TSolveRecorder recorder(nullptr, kBound);
   task.SetObserver(&recorder);
   ASSERT_EQ(task.Solve(), srSolved);
+  const TSolveRecord& record = recorder.Record();
+  EXPECT_TRUE(record.Shortened);
   size_t cells = 0;
-  size_t largest = 0;
-  for (const TSolveStep& step : recorder.Record().Steps) {
+  size_t kept = 0;
+  for (const TSolveStep& step : record.Steps) {
     if (!step.Tableau) continue;
-    const size_t size = (step.Tableau->Rows.size() + 1) * (step.Tableau->Criterion.size() + 1);
-    cells += size;
-    largest = std::max(largest, size);
+    cells += (step.Tableau->Rows.size() + 1) * (step.Tableau->Criterion.size() + 1);
+    ++kept;
   }
-  EXPECT_LE(cells, TSolveRecorder::kKeptCells + 2 * largest);
+  EXPECT_LE(cells, kBound + 2 * 13 * 25);
+  EXPECT_GE(kept, 4u);  // the first steps in full, and the newest
+  EXPECT_TRUE(record.Steps.front().Tableau);
+  EXPECT_TRUE(record.Steps[record.Steps.size() - 3].Tableau);  // the last pivot, before the phase end
 }
 
 // The recorder passes every event and every stop on, and the solve with it attached is the solve without.
