@@ -91,6 +91,7 @@ class TSimplex {
   int32_t GetVarCount() const;
   int32_t GetTaskVarCount() const;
   TExtArray GetCoefs(int32_t Row) const;
+  long double GetCoef(int32_t Row, int32_t Column) const { return FLimits.at(Row).Coefs.at(Column); }
   long double GetB(int32_t Row) const;
   uint8_t GetSign(int32_t Row) const;
   bool GetArtificial(int32_t Row) const;

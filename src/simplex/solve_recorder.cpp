@@ -24,6 +24,16 @@ size_t CellsOf(const TSimplex& Tableau) {
 void TSolveRecorder::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, TSolveEventIn& In) {
   if (FNext != nullptr) FNext->OnSolveEvent(Event, Out, In);
   const TSimplex& tableau = *Out.Tableau;
+  // A pivot whose tableau waits: at a phase's end it is the last tableau of the phase and is kept; any
+  // other step after it leaves it a one-line step.
+  if (FWaiting && Event != TSolveEvent::Progress && Event != TSolveEvent::RuleSwitch) {
+    if (Event == TSolveEvent::PhaseEnd) {
+      Keep(*FWaiting, tableau, Out.Phase);
+    } else {
+      Shorten(FRecord.Steps[*FWaiting]);
+    }
+    FWaiting.reset();
+  }
   switch (Event) {
     case TSolveEvent::Progress:
       break;
@@ -88,28 +98,43 @@ TSolveStep TSolveRecorder::StepOf(TStepKind Kind, const TSolveEventOut& Out) con
 
 TSolveStep& TSolveRecorder::Add(TSolveStep Step, const TSimplex* Tableau, TSolvePhase Phase) {
   FRecord.Steps.push_back(std::move(Step));
-  if (Tableau != nullptr) Keep(FRecord.Steps.size() - 1, *Tableau, Phase);
-  return FRecord.Steps[FRecord.Steps.size() - 1];
+  const size_t index = FRecord.Steps.size() - 1;
+  if (Tableau == nullptr) return FRecord.Steps[index];
+  // Sparing: a pivot's tableau is taken only if it turns out to be the last of its phase.
+  if (Sparing(*Tableau) && FRecord.Steps[index].Kind == TStepKind::Pivot) {
+    FWaiting = index;
+  } else {
+    Keep(index, *Tableau, Phase);
+  }
+  return FRecord.Steps[index];
+}
+
+void TSolveRecorder::Shorten(TSolveStep& Step) {
+  // The ratio of the leaving row is all that is left of its ratio test.
+  std::erase_if(Step.Ratios, [&Step](const TStepRatio& Ratio) { return Ratio.Row != Step.LeavingRow; });
+  FRecord.Shortened = true;
+}
+
+bool TSolveRecorder::Sparing(const TSimplex& Tableau) {
+  const size_t cells = CellsOf(Tableau);
+  FThrifty = FThrifty || cells > kSmallTableauCells || FKeptCells + cells > FKeptCellsBound;
+  return FThrifty;
 }
 
 void TSolveRecorder::Keep(size_t Index, const TSimplex& Tableau, TSolvePhase Phase) {
-  const size_t cells = CellsOf(Tableau);
-  if (!FThrifty && (cells > kSmallTableauCells || FKeptCells + cells > FKeptCellsBound)) FThrifty = true;
   TStepTableau storage;
-  if (FThrifty) {
+  if (Sparing(Tableau)) {
     // The newest tableau so far gives way, and its storage is used again.
     if (FNewest && *FNewest != Index) {
       TSolveStep& older = FRecord.Steps[*FNewest];
       storage = std::move(*older.Tableau);
       older.Tableau.reset();
-      // A one-line step: the ratio of the leaving row is all that is left of its ratio test.
-      std::erase_if(older.Ratios, [&older](const TStepRatio& Ratio) { return Ratio.Row != older.LeavingRow; });
-      FRecord.Shortened = true;
+      Shorten(older);
     }
     // The very first tableau stays.
     FNewest = Index == 0 ? std::optional<size_t>() : std::optional<size_t>(Index);
   } else {
-    FKeptCells += cells;
+    FKeptCells += CellsOf(Tableau);
   }
   Snapshot(Tableau, Phase, storage);
   FRecord.Steps[Index].Tableau = std::move(storage);
@@ -138,16 +163,17 @@ void TSolveRecorder::Snapshot(const TSimplex& Tableau, TSolvePhase Phase, TStepT
     const long double factor = FScaled ? RowFactor(columns, basis, i) : 1.0L;
     std::vector<TStepNumber>& row = Into.Rows[i];
     row.resize(width);
-    for (size_t j = 0; j < width; ++j) row[j] = {FScaled ? coefs[j] * factor / scale(j) : coefs[j], {}};
-    Into.B[i] = {Tableau.GetB(static_cast<int32_t>(i)) * factor, {}};
+    // Only the values: the exact texts are empty until a replay fills them.
+    for (size_t j = 0; j < width; ++j) row[j].Value = FScaled ? coefs[j] * factor / scale(j) : coefs[j];
+    Into.B[i].Value = Tableau.GetB(static_cast<int32_t>(i)) * factor;
   }
   // Written as by hand: the criterion row's entries with the sign that makes the most negative one enter.
   const TExtArray criterion = Tableau.GetCriterion();
   const long double criterionScale = Phase == TSolvePhase::PhaseOne ? 1.0L : FCriterionScale;
   Into.Criterion.resize(width);
   for (size_t j = 0; j < width; ++j)
-    Into.Criterion[j] = {FScaled ? -criterion[j] / (scale(j) * criterionScale) : -criterion[j], {}};
-  Into.Value = {Tableau.GetCriterionValue(), {}};
+    Into.Criterion[j].Value = FScaled ? -criterion[j] / (scale(j) * criterionScale) : -criterion[j];
+  Into.Value.Value = Tableau.GetCriterionValue();
 }
 
 void TSolveRecorder::Start(const TSimplex& Tableau) {
@@ -214,11 +240,11 @@ void TSolveRecorder::ChoosePivot(const TSolveEventOut& Out) {
   const size_t column = static_cast<size_t>(Out.Column);
   const long double columnScale = FScaled && column < columns.Scale.size() ? columns.Scale[column] : 1.0L;
   const long double factor = FScaled ? RowFactor(columns, basis, static_cast<size_t>(Out.Row)) : 1.0L;
-  step.PivotElement.Value = tableau.GetCoefs(Out.Row)[column] * factor / columnScale;
+  step.PivotElement.Value = tableau.GetCoef(Out.Row, Out.Column) * factor / columnScale;
   // The ratio test of the primal steps; a dual step and a drive-out choose no row by ratios.
   if (Out.Rule == TEnterRule::MostNegative || Out.Rule == TEnterRule::SteepestEdge) {
     for (int32_t i = 0; i < tableau.GetLimitsCount(); ++i) {
-      const long double a = tableau.GetCoefs(i)[column];
+      const long double a = tableau.GetCoef(i, Out.Column);
       if (a > 0.0L) step.Ratios.push_back({i, {tableau.GetB(i) / a * columnScale, {}}});
     }
   }

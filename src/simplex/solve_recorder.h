@@ -46,6 +46,9 @@ class TSolveRecorder final : public TSolveObserver {
   // Appends Step, with a snapshot of Tableau when given.
   TSolveStep& Add(TSolveStep Step, const TSimplex* Tableau = nullptr, TSolvePhase Phase = TSolvePhase::PhaseTwo);
   TSolveStep StepOf(TStepKind Kind, const TSolveEventOut& Out) const;
+  // True from the first tableau beyond the bounds on: only the first and the newest are kept.
+  bool Sparing(const TSimplex& Tableau);
+  void Shorten(TSolveStep& Step);
   // Snapshots Tableau into step Index, dropping an earlier tableau when the bounds say so.
   void Keep(size_t Index, const TSimplex& Tableau, TSolvePhase Phase);
   void Snapshot(const TSimplex& Tableau, TSolvePhase Phase, TStepTableau& Into) const;
@@ -70,4 +73,5 @@ class TSolveRecorder final : public TSolveObserver {
   size_t FKeptCells = 0;
   bool FThrifty = false;
   std::optional<size_t> FNewest;  // in thrifty mode: the step whose tableau the next one replaces
+  std::optional<size_t> FWaiting;  // in thrifty mode: a pivot whose tableau is taken if its phase ends now
 };

@@ -8,17 +8,6 @@
 
 namespace {
 
-std::vector<QJsonObject> Lines(const QString& out) {
-  std::vector<QJsonObject> objects;
-  for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
-    objects.push_back(document.object());
-  }
-  return objects;
-}
-
 QStringList Events(const std::vector<QJsonObject>& Lines) {
   QStringList events;
   for (const QJsonObject& line : Lines) events << line.value(u"event").toString(QStringLiteral("file"));
@@ -38,7 +27,7 @@ TEST_F(Trace, GomoryExampleInFractions) {
   const TProgramRun run = RunSolver({QStringLiteral("--trace"), QStringLiteral("--exact"), QStringLiteral("--integer"),
                                      ExampleFile(QStringLiteral("integer.ltb"))});
   EXPECT_EQ(run.ExitCode, 0);
-  const std::vector<QJsonObject> lines = Lines(run.Out);
+  const std::vector<QJsonObject> lines = JsonLines(run.Out);
   const QStringList events = Events(lines);
   ASSERT_GE(events.size(), 3);
   EXPECT_EQ(events.front(), QStringLiteral("start"));
@@ -71,7 +60,7 @@ TEST_F(Trace, DecimalNumbersAndOneBlockPerFile) {
   const QString continuous = ExampleFile(QStringLiteral("continuous.ltb"));
   const TProgramRun run = RunSolver({QStringLiteral("--trace"), continuous, badCell});
   EXPECT_EQ(run.ExitCode, 2);
-  const std::vector<QJsonObject> lines = Lines(run.Out);
+  const std::vector<QJsonObject> lines = JsonLines(run.Out);
   EXPECT_EQ(Events(lines), (QStringList{"start", "pivot", "pivot", "phase_end", "outcome", "file", "file"}));
   ASSERT_EQ(lines.size(), 7u);
   const QJsonObject second = lines[2];
