@@ -244,6 +244,8 @@ class TReplay {
       return false;
     const size_t row = static_cast<size_t>(Step.LeavingRow);
     const size_t column = static_cast<size_t>(Step.EnteringColumn);
+    FBudget -= static_cast<int64_t>((rows + 1) * (tableau.Width() + 1));
+    if (FBudget < 0) return false;
     if (Step.Kind == TStepKind::Pivot) Compare(Step, tableau);
     for (TStepRatio& ratio : Step.Ratios) {
       const size_t i = static_cast<size_t>(ratio.Row);
@@ -252,8 +254,6 @@ class TReplay {
     const mpq_class element = tableau.Rows[row][column];
     if (element == 0) return false;
     Fill(Step.PivotElement, element);
-    FBudget -= static_cast<int64_t>((rows + 1) * (tableau.Width() + 1));
-    if (FBudget < 0) return false;
     tableau.Pivot(row, column);
     return true;
   }

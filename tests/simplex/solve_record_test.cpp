@@ -304,6 +304,25 @@ TEST(SolveRecord, ScaledTaskIsShownInItsOwnNumbers) {
   for (const TSolveStep& step : record.Steps) EXPECT_FALSE(step.ExactDiffers);
 }
 
+// The replay's budget: cells updated by the pivots it made. It stops before the pivot that would go beyond,
+// leaving that pivot and everything after it without fractions.
+TEST(SolveRecord, ReplayStopsAtItsBudget) {
+  TIntSimplex task = MakeTask<TIntSimplex>(
+      {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
+  const std::optional<TExactTask> exact = ExactTask(task);
+  TSolveRecorder recorder;
+  task.SetObserver(&recorder);
+  ASSERT_EQ(task.Solve(), srSolved);
+  TSolveRecord record = recorder.Record();
+  ReplayExactly(record, *exact, 4 * 6);  // one pivot of a 3 x 5 tableau, with its B column and criterion row
+  ASSERT_EQ(Kinds(record), (std::vector<K>{K::Start, K::Pivot, K::Pivot, K::PhaseEnd, K::Outcome}));
+  EXPECT_EQ(record.Steps[1].Tableau->Value.Exact, "30");
+  EXPECT_EQ(record.Steps[2].Tableau->Value.Exact, "");
+  EXPECT_EQ(record.Steps[2].PivotElement.Exact, "");
+  EXPECT_EQ(record.Steps[2].Tableau->Rows[0][3].Exact, "");
+  EXPECT_TRUE(record.Steps[4].Solution[0].Exact.empty());
+}
+
 // A tableau past the size bound: only the first and the newest tableau are kept, the other steps are one
 // line each with the ratio of their leaving row only.
 TEST(SolveRecorder, LargeRunKeepsFirstAndLastTableau) {
