@@ -32,6 +32,8 @@ const char* EventName(TStepKind Kind) {
       return "phase_two_start";
     case TStepKind::Rescue:
       return "rescue";
+    case TStepKind::Refresh:
+      return "refresh";
   }
   return "";
 }
@@ -157,13 +159,14 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
       break;
     case TStepKind::PhaseOneStart:
     case TStepKind::PhaseTwoStart:
+    case TStepKind::Refresh:
       break;
   }
   if (Step.Tableau) {
     line.Field("tableau", line.Tableau(*Step.Tableau));
   } else if (Step.Kind == TStepKind::Pivot || Step.Kind == TStepKind::ArtificialOut ||
              Step.Kind == TStepKind::PhaseTwoStart || Step.Kind == TStepKind::PhaseOneStart ||
-             Step.Kind == TStepKind::Cut) {
+             Step.Kind == TStepKind::Cut || Step.Kind == TStepKind::Refresh) {
     line.Field("shortened", "true");
   }
   return line.Text();

@@ -1,5 +1,6 @@
 #include "exact_replay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -127,6 +128,9 @@ class TReplay {
         FAnswerElsewhere = true;
         break;
       case TStepKind::RuleSwitch:
+        break;
+      case TStepKind::Refresh:
+        if (!PricedOut() || !Refresh(Step)) return false;
         break;
       case TStepKind::Outcome:
         Outcome(Step);
@@ -325,6 +329,25 @@ class TReplay {
     tableau.AddColumn(1);
     tableau.Rows.back().back() = -1;
     FPriceDue = true;
+    return true;
+  }
+
+  // The rows of the same basis, in the order the refreshed tableau has them; exact rows never drift, so
+  // they are the replay's own, and the criterion reduced against the same basis is the same.
+  bool Refresh(const TSolveStep& Step) {
+    TExactTableau refreshed = FTask;
+    refreshed.Rows.clear();
+    refreshed.B.clear();
+    for (const int32_t column : Step.BasisFound) {
+      const auto row = std::find(FTask.Basis.begin(), FTask.Basis.end(), column);
+      if (column < 0 || row == FTask.Basis.end()) return false;
+      const auto i = static_cast<size_t>(row - FTask.Basis.begin());
+      refreshed.Rows.push_back(FTask.Rows[i]);
+      refreshed.B.push_back(FTask.B[i]);
+    }
+    refreshed.Basis = Step.BasisFound;
+    refreshed.Artificial.assign(refreshed.Rows.size(), false);
+    FTask = std::move(refreshed);
     return true;
   }
 

@@ -27,6 +27,7 @@ enum class TSolveEvent : uint8_t {
   PricedOut,     // phase two's criterion reduced against the basis that phase one found
   Rescue,        // an exact integer stage (Stage) ended with Code
   Outcome,       // the solve returns Code; the tableau's answer is the solve's
+  Refreshed,     // the answer failed its check against the task: its basis's rows computed afresh from the task
 };
 
 enum class TSolvePhase : uint8_t {

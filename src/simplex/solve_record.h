@@ -23,6 +23,8 @@ enum class TStepKind : uint8_t {
   Outcome,        // the solve's final result code and answer
   PhaseTwoStart,  // after phase one: the task's tableau with its own criterion reduced against the basis
   Rescue,         // integer mode: an exact stage ran after the cuts (Stage; Result: how it ended)
+  Refresh,        // the answer failed its check against the task as given: the rows of the same basis
+                  // computed afresh from the task (BasisFound: their basic columns), and the solve goes on
 };
 
 // The integer solve's stages after the 80-bit cuts, recorded only by their outcome.
@@ -96,7 +98,7 @@ struct TSolveStep {
   TStepNumber BoundBefore;  // the criterion's value before the cut; after the re-solve it is the next
                             // PhaseEnd's Tableau->Value
 
-  // Start, PhaseOneStart, Cut: each row's basic column as the basis was found in the tableau (-1: none).
+  // Start, PhaseOneStart, Cut, Refresh: each row's basic column as the basis was found in the tableau (-1: none).
   std::vector<int32_t> BasisFound;
 
   // Rescue: the stage that ran.

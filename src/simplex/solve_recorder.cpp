@@ -84,6 +84,9 @@ void TSolveRecorder::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, 
     case TSolveEvent::Outcome:
       Outcome(Out);
       break;
+    case TSolveEvent::Refreshed:
+      Add(StepOf(TStepKind::Refresh, Out), &tableau, Out.Phase).BasisFound = tableau.GetBasis();
+      break;
   }
 }
 

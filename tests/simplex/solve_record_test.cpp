@@ -304,6 +304,36 @@ TEST(SolveRecord, ScaledTaskIsShownInItsOwnNumbers) {
   for (const TSolveStep& step : record.Steps) EXPECT_FALSE(step.ExactDiffers);
 }
 
+// A tableau drifted from the task (a row multiplied by a little more than 1) fails the answer's check; the
+// rows computed afresh for the same basis are a step of their own, which the replay follows exactly.
+class TDriftingSimplex : public TSimplex {
+ public:
+  using TSimplex::CheckedAnswer;
+  using TSimplex::TSimplex;
+};
+
+TEST(SolveRecord, RowsComputedAfreshAreAStep) {
+  TDriftingSimplex task = MakeTask<TDriftingSimplex>(
+      {2, 3}, false, {{{1, 1}, rcGreaterEqual, 4}, {{1, 3}, rcGreaterEqual, 6}, {{1, 0}, rcLessEqual, 5}});
+  const std::optional<TExactTask> exact = ExactTask(task);
+  TSolveRecorder recorder;
+  task.SetObserver(&recorder);
+  ASSERT_EQ(task.Solve(), srSolved);
+  task.MulRow(task.FindBasisRow(0), 1 + 1e-6L);
+  ASSERT_EQ(task.CheckedAnswer(), srSolved);
+  TSolveRecord record = recorder.Record();
+  ReplayExactly(record, *exact);
+  const TSolveStep& refresh = Only(record, K::Refresh);
+  ASSERT_TRUE(refresh.Tableau);
+  const TStepTableau& t = *refresh.Tableau;
+  for (size_t i = 0; i < t.RowBasis.size(); ++i) {
+    const std::string expected = t.RowBasis[i] == "x1" ? "3" : t.RowBasis[i] == "x2" ? "1" : "2";
+    EXPECT_EQ(t.B[i].Exact, expected) << t.RowBasis[i];
+  }
+  EXPECT_EQ(t.Value.Exact, "9");
+  ExpectReplayAgrees(record);
+}
+
 // The replay's budget: cells updated by the pivots it made. It stops before the pivot that would go beyond,
 // leaving that pivot and everything after it without fractions.
 TEST(SolveRecord, ReplayStopsAtItsBudget) {
