@@ -45,7 +45,7 @@ bool TIntSimplex::IsInteger(long double Value) {
 
 int32_t TIntSimplex::SolveInteger() { return SolveInteger(TIntegerBudget{}); }
 
-int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) { return Told(Solved(Given)); }
+int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) { return Told(SolveInStages(Given)); }
 
 int32_t TIntSimplex::Told(int32_t Code) {
   TSolveEventOut out;
@@ -54,7 +54,7 @@ int32_t TIntSimplex::Told(int32_t Code) {
   return Code;
 }
 
-int32_t TIntSimplex::Solved(const TIntegerBudget& Given) {
+int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
   // A stop asked for by the observer ends every stage as its time running out would.
   TIntegerBudget Budget = Given;
   Budget.Deadline = Given.Deadline.StoppedBy(GetObserver());

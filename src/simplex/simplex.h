@@ -230,7 +230,7 @@ class TIntSimplex : public TSimplex {
   TConstrain MakeCut(int32_t Row) const;
 
  private:
-  int32_t Solved(const TIntegerBudget& Budget);
+  int32_t SolveInStages(const TIntegerBudget& Budget);
   // Tells the observer that the solve returns Code, and returns it.
   int32_t Told(int32_t Code);
   // The 80-bit cuts, stopping with srCutLimit at MaxCuts or at Deadline; Cuts counts those made.

@@ -29,7 +29,7 @@ class TSolveRecorder final : public TSolveObserver {
   static constexpr size_t kKeptCells = 256 * 1024;
 
  private:
-  // How the columns of one tableau are named, scaled and written in the task's variables.
+  // How the columns of one tableau are named and scaled.
   struct TColumns {
     std::vector<std::string> Names;
     std::vector<long double> Scale;
