@@ -36,9 +36,9 @@ const TSolveStep& Only(const TSolveRecord& Record, TStepKind Kind, size_t Which 
   throw std::out_of_range("no such step");
 }
 
-// Solves Task with a recorder attached, then replays the record exactly.
+// Solves Task with a recorder attached, then replays the record exactly within Budget.
 template <class TSolver>
-TSolveRecord Recorded(TSolver& Task, bool Integer = false) {
+TSolveRecord Recorded(TSolver& Task, bool Integer = false, int64_t Budget = kReplayCells) {
   const std::optional<TExactTask> exact = ExactTask(Task);
   TSolveRecorder recorder;
   Task.SetObserver(&recorder);
@@ -48,7 +48,7 @@ TSolveRecord Recorded(TSolver& Task, bool Integer = false) {
     Task.Solve();
   }
   TSolveRecord record = recorder.Record();
-  if (exact) ReplayExactly(record, *exact);
+  if (exact) ReplayExactly(record, *exact, Budget);
   return record;
 }
 
@@ -339,12 +339,8 @@ TEST(SolveRecord, RowsComputedAfreshAreAStep) {
 TEST(SolveRecord, ReplayStopsAtItsBudget) {
   TIntSimplex task = MakeTask<TIntSimplex>(
       {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
-  const std::optional<TExactTask> exact = ExactTask(task);
-  TSolveRecorder recorder;
-  task.SetObserver(&recorder);
-  ASSERT_EQ(task.Solve(), srSolved);
-  TSolveRecord record = recorder.Record();
-  ReplayExactly(record, *exact, 4 * 6);  // one pivot of a 3 x 5 tableau, with its B column and criterion row
+  // One pivot of a 3 x 5 tableau, with its B column and criterion row.
+  const TSolveRecord record = Recorded(task, false, 4 * 6);
   ASSERT_EQ(Kinds(record), (std::vector<K>{K::Start, K::Pivot, K::Pivot, K::PhaseEnd, K::Outcome}));
   EXPECT_EQ(record.Steps[1].Tableau->Value.Exact, "30");
   EXPECT_EQ(record.Steps[2].Tableau->Value.Exact, "");
