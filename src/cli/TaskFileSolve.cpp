@@ -190,7 +190,10 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   TFileOutcome outcome = SolveReadTask(task, integer, progress, &recorder);
   *trace = recorder.Record();
   if (exact) {
-    if (const std::optional<TExactTask> given = ExactTask(*task.Simplex)) ReplayExactly(*trace, *given);
+    // Ctrl+C and the time limit stop the replay as they stop the solve.
+    const TSolveDeadline deadline = TSolveDeadline::In(kReplayTime).StoppedBy(progress);
+    if (const std::optional<TExactTask> given = ExactTask(*task.Simplex))
+      ReplayExactly(*trace, *given, kReplayCells, deadline);
   }
   return outcome;
 }

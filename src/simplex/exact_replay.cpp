@@ -81,8 +81,8 @@ struct TExactTableau {
 
 class TReplay {
  public:
-  TReplay(TSolveRecord& Record, const TExactTask& Task, int64_t Budget)
-      : FRecord(Record), FTaskGiven(Task), FBudget(Budget) {}
+  TReplay(TSolveRecord& Record, const TExactTask& Task, int64_t Budget, const TSolveDeadline& Deadline)
+      : FRecord(Record), FTaskGiven(Task), FBudget(Budget), FDeadline(Deadline) {}
 
   void Run() {
     for (TSolveStep& step : FRecord.Steps) {
@@ -249,7 +249,7 @@ class TReplay {
     const size_t row = static_cast<size_t>(Step.LeavingRow);
     const size_t column = static_cast<size_t>(Step.EnteringColumn);
     FBudget -= static_cast<int64_t>((rows + 1) * (tableau.Width() + 1));
-    if (FBudget < 0) return false;
+    if (FBudget < 0 || FDeadline.Passed()) return false;
     if (Step.Kind == TStepKind::Pivot) Compare(Step, tableau);
     for (TStepRatio& ratio : Step.Ratios) {
       const size_t i = static_cast<size_t>(ratio.Row);
@@ -379,6 +379,7 @@ class TReplay {
   TSolveRecord& FRecord;
   const TExactTask& FTaskGiven;
   int64_t FBudget;
+  TSolveDeadline FDeadline;
   TExactTableau FTask;
   TExactTableau FArtificial;
   bool FPhaseOne = false;
@@ -392,8 +393,8 @@ class TReplay {
 
 std::string FractionText(const mpq_class& Value) { return Value.get_str(); }
 
-void ReplayExactly(TSolveRecord& Record, const TExactTask& Task, int64_t Budget) {
+void ReplayExactly(TSolveRecord& Record, const TExactTask& Task, int64_t Budget, const TSolveDeadline& Deadline) {
   if (Record.Steps.empty() || Task.Criterion.size() != static_cast<size_t>(Record.TaskVariables)) return;
-  TReplay(Record, Task, Budget).Run();
+  TReplay(Record, Task, Budget, Deadline).Run();
   Record.Exact = true;
 }

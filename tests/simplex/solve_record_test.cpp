@@ -36,9 +36,10 @@ const TSolveStep& Only(const TSolveRecord& Record, TStepKind Kind, size_t Which 
   throw std::out_of_range("no such step");
 }
 
-// Solves Task with a recorder attached, then replays the record exactly within Budget.
+// Solves Task with a recorder attached, then replays the record exactly within Budget and Deadline.
 template <class TSolver>
-TSolveRecord Recorded(TSolver& Task, bool Integer = false, int64_t Budget = kReplayCells) {
+TSolveRecord Recorded(TSolver& Task, bool Integer = false, int64_t Budget = kReplayCells,
+                      const TSolveDeadline& Deadline = TSolveDeadline{}) {
   const std::optional<TExactTask> exact = ExactTask(Task);
   TSolveRecorder recorder;
   Task.SetObserver(&recorder);
@@ -48,7 +49,7 @@ TSolveRecord Recorded(TSolver& Task, bool Integer = false, int64_t Budget = kRep
     Task.Solve();
   }
   TSolveRecord record = recorder.Record();
-  if (exact) ReplayExactly(record, *exact, Budget);
+  if (exact) ReplayExactly(record, *exact, Budget, Deadline);
   return record;
 }
 
@@ -334,11 +335,15 @@ TEST(SolveRecord, RowsComputedAfreshAreAStep) {
   ExpectReplayAgrees(record);
 }
 
-// The replay's budget: cells updated by the pivots it made. It stops before the pivot that would go beyond,
-// leaving that pivot and everything after it without fractions.
+// The replay's bounds: cells updated by the pivots it made, and its deadline. It stops before the pivot
+// that would go beyond, leaving that pivot and everything after it without fractions.
 TEST(SolveRecord, ReplayStopsAtItsBudget) {
   TIntSimplex task = MakeTask<TIntSimplex>(
       {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
+  TIntSimplex late = task;
+  const TSolveRecord lateRecord = Recorded(late, false, kReplayCells, TSolveDeadline::In(std::chrono::seconds(-1)));
+  EXPECT_EQ(lateRecord.Steps[0].Tableau->Value.Exact, "0");
+  EXPECT_EQ(lateRecord.Steps[1].PivotElement.Exact, "");
   // One pivot of a 3 x 5 tableau, with its B column and criterion row.
   const TSolveRecord record = Recorded(task, false, 4 * 6);
   ASSERT_EQ(Kinds(record), (std::vector<K>{K::Start, K::Pivot, K::Pivot, K::PhaseEnd, K::Outcome}));
