@@ -1,5 +1,5 @@
 // Whole solves of generated tasks in the process, without reading a file: the solver's share of what
-// compare.sh measures end to end, bare and watched by the window's progress observer.
+// compare.sh measures end to end, bare, watched by the window's progress observer, and recorded step by step.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -8,23 +8,27 @@
 #include "SolveProgress.h"
 #include "row_pool.h"
 #include "simplex.h"
+#include "solve_recorder.h"
 #include "task_generator.h"
 
 namespace {
 
 // Whole solves of a generated task, input reading aside (range 0: family, range 1: size, range 2: threads,
-// 0 for the solve's own choice), told to Observer when there is one.
-void RunSolves(benchmark::State& state, TSolveObserver* observer) {
+// 0 for the solve's own choice), told to Observer when there is one, through a fresh recorder each time
+// when Record is set.
+void RunSolves(benchmark::State& state, TSolveObserver* observer, bool record = false) {
   const auto family = static_cast<TTaskFamily>(state.range(0));
   const TGeneratedTask task = GenerateTask(family, static_cast<int>(state.range(1)), 1);
   std::optional<TRowPool> pool;
   if (state.range(2) > 0) pool.emplace(static_cast<int32_t>(state.range(2)));
   int64_t steps = 0;
+  std::optional<TSolveRecorder> recorder;
   for (auto _ : state) {
     state.PauseTiming();
     TIntSimplex s = MakeSimplex(task);
     if (pool) s.SetRowPool(&*pool);
-    s.SetObserver(observer);
+    if (record) recorder.emplace(observer);
+    s.SetObserver(record ? &*recorder : observer);
     state.ResumeTiming();
     benchmark::DoNotOptimize(task.Integer ? s.SolveInteger() : s.Solve());
     steps = s.GetStepCount();
@@ -42,7 +46,14 @@ void SolveWatched(benchmark::State& state) {
   RunSolves(state, &progress);
 }
 
-// Both over the same tasks; the integer ones make many short solves, where a report per step weighs most.
+// Watched and recorded as the step window records them: against SolveWatched this is what the record
+// costs; Solve itself shows that without an observer nothing is told.
+void SolveRecorded(benchmark::State& state) {
+  TSolveProgress progress;
+  RunSolves(state, &progress, true);
+}
+
+// All over the same tasks; the integer ones make many short solves, where a report per step weighs most.
 void Tasks(benchmark::internal::Benchmark* bench) {
   bench
       ->ArgsProduct({{static_cast<int>(TTaskFamily::Dense), static_cast<int>(TTaskFamily::Mixed),
@@ -58,5 +69,6 @@ void Tasks(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(Solve)->Apply(Tasks);
 BENCHMARK(SolveWatched)->Apply(Tasks);
+BENCHMARK(SolveRecorded)->Apply(Tasks);
 
 BENCHMARK_MAIN();

@@ -16,7 +16,10 @@
 #include "DecimalSeparator.h"
 #include "ScopeExit.h"
 #include "SolveOutcome.h"
+#include "exact_replay.h"
+#include "exact_task.h"
 #include "simplex.h"
+#include "solve_recorder.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ constexpr int kQuietWaitMs = 40;
 // The progress line shows after this time and is brought up to date at this interval.
 constexpr std::chrono::milliseconds kProgressDelay(450);
 constexpr int kProgressIntervalMs = 250;
+// The most a solve's answer waits for the exact fractions of its record.
+constexpr std::chrono::seconds kWindowReplayTime(1);
 
 // Input that would change the window or start a command; refused while a solve runs.
 bool IsInput(QEvent::Type type) {
@@ -78,9 +83,11 @@ void TSolveRunner::Stop() {
   if (FProgress != nullptr) FProgress->RequestStop();
 }
 
-int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer) {
+int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Record) {
   TSolveProgress progress;
-  Simplex.SetObserver(&progress);
+  // The record is written along the way; the progress line and the stop go on through it.
+  TSolveRecorder recorder(&progress);
+  Simplex.SetObserver(&recorder);
   FProgress = &progress;
   const TScopeExit detach([this, &Simplex] {
     Simplex.SetObserver(nullptr);
@@ -89,9 +96,16 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer) {
 
   int32_t code = srStopped;
   std::exception_ptr error;
-  const std::unique_ptr<QThread> worker(QThread::create([&Simplex, Integer, &code, &error] {
+  const std::unique_ptr<QThread> worker(
+      QThread::create([&Simplex, Integer, &code, &error, &recorder, &progress, &Record] {
     try {
       code = RunSolve(Simplex, Integer);
+      // The exact fractions of the steps, within a short time so that the answer is not held up by them:
+      // a long run keeps them for its first steps, and the stop ends the replay as it ends the solve.
+      TSolveRecord record = recorder.Record();
+      if (const std::optional<TExactTask> given = ExactTask(Simplex))
+        ReplayExactly(record, *given, kReplayCells, TSolveDeadline::In(kWindowReplayTime).StoppedBy(&progress));
+      Record = std::move(record);
     } catch (...) {
       error = std::current_exception();
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "SolveProgress.h"
+#include "solve_record.h"
 
 class QLabel;
 class QPushButton;
@@ -26,7 +27,8 @@ class TSolveRunner : public QObject {
   TSolveRunner(QWidget* Window, QStatusBar* Bar, QWidget* StatusText);
 
   // Solves Simplex (integer or continuous) on a worker thread; what the solve throws is thrown here.
-  int32_t Run(TIntSimplex& Simplex, bool Integer);
+  // Record: the solve step by step, with exact fractions as far as a short replay reaches.
+  int32_t Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Record);
   bool Running() const { return FProgress != nullptr; }
   // Asks the running solve, if any, to stop.
   void Stop();

@@ -197,6 +197,33 @@ QString ExactDiffersSentence(const TSolveRecord& record, std::size_t index) {
                     "дальше по его выбору.");
 }
 
+// The integer solve's exact stages are not recorded step by step: one sentence says what ran and how it ended.
+QString RescueSentence(const TSolveStep& step) {
+  const QString stage =
+      step.Stage == TRescueStage::BranchAndBound
+          ? QStringLiteral("методом ветвей и границ (каждая найденная целочисленная точка проверяется точно)")
+          : QStringLiteral("конечным методом Гомори в точной рациональной арифметике");
+  QString result;
+  switch (step.Result) {
+    case srSolved:
+      result = QStringLiteral("оптимум найден и доказан");
+      break;
+    case srNoBasis:
+      result = QStringLiteral("доказано, что целочисленных решений нет");
+      break;
+    case srNotProven:
+      result = QStringLiteral("найдена целочисленная точка, но её оптимальность не доказана");
+      break;
+    default:
+      result = QStringLiteral("за отведённое время ответ не найден");
+      break;
+  }
+  return QStringLiteral(
+             "Отсечения в 80-битной арифметике не дали проверенного ответа, поэтому задача решается %1. "
+             "Итог этапа: %2.")
+      .arg(stage, result);
+}
+
 }  // namespace
 
 QString StepNumberText(const TStepNumber& number, const TNumberStyle& style) {
@@ -237,8 +264,18 @@ QString StepListLine(const TSolveRecord& record, std::size_t index) {
     case TStepKind::RowDropped:
       what = QStringLiteral("Удалена %1").arg(RowName(step.Row));
       break;
+    case TStepKind::PhaseTwoStart:
+      what = QStringLiteral("Критерий задачи, фаза 2");
+      break;
     case TStepKind::PhaseEnd:
       what = QStringLiteral("Конец фазы %1").arg(step.Phase);
+      break;
+    case TStepKind::Rescue:
+      what = step.Stage == TRescueStage::BranchAndBound ? QStringLiteral("Метод ветвей и границ")
+                                                        : QStringLiteral("Точный метод Гомори");
+      break;
+    case TStepKind::Refresh:
+      what = QStringLiteral("Строки вычислены заново");
       break;
     case TStepKind::Cut:
       what = QStringLiteral("Отсечение %1 по строке %2 (%3)")
@@ -290,8 +327,21 @@ QString StepSentence(const TSolveRecord& record, std::size_t index, const TNumbe
                  "таблицы.")
                  .arg(step.Row + 1);
       break;
+    case TStepKind::PhaseTwoStart:
+      text = QStringLiteral(
+          "Базис найден: искусственные переменные убраны, строка критерия задачи выражена через "
+          "небазисные переменные, и начинается вторая фаза — улучшение критерия.");
+      break;
     case TStepKind::PhaseEnd:
       text = PhaseEndSentence(record, index, style);
+      break;
+    case TStepKind::Rescue:
+      text = RescueSentence(step);
+      break;
+    case TStepKind::Refresh:
+      text = QStringLiteral(
+          "Ответ не выдержал проверки по условиям задачи, поэтому строки таблицы для того же базиса "
+          "вычислены заново из исходных данных, и решение продолжается с ними.");
       break;
     case TStepKind::Cut:
       text = CutSentence(record, index, style);

@@ -297,8 +297,10 @@ void TfrmMain::Button1Click() {
       if (std::exchange(FCloseAfterSolve, false)) close();
     });
 
-    const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked());
+    TSolveRecord record;
+    const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
     if (const auto text = StatusTextFor(code)) status->SetText(*text);
+    SetSolveRecord(std::move(record));
     if (HasAnswer(code)) {
       const QChar separator = DecimalSeparator();
       edtOptimal->setText(NumberToDisplayText(FSimplex->GetCriterionValue(), separator));

@@ -5,6 +5,7 @@
 
 const std::string_view kUsageText =
     "Usage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n"
+    "       lintabo-solve [--integer] --trace [--exact] [--format ltb|lp|mps] FILE...\n"
     "       lintabo-solve [--integer] [--format ltb|lp|mps] --export lp|mps --output OUT FILE\n"
     "Solves each Lintabo task file as the window's Open and Solve commands would;\n"
     "CPLEX LP (.lp) and free MPS (.mps) files too, answered in their own variables.\n"
@@ -13,6 +14,10 @@ const std::string_view kUsageText =
     "                     and bound); with --export, mark\n"
     "                     a task file's variables integer\n"
     "  --json             print one JSON object per file, one per line\n"
+    "  --trace            print every step of each solve as a JSON line (tableaux,\n"
+    "                     pivots, ratios, cuts), then the file's --json object\n"
+    "  --exact            with --trace: every number also as an exact fraction, the\n"
+    "                     steps replayed in rational arithmetic from the task as typed\n"
     "  --time-limit SECONDS\n"
     "                     stop a solve that runs longer than SECONDS (a number such as 30 or 0.5)\n"
     "  --format FORMAT    read every FILE as ltb, lp or mps, whatever its extension\n"
@@ -64,6 +69,10 @@ std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* 
       options.Integer = true;
     } else if (argument == "--json") {
       options.Json = true;
+    } else if (argument == "--trace") {
+      options.Trace = true;
+    } else if (argument == "--exact") {
+      options.Exact = true;
     } else if (is("--time-limit")) {
       const auto seconds = value("--time-limit");
       if (!seconds) return std::string("--time-limit needs a number of seconds");
@@ -92,5 +101,7 @@ std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* 
     return std::string("--export wants --output OUT and exactly one FILE");
   if (!options.ExportFormat && !options.Output.empty()) return std::string("--output goes with --export");
   if (options.ExportFormat && options.Json) return std::string("--json does not go with --export");
+  if (options.ExportFormat && options.Trace) return std::string("--trace does not go with --export");
+  if (options.Exact && !options.Trace) return std::string("--exact goes with --trace");
   return options;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of lintabo-solve: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format F] FILE...
+// The command line of lintabo-solve: lintabo-solve [--integer] [--json] [--trace [--exact]] [--time-limit SECONDS]
+// [--format F] FILE...
 // or lintabo-solve [--integer] [--format F] --export lp|mps --output OUT FILE
 
 #include <optional>
@@ -14,6 +15,8 @@
 struct TSolveOptions {
   bool Integer = false;  // solve with Gomory cuts
   bool Json = false;     // one JSON object per file instead of the window's texts
+  bool Trace = false;    // before each file's JSON object, the solve's steps as JSON lines
+  bool Exact = false;    // the trace's numbers as exact fractions too
   bool Help = false;
   std::optional<formats::TFileFormat> Format;        // of every FILE; by its extension when not given
   std::optional<formats::TFileFormat> ExportFormat;  // LP or MPS: write the task instead of solving it

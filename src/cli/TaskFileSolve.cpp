@@ -14,6 +14,8 @@
 #include "TaskFile.h"
 #include "TaskFileCells.h"
 #include "TaskFromCells.h"
+#include "exact_replay.h"
+#include "solve_recorder.h"
 
 namespace {
 
@@ -135,13 +137,12 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
 
 }  // namespace
 
-TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
-                           QChar separator, TSolveProgress* progress) {
-  auto read = ReadTask(path, format, separator);
-  if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
-  const TReadTask& task = std::get<TReadTask>(read);
+namespace {
+
+// The solve of a task read, with Observer watching it.
+TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress, TSolveObserver* observer) {
   TIntSimplex& simplex = *task.Simplex;
-  simplex.SetObserver(progress);
+  simplex.SetObserver(observer);
   // The time limit counts the solve, not the reading of the file.
   if (progress != nullptr) progress->Start();
   TFileOutcome outcome;
@@ -172,6 +173,27 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   } catch (const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
     return ErrorOutcome(TOutcomeKind::Fault, message, message);
+  }
+  return outcome;
+}
+
+}  // namespace
+
+TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
+                           QChar separator, TSolveProgress* progress, TSolveRecord* trace, bool exact) {
+  auto read = ReadTask(path, format, separator);
+  if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
+  const TReadTask& task = std::get<TReadTask>(read);
+  if (trace == nullptr) return SolveReadTask(task, integer, progress, progress);
+  // Whatever way the solve ends, the steps it made are the trace.
+  TSolveRecorder recorder(progress);
+  TFileOutcome outcome = SolveReadTask(task, integer, progress, &recorder);
+  *trace = recorder.Record();
+  if (exact) {
+    // Ctrl+C and the time limit stop the replay as they stop the solve.
+    const TSolveDeadline deadline = TSolveDeadline::In(kReplayTime).StoppedBy(progress);
+    if (const std::optional<TExactTask> given = ExactTask(*task.Simplex))
+      ReplayExactly(*trace, *given, kReplayCells, deadline);
   }
   return outcome;
 }

@@ -12,6 +12,7 @@
 #include "ModelFile.h"
 #include "SolveProgress.h"
 #include "simplex.h"
+#include "solve_record.h"
 
 enum class TOutcomeKind {
   Solved,      // the solver found an optimum, or in integer mode a whole point not proven optimal
@@ -36,9 +37,11 @@ struct TFileOutcome {
 
 // An LP or MPS file is rewritten into the task the solver knows (its integer marks switch the integer mode
 // on) and goes the same way from the grid's texts on; the answer comes back in the file's own variables.
-// Progress, when given, watches the solve and may stop it.
+// Progress, when given, watches the solve and may stop it. Trace, when given, gets the record of the
+// solve step by step, its exact fractions filled in when exact is set.
 TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
-                           QChar separator, TSolveProgress* progress = nullptr);
+                           QChar separator, TSolveProgress* progress = nullptr, TSolveRecord* trace = nullptr,
+                           bool exact = false);
 
 // Writes the task of `path` (read in `format`; a task file's cells with `separator`, its variables integer
 // when `integer`) to `output` as LP or MPS. The message of what failed, or nothing.

@@ -21,6 +21,7 @@
 #include "JsonReport.h"
 #include "TaskFileSolve.h"
 #include "TextReport.h"
+#include "TraceJson.h"
 
 namespace {
 
@@ -93,11 +94,14 @@ int main(int argc, char* argv[]) {
       const std::chrono::duration<double> limit(std::min(*options.TimeLimit, kLongestTimeLimit));
       progress.SetTimeLimit(std::chrono::duration_cast<TSolveProgress::TClock::duration>(limit));
     }
-    const TFileOutcome outcome = SolveTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)),
-                                               options.Integer, separator, &progress);
+    TSolveRecord trace;
+    const TFileOutcome outcome =
+        SolveTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer, separator,
+                      &progress, options.Trace ? &trace : nullptr, options.Exact);
     // Invalid UTF-8 in a name shows as U+FFFD; the file itself is opened by its bytes.
     const QString shownName = QString::fromUtf8(file);
-    if (options.Json)
+    for (const TSolveStep& step : trace.Steps) Print(TraceStepJson(trace, step, options.Exact) + "\n");
+    if (options.Json || options.Trace)
       Print(JsonReport(shownName, outcome) + "\n");
     else
       PrintText(shownName, outcome, separator, options.Files.size() > 1, i == 0);

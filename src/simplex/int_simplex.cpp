@@ -45,7 +45,16 @@ bool TIntSimplex::IsInteger(long double Value) {
 
 int32_t TIntSimplex::SolveInteger() { return SolveInteger(TIntegerBudget{}); }
 
-int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
+int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) { return Told(SolveInStages(Given)); }
+
+int32_t TIntSimplex::Told(int32_t Code) {
+  TSolveEventOut out;
+  out.Code = Code;
+  Tell(TSolveEvent::Outcome, out);
+  return Code;
+}
+
+int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
   // A stop asked for by the observer ends every stage as its time running out would.
   TIntegerBudget Budget = Given;
   Budget.Deadline = Given.Deadline.StoppedBy(GetObserver());
@@ -56,7 +65,8 @@ int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
   if (!task) return RunCuts(maxCuts, Budget.Deadline, cuts);
   const TExactTask whole = WholeTask(*task);
   MakeRowsWhole(*task, whole);
-  const TSimplex root = *this;
+  TSimplex root = *this;
+  root.KeepStepsQuiet();  // its copies are branch and bound's nodes, which the record does not follow
   const int32_t code = RunCuts(maxCuts, Budget.Deadline.Within(Budget.Cuts), cuts);
   if (code == srSolved) {
     const TExtArray x = GetSolution();
@@ -85,11 +95,20 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   // not (that there is no whole point, or the optimum when its budget ran out).
   const std::vector<int> basis = LinearBasis(Root);
   const TBranchResult branch = BranchAndBound(Task, Budget.Deadline.Within(Budget.Branch), basis);
+  TSolveEventOut stage;
+  stage.Stage = TRescueStage::BranchAndBound;
+  stage.Code = !branch.Point ? srCutLimit : branch.Complete ? srSolved : srNotProven;
+  Tell(TSolveEvent::Rescue, stage);
   if (branch.Point && branch.Complete) {
     ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
     return srSolved;
   }
   const TExactResult exact = SolveExactGomory(Whole, Budget.Deadline.Within(Budget.Exact), basis);
+  stage.Stage = TRescueStage::ExactGomory;
+  stage.Code = exact.Outcome == TExactOutcome::Solved       ? srSolved
+               : exact.Outcome == TExactOutcome::NoSolution ? srNoBasis
+                                                            : srCutLimit;
+  Tell(TSolveEvent::Rescue, stage);
   if (exact.Outcome == TExactOutcome::NoSolution) return srNoBasis;
   if (exact.Outcome == TExactOutcome::Solved) {
     if (const std::optional<mpq_class> value = CheckIntegerPoint(Task, exact.Point)) {
@@ -137,7 +156,7 @@ void TIntSimplex::ShowPoint(TExtArray Solution, long double Value) {
 
 int32_t TIntSimplex::SolveInteger(int32_t MaxCuts) {
   int32_t cuts = 0;
-  return RunCuts(MaxCuts, TSolveDeadline{}, cuts);
+  return Told(RunCuts(MaxCuts, TSolveDeadline{}, cuts));
 }
 
 int32_t TIntSimplex::RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts) {
@@ -156,7 +175,7 @@ int32_t TIntSimplex::RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, in
     }
     const TConstrain cut = MakeCut(row);
     AddConstrain(cut.Coefs, cut.Sign, cut.B);
-    if (Report(TSolveEvent::Cut, Cuts + 1)) {
+    if (Report(TSolveEvent::Cut, Cuts + 1, row)) {
       code = srStopped;
       break;
     }

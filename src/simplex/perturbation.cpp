@@ -66,7 +66,6 @@ int32_t TSimplex::RestoreFeasibility(int64_t& Budget) {
     check.Verify();
     // A row that no column can raise: the shifts hid an infeasibility that rounding made.
     if (column < 0) return srPrecisionLost;
-    Pivot(row, column);
-    ++FStepCount;
+    ToldPivot(row, column, TEnterRule::DualStep, true);
   }
 }

@@ -54,12 +54,20 @@ int32_t TSimplex::RunPhaseOne() {
   TSimplex artificial = CreateArtificial(*this);
   artificial.FPool = FPool;
   artificial.FObserver = FObserver;
+  artificial.FTellSteps = FTellSteps;
   artificial.FPhaseOne = true;
   artificial.FStepCount = FStepCount;  // the observer counts the pivots of the whole solve
   const int32_t code = artificial.SolvePhases();
   FStepCount = artificial.FStepCount;
+  const auto ended = [&artificial](int32_t Code) {
+    TSolveEventOut out;
+    out.Code = Code;
+    artificial.Tell(TSolveEvent::PhaseEnd, out);
+    return Code;
+  };
+  if (code == srStopped) return code;
   // Running out of steps proves nothing about feasibility.
-  if (code == srIterationLimit || code == srPrecisionLost || code == srStopped) return code;
+  if (code == srIterationLimit || code == srPrecisionLost) return ended(code);
   // Feasibility is read off the basic solution: every artificial variable must be zero. The running
   // phase-one value would say the same in exact arithmetic, but it collects the rounding of every pivot.
   // Each row is judged by its own size, the larger of its right-hand side and its terms at the point that
@@ -74,8 +82,9 @@ int32_t TSimplex::RunPhaseOne() {
     long double size = std::max(1.0L, std::fabs(FLimits[i].B));
     long double terms = 0;
     for (int32_t j = 0; j < taskColumns; ++j) terms += std::fabs(FLimits[i].Coefs[j] * point[j]);
-    if (std::fabs(artificial.FLimits[i].B) >= kChopBound * std::max(size, terms)) return srNoBasis;
+    if (std::fabs(artificial.FLimits[i].B) >= kChopBound * std::max(size, terms)) return ended(srNoBasis);
   }
+  ended(srSolved);
 
   // At zero an artificial column can still be basic, at value 0. Pivot it out, or drop its row when the
   // row is all zero in the task's columns: then it is a combination of the other rows.
@@ -87,7 +96,12 @@ int32_t TSimplex::RunPhaseOne() {
 
   size_t kept = 0;
   for (size_t i = 0; i < FLimits.size(); ++i) {
-    if (redundant[i]) continue;
+    if (redundant[i]) {
+      TSolveEventOut out;
+      out.Row = static_cast<int32_t>(i);
+      artificial.Tell(TSolveEvent::RowDropped, out);
+      continue;
+    }
     TConstrain& from = artificial.FLimits[i];
     from.Coefs.resize(taskColumns);
     FLimits[kept] = {std::move(from.Coefs), from.B, rcEqual, false, from.Chopped};
@@ -111,6 +125,6 @@ bool TSimplex::PivotOutArtificial(int32_t Row, int32_t TaskColumns) {
     }
   }
   if (column < 0) return false;
-  Pivot(Row, column);
+  ToldPivot(Row, column, TEnterRule::DriveOut, false);
   return true;
 }

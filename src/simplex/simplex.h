@@ -91,6 +91,7 @@ class TSimplex {
   int32_t GetVarCount() const;
   int32_t GetTaskVarCount() const;
   TExtArray GetCoefs(int32_t Row) const;
+  long double GetCoef(int32_t Row, int32_t Column) const { return FLimits.at(Row).Coefs.at(Column); }
   long double GetB(int32_t Row) const;
   uint8_t GetSign(int32_t Row) const;
   bool GetArtificial(int32_t Row) const;
@@ -116,6 +117,13 @@ class TSimplex {
   // keeps Observer alive meanwhile. Without one (nullptr, the default) a solve runs to its end.
   void SetObserver(TSolveObserver* Observer);
 
+  // How the task was scaled for the solve (see scaling.h): empty, and 1, when it was not.
+  const std::vector<long double>& GetRowScale() const { return FRowScale; }
+  const std::vector<long double>& GetColumnScale() const { return FColumnScale; }
+  long double GetCriterionScale() const { return FCriterionScale; }
+  // Later solves tell the observer no step events, only their progress (for copies solved on the side).
+  void KeepStepsQuiet() { FTellSteps = false; }
+
  protected:
   // Solve, with Scale false keeping the task's numbers as they are (integer mode: a scaled row or column
   // would no longer be whole) and its answer unchecked against the task as given.
@@ -127,7 +135,12 @@ class TSimplex {
   int32_t CheckedAnswer();
   const TSolveObserver* GetObserver() const { return FObserver; }
   // Tells the observer, if there is one, of Event; true when the solve is to stop.
-  bool Report(TSolveEvent Event, int32_t Cuts = 0);
+  bool Report(TSolveEvent Event, int32_t Cuts = 0, int32_t Row = -1);
+  // Tells an observer that wants every step of Event, with Out's event data; the common fields are filled
+  // in here. Without such an observer it costs one test.
+  void Tell(TSolveEvent Event, TSolveEventOut Out = {}) {
+    if (FTellSteps) TellStep(Event, Out);
+  }
   // Before the first solve: new coefficients and right-hand side for row Row, its relation kept.
   void ReplaceRow(int32_t Row, const TExtArray& Coefs, long double B);
   // What GetSolution and GetCriterionValue give from now on in place of the tableau's answer, until the
@@ -137,6 +150,10 @@ class TSimplex {
  private:
   friend class TPoolLoan;
   void Pivot(int32_t Row, int32_t Column);
+  // Pivot with the events around it, for an observer that records the steps; Counted pivots add to the
+  // step count.
+  void ToldPivot(int32_t Row, int32_t Column, TEnterRule Rule, bool Counted);
+  void TellStep(TSolveEvent Event, TSolveEventOut& Out);
   bool HasPositiveEntry(int32_t Column) const;
   int32_t DantzigPivotRow(int32_t Column) const;
   int32_t SteepestEdgeColumn() const;
@@ -175,6 +192,7 @@ class TSimplex {
   int64_t FStepCount = 0;
   TRowPool* FPool = nullptr;
   TSolveObserver* FObserver = nullptr;
+  bool FTellSteps = false;  // FObserver wants every step told
   bool FPhaseOne = false;              // the temporary tableau of phase one
   std::vector<int32_t> FPivotColumns;  // scratch of Pivot, kept to spare an allocation per pivot
   // While the value stalls, every B is shifted by a small amount that the pivots carry along like a column:
@@ -212,6 +230,9 @@ class TIntSimplex : public TSimplex {
   TConstrain MakeCut(int32_t Row) const;
 
  private:
+  int32_t SolveInStages(const TIntegerBudget& Budget);
+  // Tells the observer that the solve returns Code, and returns it.
+  int32_t Told(int32_t Code);
   // The 80-bit cuts, stopping with srCutLimit at MaxCuts or at Deadline; Cuts counts those made.
   int32_t RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts);
   void MakeRowsWhole(const TExactTask& Task, const TExactTask& Whole);

@@ -21,7 +21,13 @@ constexpr int64_t kStepLimitPerLine = 50;
 
 }  // namespace
 
-int32_t TSimplex::Solve() { return SolveTask(true); }
+int32_t TSimplex::Solve() {
+  const int32_t code = SolveTask(true);
+  TSolveEventOut out;
+  out.Code = code;
+  Tell(TSolveEvent::Outcome, out);
+  return code;
+}
 
 int32_t TSimplex::SolveTask(bool Scale) {
   FAnswer.reset();
@@ -46,13 +52,22 @@ int32_t TSimplex::SolveTask(bool Scale) {
 int32_t TSimplex::SolvePhases() {
   FlipNegativeRows();
   AddSlackVars();
-  if (!FindBasis()) {
+  const bool basis = FindBasis();
+  Tell(TSolveEvent::TableauReady);
+  if (!basis) {
     const int32_t code = RunPhaseOne();
     if (code != srSolved) return code;
   }
   // Phase two: the task's own criterion, reduced against the basis found.
   PriceOut();
-  return RunSteps(GetStepLimit());
+  if (!FPhaseOne) Tell(TSolveEvent::PricedOut);
+  const int32_t code = RunSteps(GetStepLimit());
+  if (!FPhaseOne && code != srStopped) {
+    TSolveEventOut out;
+    out.Code = code;
+    Tell(TSolveEvent::PhaseEnd, out);
+  }
+  return code;
 }
 
 int64_t TSimplex::GetStepLimit() const {
@@ -98,10 +113,16 @@ int32_t TSimplex::RunSteps(int64_t Budget) {
     if (code != srContinue) break;
     code = srIterationLimit;
     --Budget;
-    if (FShift.empty() && watch.Observe(FCriterionValue, FBasis)) Perturb();
+    if (FShift.empty() && watch.Observe(FCriterionValue, FBasis)) {
+      Perturb();
+      TSolveEventOut out;
+      out.Rule = TEnterRule::SteepestEdge;
+      Tell(TSolveEvent::RuleSwitch, out);
+    }
   }
   if (FShift.empty()) return code;
   RemovePerturbation();
+  Tell(TSolveEvent::RuleSwitch);  // back to the most negative entry
   if (code != srSolved) return code;
   code = RestoreFeasibility(Budget);
   return code == srSolved ? RunSteps(Budget) : code;

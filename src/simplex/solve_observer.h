@@ -9,11 +9,25 @@
 
 #include <cstdint>
 
+#include "solve_record.h"
+
 class TSimplex;
 
 enum class TSolveEvent : uint8_t {
   Progress,  // before each step of the simplex method, with the tableau as it stands
-  Cut,       // after a cut was appended, before the tableau is solved again
+  Cut,       // after a cut was appended, before the tableau is solved again (Row: the row it came from)
+  // The events below are told only to an observer whose WantsSteps says true. They only inform: a stop
+  // asked for in them is heard at the next Progress event.
+  TableauReady,  // slack columns added and a basis looked for; in phase one, the artificial tableau
+  PivotChosen,   // before a pivot on Row and Column, chosen by Rule
+  Pivoted,       // after that pivot
+  RuleSwitch,    // the value stalled and the rule changed to Rule (or stopped stalling and changed back)
+  RowDropped,    // after phase one: Row of the phase-one tableau is redundant and goes
+  PhaseEnd,      // Code: how the phase ended (phase one: srSolved when a basis was found)
+  PricedOut,     // phase two's criterion reduced against the basis that phase one found
+  Rescue,        // an exact integer stage (Stage) ended with Code
+  Outcome,       // the solve returns Code; the tableau's answer is the solve's
+  Refreshed,     // the answer failed its check against the task: its basis's rows computed afresh from the task
 };
 
 enum class TSolvePhase : uint8_t {
@@ -27,6 +41,11 @@ struct TSolveEventOut {
   long double Value = 0;              // see TSolvePhase
   int32_t Cuts = 0;                   // appended so far; set in Cut events only
   const TSimplex* Tableau = nullptr;  // the tableau being stepped, only for reading during the call
+  int32_t Row = -1;                   // see TSolveEvent
+  int32_t Column = -1;
+  TEnterRule Rule = TEnterRule::MostNegative;
+  int32_t Code = -1;
+  TRescueStage Stage = TRescueStage::ExactGomory;
 };
 
 struct TSolveEventIn {
@@ -40,4 +59,6 @@ class TSolveObserver {
   // Asked inside a long pivot, between its rows, from any of the threads that share the pivot, so it must
   // be cheap and thread-safe. Once it has said true it must keep saying true for the rest of the solve.
   virtual bool StopRequested() const = 0;
+  // True to be told the events after Progress and Cut as well, which let an observer record every step.
+  virtual bool WantsSteps() const { return false; }
 };

@@ -21,6 +21,16 @@ enum class TStepKind : uint8_t {
   PhaseEnd,       // the end of phase one or of phase two (Result: how it ended)
   Cut,            // a Gomory cut appended (Tableau: the tableau with the cut row, before the re-solve)
   Outcome,        // the solve's final result code and answer
+  PhaseTwoStart,  // after phase one: the task's tableau with its own criterion reduced against the basis
+  Rescue,         // integer mode: an exact stage ran after the cuts (Stage; Result: how it ended)
+  Refresh,        // the answer failed its check against the task as given: the rows of the same basis
+                  // computed afresh from the task (BasisFound: their basic columns), and the solve goes on
+};
+
+// The integer solve's stages after the 80-bit cuts, recorded only by their outcome.
+enum class TRescueStage : uint8_t {
+  ExactGomory,     // Gomory's finite method in exact rationals
+  BranchAndBound,  // branch and bound on the 80-bit tableau
 };
 
 // Why the entering column entered.
@@ -88,7 +98,13 @@ struct TSolveStep {
   TStepNumber BoundBefore;  // the criterion's value before the cut; after the re-solve it is the next
                             // PhaseEnd's Tableau->Value
 
-  // PhaseEnd, Outcome: the result code (srSolved, srNoBasis, ... of simplex.h).
+  // Start, PhaseOneStart, Cut, Refresh: each row's basic column as the basis was found in the tableau (-1: none).
+  std::vector<int32_t> BasisFound;
+
+  // Rescue: the stage that ran.
+  TRescueStage Stage = TRescueStage::ExactGomory;
+
+  // PhaseEnd, Outcome, Rescue: the result code (srSolved, srNoBasis, ... of simplex.h).
   int32_t Result = -1;
   // Outcome: the answer shown, when there is one.
   std::vector<TStepNumber> Solution;
@@ -105,5 +121,11 @@ struct TSolveRecord {
   bool Integer = false;
   bool Exact = false;       // ReplayExactly has filled the Exact texts
   bool Shortened = false;   // some steps were kept without their tableau
+  // How the 80-bit solve scaled the task (powers of two; empty when it did not): row i times RowScale[i],
+  // variable j divided by ColumnScale[j]. The tableaux are shown in the task's own numbers all the same;
+  // only the entering column was chosen on the scaled criterion, and phase one's sum weighs each
+  // artificial variable by its row's factor.
+  std::vector<long double> RowScale;
+  std::vector<long double> ColumnScale;
   std::vector<TSolveStep> Steps;
 };

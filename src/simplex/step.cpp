@@ -93,6 +93,10 @@ int32_t TSimplex::Step() {
   check.Verify();
   // Every ratio at or beyond the edge of the extended range: the task is outside the solver's domain.
   if (row < 0) throw EMathError(kOverflowMessage);
+  if (FTellSteps) {
+    ToldPivot(row, column, FShift.empty() ? TEnterRule::MostNegative : TEnterRule::SteepestEdge, true);
+    return srContinue;
+  }
   Pivot(row, column);
   ++FStepCount;
   return srContinue;

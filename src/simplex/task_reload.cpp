@@ -36,6 +36,7 @@ int32_t TSimplex::CheckedAnswer() {
   // Rounding has carried the tableau away from the task: go on from the same basis, with its rows
   // computed afresh from the task.
   if (!RefreshBasis(GetBasis())) return srPrecisionLost;
+  Tell(TSolveEvent::Refreshed);
   const int32_t code = RunSteps(GetStepLimit());
   if (code == srSolved && AnswerHolds(FTaskCriterion, FTaskRows, GetSolution(), GetCriterionValue()))
     return srSolved;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
@@ -57,6 +58,35 @@ TEST_F(StepWindowTest, MenuItemStandsAfterClearAndWaitsForARecord) {
   EXPECT_EQ(steps.windowTitle(), QStringLiteral("Ход решения"));
   EXPECT_EQ(steps.lstSteps->count(), 14);
   EXPECT_EQ(steps.lstSteps->item(4)->text(), QStringLiteral("5. Отсечение 1 по строке 1 (x1)"));
+}
+
+// The solve command leaves the record of its own run, replayed in fractions: the Gomory example's cuts.
+TEST_F(StepWindowTest, TheSolveCommandLeavesItsRecord) {
+  setSizes(2, 2);
+  fill(1, {"5", "8", "--->", "max"});
+  fill(2, {"1", "1", "<=", "6"});
+  fill(3, {"5", "9", "<=", "45"});
+  window->chbInteger->setChecked(true);
+  window->Button1Click();
+  ASSERT_EQ(window->edtOptimal->text(), QStringLiteral("40"));
+  ASSERT_TRUE(window->N14->isEnabled());
+  const TSolveRecord& record = *window->SolveRecord();
+  EXPECT_TRUE(record.Exact);
+  ASSERT_FALSE(record.Steps.empty());
+  EXPECT_EQ(record.Steps.back().Kind, TStepKind::Outcome);
+
+  window->N14->trigger();
+  auto* steps = window->findChild<TStepWindow*>();
+  ASSERT_NE(steps, nullptr);
+  QStringList lines;
+  for (int row = 0; row < steps->lstSteps->count(); ++row) lines << steps->lstSteps->item(row)->text();
+  EXPECT_EQ(lines.filter(QStringLiteral("Отсечение")).size(), 3) << lines.join(u'|').toStdString();
+  const int firstCut = int(lines.indexOf(lines.filter(QStringLiteral("Отсечение 1")).value(0)));
+  ASSERT_GE(firstCut, 0);
+  steps->chbExact->setChecked(true);
+  steps->SelectStep(firstCut);
+  EXPECT_TRUE(steps->lblSentence->text().contains(QStringLiteral("4·x1 + 7·x2 ≤ 35")))
+      << steps->lblSentence->text().toStdString();
 }
 
 TEST_F(StepWindowTest, SelectingAStepShowsItsTableauWithTheNextPivotMarked) {

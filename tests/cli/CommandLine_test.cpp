@@ -38,6 +38,10 @@ const TUsageCase kUsageCases[] = {
      "lintabo-solve: --time-limit needs a number of seconds"},
     {"TimeLimitNotANumber", {"--time-limit", "1,5", "task.ltb"}, "lintabo-solve: invalid time limit '1,5'"},
     {"TimeLimitZero", {"--time-limit", "0", "task.ltb"}, "lintabo-solve: invalid time limit '0'"},
+    {"ExactWithoutTrace", {"--exact", "task.ltb"}, "lintabo-solve: --exact goes with --trace"},
+    {"TraceOfAnExport",
+     {"--trace", "--export", "lp", "--output", "out", "task.ltb"},
+     "lintabo-solve: --trace does not go with --export"},
 };
 
 void PrintTo(const TUsageCase& test, std::ostream* out) { *out << test.Name; }

@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -34,3 +35,16 @@ void PatchByte(const QString& path, qint64 offset, char byte) {
 }
 
 void CutFile(const QString& path, qint64 size) { ASSERT_TRUE(QFile::resize(path, size)); }
+
+std::vector<QJsonObject> JsonLines(const QString& out) {
+  std::vector<QJsonObject> objects;
+  for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError)
+        << line.toStdString() << ": " << error.errorString().toStdString();
+    EXPECT_TRUE(document.isObject()) << line.toStdString();
+    objects.push_back(document.object());
+  }
+  return objects;
+}

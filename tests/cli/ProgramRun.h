@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "TaskRows.h"
 
@@ -18,6 +20,9 @@ struct TProgramRun {
 // Runs the program with LC_ALL set to `locale` (LC_NUMERIC and LANG removed) in `workDir` when given.
 TProgramRun RunSolver(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"),
                       const QString& workDir = QString());
+
+// Each line of the program's JSON output, parsed; a line that is not a JSON object fails the test.
+std::vector<QJsonObject> JsonLines(const QString& out);
 
 // The committed example file of that name.
 QString ExampleFile(const QString& name);

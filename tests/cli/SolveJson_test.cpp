@@ -13,19 +13,6 @@
 
 namespace {
 
-std::vector<QJsonObject> JsonLines(const QString& out) {
-  std::vector<QJsonObject> objects;
-  for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError)
-        << line.toStdString() << ": " << error.errorString().toStdString();
-    EXPECT_TRUE(document.isObject()) << line.toStdString();
-    objects.push_back(document.object());
-  }
-  return objects;
-}
-
 // The raw text of the numbers after "key": in a JSON line, as the program printed them.
 std::vector<long double> RawNumbers(const QString& line, const QString& key) {
   const QRegularExpression field(QStringLiteral("\"") + key + QStringLiteral(R"(":\[?([^\]}]*))"));

@@ -1,0 +1,82 @@
+// --trace: each solve's steps as JSON lines before the file's own JSON object; --exact adds fractions.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace {
+
+QStringList Events(const std::vector<QJsonObject>& Lines) {
+  QStringList events;
+  for (const QJsonObject& line : Lines) events << line.value(u"event").toString(QStringLiteral("file"));
+  return events;
+}
+
+// The exact halves of [number, "fraction"] pairs.
+QStringList Fractions(const QJsonValue& Pairs) {
+  QStringList texts;
+  for (const QJsonValue& pair : Pairs.toArray()) texts << pair.toArray().at(1).toString();
+  return texts;
+}
+
+class Trace : public TaskFolderTest {};
+
+TEST_F(Trace, GomoryExampleInFractions) {
+  const TProgramRun run = RunSolver({QStringLiteral("--trace"), QStringLiteral("--exact"), QStringLiteral("--integer"),
+                                     ExampleFile(QStringLiteral("integer.ltb"))});
+  EXPECT_EQ(run.ExitCode, 0);
+  const std::vector<QJsonObject> lines = JsonLines(run.Out);
+  const QStringList events = Events(lines);
+  ASSERT_GE(events.size(), 3);
+  EXPECT_EQ(events.front(), QStringLiteral("start"));
+  EXPECT_EQ(events.count(QStringLiteral("cut")), 3);
+  EXPECT_EQ(events.at(events.size() - 2), QStringLiteral("outcome"));
+  EXPECT_EQ(lines.back().value(u"code").toInt(), 0);
+
+  // max 5 x1 + 8 x2; x1 + x2 <= 6; 5 x1 + 9 x2 <= 45: the cuts by hand.
+  const QStringList expected[] = {{"4", "7", "35"}, {"3", "5", "25"}, {"2", "3", "15"}};
+  int cut = 0;
+  for (const QJsonObject& line : lines) {
+    const QJsonObject tableau = line.value(u"tableau").toObject();
+    for (const QJsonValue& row : tableau.value(u"rows").toArray())
+      EXPECT_EQ(row.toArray().size(), tableau.value(u"columns").toArray().size());
+    if (line.value(u"event") != QStringLiteral("cut")) continue;
+    QStringList inTask = Fractions(line.value(u"task_cut"));
+    inTask << line.value(u"task_b").toArray().at(1).toString();
+    EXPECT_EQ(inTask, expected[cut]) << cut;
+    EXPECT_EQ(line.value(u"task_relation").toString(), QStringLiteral("<="));
+    EXPECT_EQ(line.value(u"source_column").toInt(), 0);
+    ++cut;
+  }
+  const QJsonObject outcome = lines.at(lines.size() - 2);
+  EXPECT_EQ(Fractions(outcome.value(u"x")), (QStringList{"0", "5"}));
+  EXPECT_EQ(outcome.value(u"value").toArray().at(1).toString(), QStringLiteral("40"));
+}
+
+TEST_F(Trace, DecimalNumbersAndOneBlockPerFile) {
+  const QString badCell = Saved(QStringLiteral("cell.ltb"), {{u"1", u"--->", u"max"}, {u"1", u"<=", u"?"}});
+  const QString continuous = ExampleFile(QStringLiteral("continuous.ltb"));
+  const TProgramRun run = RunSolver({QStringLiteral("--trace"), continuous, badCell});
+  EXPECT_EQ(run.ExitCode, 2);
+  const std::vector<QJsonObject> lines = JsonLines(run.Out);
+  EXPECT_EQ(Events(lines), (QStringList{"start", "pivot", "pivot", "phase_end", "outcome", "file", "file"}));
+  ASSERT_EQ(lines.size(), 7u);
+  const QJsonObject second = lines[2];
+  EXPECT_EQ(second.value(u"rule").toString(), QStringLiteral("most_negative"));
+  EXPECT_EQ(second.value(u"column").toInt(), 0);
+  EXPECT_EQ(second.value(u"row").toInt(), 2);
+  EXPECT_EQ(second.value(u"pivot").toDouble(), 3);
+  EXPECT_EQ(second.value(u"ratios").toArray(),
+            (QJsonArray{QJsonObject{{"row", 0}, {"ratio", 4}}, QJsonObject{{"row", 2}, {"ratio", 2}}}));
+  const QJsonObject tableau = second.value(u"tableau").toObject();
+  EXPECT_EQ(tableau.value(u"basis").toArray(), (QJsonArray{"s1", "x2", "x1"}));
+  EXPECT_EQ(tableau.value(u"b").toArray(), (QJsonArray{2, 6, 2}));
+  EXPECT_EQ(tableau.value(u"value").toDouble(), 36);
+  EXPECT_EQ(lines[5].value(u"file").toString(), continuous);
+  EXPECT_EQ(lines[6].value(u"file").toString(), badCell);
+  EXPECT_TRUE(lines[6].contains(u"error"));
+}
+
+}  // namespace
