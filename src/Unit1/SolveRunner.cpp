@@ -29,8 +29,10 @@ constexpr int kQuietWaitMs = 40;
 // The progress line shows after this time and is brought up to date at this interval.
 constexpr std::chrono::milliseconds kProgressDelay(450);
 constexpr int kProgressIntervalMs = 250;
-// The most a solve's answer waits for the exact fractions of its record.
+// The most a solve's answer waits for the exact fractions of its record, and the largest task (its
+// coefficients) read into fractions for them.
 constexpr std::chrono::seconds kWindowReplayTime(1);
+constexpr size_t kWindowReplayCells = 250'000;
 
 // Input that would change the window or start a command; refused while a solve runs.
 bool IsInput(QEvent::Type type) {
@@ -101,11 +103,14 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Reco
     try {
       code = RunSolve(Simplex, Integer);
       // The exact fractions of the steps, within a short time so that the answer is not held up by them:
-      // a long run keeps them for its first steps, and the stop ends the replay as it ends the solve.
-      TSolveRecord record = recorder.Record();
-      if (const std::optional<TExactTask> given = ExactTask(Simplex))
-        ReplayExactly(record, *given, kReplayCells, TSolveDeadline::In(kWindowReplayTime).StoppedBy(&progress));
-      Record = std::move(record);
+      // a long run keeps them for its first steps, and the stop ends the replay as it ends the solve. A
+      // task too large to be read into fractions in that time goes without.
+      Record = recorder.TakeRecord();
+      const size_t cells = Simplex.GetTaskRows().size() * size_t(Simplex.GetTaskVarCount());
+      if (cells <= kWindowReplayCells)
+        if (const std::optional<TExactTask> given = ExactTask(Simplex))
+          ReplayExactly(Record, *given, kReplayCells,
+                        TSolveDeadline::In(kWindowReplayTime).StoppedBy(&progress));
     } catch (...) {
       error = std::current_exception();
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solve_observer.h"
@@ -22,6 +23,8 @@ class TSolveRecorder final : public TSolveObserver {
   bool WantsSteps() const override { return true; }
 
   const TSolveRecord& Record() const { return FRecord; }
+  // The record, handed over once the solve has ended; the recorder is empty afterwards.
+  TSolveRecord TakeRecord() { return std::move(FRecord); }
 
   // Full tableaux are kept while each has at most this many cells and all of them together at most
   // KeptCells (about 12 MB by default); past that only the first and the newest keep theirs.
