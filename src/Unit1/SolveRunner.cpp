@@ -100,21 +100,21 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Reco
   std::exception_ptr error;
   const std::unique_ptr<QThread> worker(
       QThread::create([&Simplex, Integer, &code, &error, &recorder, &progress, &Record] {
-    try {
-      code = RunSolve(Simplex, Integer);
-      // The exact fractions of the steps, within a short time so that the answer is not held up by them:
-      // a long run keeps them for its first steps, and the stop ends the replay as it ends the solve. A
-      // task too large to be read into fractions in that time goes without.
-      Record = recorder.TakeRecord();
-      const size_t cells = Simplex.GetTaskRows().size() * size_t(Simplex.GetTaskVarCount());
-      if (cells <= kWindowReplayCells)
-        if (const std::optional<TExactTask> given = ExactTask(Simplex))
-          ReplayExactly(Record, *given, kReplayCells,
-                        TSolveDeadline::In(kWindowReplayTime).StoppedBy(&progress));
-    } catch (...) {
-      error = std::current_exception();
-    }
-  }));
+        try {
+          code = RunSolve(Simplex, Integer);
+          // The exact fractions of the steps, within a short time so that the answer is not held up by them:
+          // a long run keeps them for its first steps, and the stop ends the replay as it ends the solve. A
+          // task too large to be read into fractions in that time goes without.
+          Record = recorder.TakeRecord();
+          const size_t cells = Simplex.GetTaskRows().size() * size_t(Simplex.GetTaskVarCount());
+          if (cells <= kWindowReplayCells)
+            if (const std::optional<TExactTask> given = ExactTask(Simplex))
+              ReplayExactly(Record, *given, kReplayCells,
+                            TSolveDeadline::In(kWindowReplayTime).StoppedBy(&progress));
+        } catch (...) {
+          error = std::current_exception();
+        }
+      }));
   // However this function is left, the solve stops and its thread ends before the tableau can go.
   const TScopeExit join([&progress, &worker] {
     progress.RequestStop();

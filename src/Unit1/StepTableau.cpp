@@ -50,9 +50,11 @@ std::optional<TTableauView> StepTableauView(const TSolveRecord& record, std::siz
     view.Cells.push_back(std::move(cells));
   };
   for (std::size_t i = 0; i < tableau.Rows.size(); ++i) {
+    // A row with no basic variable yet (a cut row before it is solved again) is marked as such.
     const QString basis =
         i < tableau.RowBasis.size() ? QString::fromStdString(tableau.RowBasis[i]) : QString();
-    addRow(basis, tableau.Rows[i], i < tableau.B.size() ? tableau.B[i] : TStepNumber(), int32_t(i));
+    addRow(basis.isEmpty() ? QStringLiteral("—") : basis, tableau.Rows[i],
+           i < tableau.B.size() ? tableau.B[i] : TStepNumber(), int32_t(i));
   }
   addRow(step.Phase == 1 ? QStringLiteral("W") : QStringLiteral("L(X)"), tableau.Criterion, tableau.Value,
          -1);

@@ -35,7 +35,8 @@ QString RowName(int32_t row) { return QStringLiteral("строка %1").arg(row 
 // The variable basic in `row` before the step: the one that leaves.
 QString LeavingName(const TSolveRecord& record, std::size_t index, int32_t row) {
   const TStepTableau* before = TableauBefore(record, index);
-  if (before && row >= 0 && std::size_t(row) < before->RowBasis.size())
+  if (before && row >= 0 && std::size_t(row) < before->RowBasis.size() &&
+      !before->RowBasis[std::size_t(row)].empty())
     return QString::fromStdString(before->RowBasis[std::size_t(row)]);
   return RowName(row);
 }
@@ -197,7 +198,8 @@ QString ExactDiffersSentence(const TSolveRecord& record, std::size_t index) {
                     "дальше по его выбору.");
 }
 
-// The integer solve's exact stages are not recorded step by step: one sentence says what ran and how it ended.
+// The integer solve's exact stages are not recorded step by step: one sentence says what ran and how it
+// ended.
 QString RescueSentence(const TSolveStep& step) {
   const QString stage =
       step.Stage == TRescueStage::BranchAndBound

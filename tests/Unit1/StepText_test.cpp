@@ -107,6 +107,32 @@ TEST(StepSentence, FailedPhasesAndOtherOutcomesUseTheStatusTexts) {
             QStringLiteral("Решения нет, или невозможно найти опорный базис."));
 }
 
+// The integer solve's exact stages are one step each: which stage ran and what it proved.
+TEST(StepSentence, RescueStagesSayWhatRanAndHowItEnded) {
+  TSolveRecord record;
+  TSolveStep step;
+  step.Kind = TStepKind::Rescue;
+  const struct {
+    TRescueStage Stage;
+    int32_t Result;
+    const char16_t* Line;
+    const char16_t* Said;
+  } cases[] = {
+      {TRescueStage::BranchAndBound, srSolved, u"1. Метод ветвей и границ", u"оптимум найден и доказан"},
+      {TRescueStage::BranchAndBound, srNotProven, u"1. Метод ветвей и границ", u"оптимальность не доказана"},
+      {TRescueStage::ExactGomory, srNoBasis, u"1. Точный метод Гомори", u"целочисленных решений нет"},
+      {TRescueStage::ExactGomory, srCutLimit, u"1. Точный метод Гомори", u"ответ не найден"},
+  };
+  for (const auto& c : cases) {
+    step.Stage = c.Stage;
+    step.Result = c.Result;
+    record.Steps = {step};
+    EXPECT_EQ(StepListLine(record, 0), QString::fromUtf16(c.Line));
+    EXPECT_TRUE(StepSentence(record, 0, kExact).contains(QString::fromUtf16(c.Said)))
+        << StepSentence(record, 0, kExact).toStdString();
+  }
+}
+
 TEST(StepSentence, ExactReplayChoosingOtherwiseIsMarked) {
   TSolveRecord record = GomoryRecord();
   TSolveStep& step = record.Steps[1];
@@ -266,7 +292,7 @@ TEST(StepTexts, IndicesBeyondTheTableauAreNamedByNumber) {
   for (const auto& row : view->Cells) EXPECT_EQ(row.size(), std::size_t(view->ColumnHeaders.size()));
   const auto shortView = StepTableauView(record, 1, kExact);
   ASSERT_TRUE(shortView);
-  EXPECT_EQ(shortView->RowHeaders, QStringList({"", "L(X)"}));
+  EXPECT_EQ(shortView->RowHeaders, QStringList({"—", "L(X)"}));
   EXPECT_EQ(Texts(shortView->Cells[0]), QStringList({"4/9", "0", "", "", "1", "9/4"}));
   EXPECT_FALSE(StepReportHtml(record, {}, kExact).isEmpty());
 }
