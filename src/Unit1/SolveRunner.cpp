@@ -30,7 +30,8 @@ constexpr int kQuietWaitMs = 40;
 constexpr std::chrono::milliseconds kProgressDelay(450);
 constexpr int kProgressIntervalMs = 250;
 // The most a solve's answer waits for the exact fractions of its record, and the largest task (its
-// coefficients) read into fractions for them.
+// coefficients) read into fractions for them; no larger tableau is kept in the record either, which keeps
+// a large solve's record to its step lines.
 constexpr std::chrono::seconds kWindowReplayTime(1);
 constexpr size_t kWindowReplayCells = 250'000;
 
@@ -88,7 +89,7 @@ void TSolveRunner::Stop() {
 int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Record) {
   TSolveProgress progress;
   // The record is written along the way; the progress line and the stop go on through it.
-  TSolveRecorder recorder(&progress);
+  TSolveRecorder recorder(&progress, TSolveRecorder::kKeptCells, kWindowReplayCells);
   Simplex.SetObserver(&recorder);
   FProgress = &progress;
   const TScopeExit detach([this, &Simplex] {

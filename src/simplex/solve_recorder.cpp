@@ -125,6 +125,10 @@ bool TSolveRecorder::Sparing(const TSimplex& Tableau) {
 }
 
 void TSolveRecorder::Keep(size_t Index, const TSimplex& Tableau, TSolvePhase Phase) {
+  if (CellsOf(Tableau) > FLargestKept) {
+    Shorten(FRecord.Steps[Index]);
+    return;
+  }
   TStepTableau storage;
   if (Sparing(Tableau)) {
     // The newest tableau so far gives way, and its storage is used again.

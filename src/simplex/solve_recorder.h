@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,8 +16,11 @@
 class TSolveRecorder final : public TSolveObserver {
  public:
   // KeptCells: the bound on the cells of the tableaux kept in full, before only the first and the newest are.
-  explicit TSolveRecorder(TSolveObserver* Next = nullptr, size_t KeptCells = kKeptCells)
-      : FNext(Next), FKeptCellsBound(KeptCells) {}
+  // LargestKept: a tableau of more cells than this is not kept at all, not even the first or the last; its
+  // steps keep their lines.
+  explicit TSolveRecorder(TSolveObserver* Next = nullptr, size_t KeptCells = kKeptCells,
+                          size_t LargestKept = SIZE_MAX)
+      : FNext(Next), FKeptCellsBound(KeptCells), FLargestKept(LargestKept) {}
 
   void OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, TSolveEventIn& In) override;
   bool StopRequested() const override { return FNext != nullptr && FNext->StopRequested(); }
@@ -63,6 +67,7 @@ class TSolveRecorder final : public TSolveObserver {
 
   TSolveObserver* FNext;
   size_t FKeptCellsBound;
+  size_t FLargestKept;
   TSolveRecord FRecord;
   TColumns FTask;
   TColumns FPhaseOne;

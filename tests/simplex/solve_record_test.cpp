@@ -387,6 +387,20 @@ TEST(SolveRecorder, LargeRunKeepsFirstAndLastTableau) {
   EXPECT_EQ(static_cast<int32_t>(final.Rows.size()), task.GetLimitsCount());
 }
 
+// A recorder told the largest tableau worth keeping keeps none beyond it: the run is its step lines.
+TEST(SolveRecorder, TableauxBeyondTheLargestKeptAreNotKept) {
+  TIntSimplex task = RandomTask({40, 40, 0.5, false, false}, 7);
+  TSolveRecorder recorder(nullptr, TSolveRecorder::kKeptCells, 40 * 40);
+  task.SetObserver(&recorder);
+  ASSERT_EQ(task.Solve(), srSolved);
+  const TSolveRecord& record = recorder.Record();
+  EXPECT_TRUE(record.Shortened);
+  EXPECT_GT(record.Steps.size(), 20u);
+  EXPECT_TRUE(std::none_of(record.Steps.begin(), record.Steps.end(),
+                           [](const TSolveStep& step) { return step.Tableau.has_value(); }));
+  EXPECT_EQ(record.Steps.back().Kind, K::Outcome);
+}
+
 // Small tableaux are kept whole until together they reach the bound; from then on the same two rules.
 TEST(SolveRecorder, LongRunOfSmallTableauxStaysWithinItsBound) {
   TIntSimplex task = RandomTask({12, 12, 1.0, false, false}, 3);
