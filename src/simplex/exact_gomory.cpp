@@ -6,14 +6,6 @@ namespace {
 
 using TRationals = std::vector<mpq_class>;
 
-mpq_class Floor(const mpq_class& Value) {
-  mpz_class floor;
-  mpz_fdiv_q(floor.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
-  return mpq_class(floor);
-}
-
-mpq_class Fraction(const mpq_class& Value) { return Value - Floor(Value); }
-
 // Every variable written through the non-basic ones: v = a_0 + sum a_j t_j over the columns j >= 1, for
 // v = -criterion (row 0), each variable of the task's equality form, and each cut's slack. A column's
 // entries are stored together, since a pivot works column by column.
@@ -68,8 +60,8 @@ class TColumnTableau {
   void AddCut(int Row) {
     const int variable = FNextCut++;
     FRowVariable.push_back(variable);
-    FColumns[0].push_back(-Fraction(-FColumns[0][Row]));
-    for (size_t j = 1; j < FColumns.size(); ++j) FColumns[j].push_back(Fraction(FColumns[j][Row]));
+    FColumns[0].push_back(-FractionalPart(-FColumns[0][Row]));
+    for (size_t j = 1; j < FColumns.size(); ++j) FColumns[j].push_back(FractionalPart(FColumns[j][Row]));
   }
 
   enum class TDual { Feasible, Infeasible, OutOfTime };

@@ -11,12 +11,6 @@ namespace {
 
 using TRationals = std::vector<mpq_class>;
 
-mpq_class FractionalPart(const mpq_class& Value) {
-  mpz_class floor;
-  mpz_fdiv_q(floor.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
-  return Value - floor;
-}
-
 // A scale factor of the 80-bit solve: a power of two, so exactly a rational.
 mpq_class PowerOfTwo(long double Value) {
   int exponent = 0;

@@ -16,6 +16,12 @@ bool IsWhole(const mpq_class& Value) { return Value.get_den() == 1; }
 
 }  // namespace
 
+mpq_class FractionalPart(const mpq_class& Value) {
+  mpz_class floor;
+  mpz_fdiv_q(floor.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
+  return Value - floor;
+}
+
 mpq_class ExactDecimal(long double Value) {
   if (Value == 0 || !std::isfinite(Value)) return 0;
   // "d.ddde±x": the digits without the point make the numerator, the exponent places the point.

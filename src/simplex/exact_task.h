@@ -35,6 +35,9 @@ std::optional<TExactTask> ExactTask(const TSimplex& Simplex);
 // task, in which every slack is whole at a whole point and so is the criterion.
 TExactTask WholeTask(const TExactTask& Task);
 
+// Value less its floor: in [0, 1).
+mpq_class FractionalPart(const mpq_class& Value);
+
 // The nearest whole numbers to Values (which must be below 2^63 in magnitude).
 std::vector<mpq_class> NearestWhole(const TExtArray& Values);
 
