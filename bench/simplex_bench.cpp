@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "int_simplex.h"
 #include "row_pool.h"
-#include "simplex.h"
 #include "task_generator.h"
 
 namespace {

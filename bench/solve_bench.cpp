@@ -6,8 +6,8 @@
 #include <string>
 
 #include "SolveProgress.h"
+#include "int_simplex.h"
 #include "row_pool.h"
-#include "simplex.h"
 #include "solve_recorder.h"
 #include "task_generator.h"
 

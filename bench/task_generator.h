@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "simplex.h"
+#include "int_simplex.h"
 
 enum class TTaskFamily {
   Dense,       // dense "<=" rows, each criterion entry near its column's mean: many pivots

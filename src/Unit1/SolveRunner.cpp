@@ -18,7 +18,7 @@
 #include "SolveOutcome.h"
 #include "exact_replay.h"
 #include "exact_task.h"
-#include "simplex.h"
+#include "int_simplex.h"
 #include "solve_recorder.h"
 
 namespace {

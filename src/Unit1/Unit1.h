@@ -2,7 +2,7 @@
 // The main window: the task grid between a top panel (task sizes, solve button, integer flag) and a bottom
 // panel (the answer), a menu and a one-text status bar. Each handler's body runs through RunGuarded, so an
 // error that a command does not catch itself reaches the user as a message box and the program goes on.
-// The logic the window needs (reading cells, number texts, status texts) lives beside it in unit1_logic.
+// The logic the window needs (reading cells, number texts, status texts) lives below it in src/cells.
 
 #include <QMainWindow>
 #include <memory>
@@ -11,7 +11,7 @@
 #include "FileDialog.h"
 #include "RegIniFile.h"
 #include "StepReport.h"
-#include "simplex.h"
+#include "int_simplex.h"
 #include "solve_record.h"
 
 class QAction;
@@ -124,8 +124,8 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TIntSimplex> FSimplex;  // only while a solve command runs
   std::unique_ptr<TFileChooser> FFileChooser;
   TAboutBox* FAboutBox = nullptr;
-  TTaskHistory* FHistory;  // owned as a child of the window
-  bool FCloseAfterSolve = false;  // the window was asked to close while a solve ran
+  TTaskHistory* FHistory;                    // owned as a child of the window
+  bool FCloseAfterSolve = false;             // the window was asked to close while a solve ran
   std::optional<TSolveRecord> FSolveRecord;  // the last solve's, step by step
   TReportTask FSolveTask;                    // the task that solve read
   TStepWindow* FStepWindow = nullptr;        // made when first opened, a child of the window

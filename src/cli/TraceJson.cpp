@@ -66,7 +66,8 @@ class TJsonLine {
 
   std::string Number(const TStepNumber& Value) const {
     if (!FExact) return JsonNumber(Value.Value);
-    return "[" + JsonNumber(Value.Value) + "," + (Value.Exact.empty() ? "null" : "\"" + Value.Exact + "\"") + "]";
+    return "[" + JsonNumber(Value.Value) + "," + (Value.Exact.empty() ? "null" : "\"" + Value.Exact + "\"") +
+           "]";
   }
   std::string Numbers(const std::vector<TStepNumber>& Values) const {
     std::string json = "[";
@@ -85,8 +86,8 @@ class TJsonLine {
     for (size_t i = 0; i < Tableau.Rows.size(); ++i) rows += (i > 0 ? "," : "") + Numbers(Tableau.Rows[i]);
     rows += "]";
     return "{\"columns\":" + Names(Tableau.ColumnNames) + ",\"basis\":" + Names(Tableau.RowBasis) +
-           ",\"rows\":" + rows + ",\"b\":" + Numbers(Tableau.B) + ",\"criterion\":" + Numbers(Tableau.Criterion) +
-           ",\"value\":" + Number(Tableau.Value) + "}";
+           ",\"rows\":" + rows + ",\"b\":" + Numbers(Tableau.B) +
+           ",\"criterion\":" + Numbers(Tableau.Criterion) + ",\"value\":" + Number(Tableau.Value) + "}";
   }
 
   std::string Text() const { return FText + "}"; }
@@ -149,12 +150,13 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
           .Field("bound_before", line.Number(Step.BoundBefore));
       break;
     case TStepKind::Rescue:
-      line.Field("stage", Quoted(Step.Stage == TRescueStage::ExactGomory ? "exact_gomory" : "branch_and_bound"))
+      line.Field("stage",
+                 Quoted(Step.Stage == TRescueStage::ExactGomory ? "exact_gomory" : "branch_and_bound"))
           .Field("result", Step.Result);
       break;
     case TStepKind::Outcome:
       line.Field("result", Step.Result);
-      if (Step.Result == srSolved || Step.Result == srNotProven)
+      if (HasAnswer(Step.Result))
         line.Field("x", line.Numbers(Step.Solution)).Field("value", line.Number(Step.Value));
       break;
     case TStepKind::PhaseOneStart:

@@ -12,7 +12,7 @@
 #include <random>
 
 #include "ProgramRun.h"
-#include "simplex.h"
+#include "int_simplex.h"
 
 namespace {
 

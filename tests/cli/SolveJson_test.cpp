@@ -9,7 +9,7 @@
 
 #include "DenseTask.h"
 #include "ProgramRun.h"
-#include "simplex.h"
+#include "int_simplex.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "LpReader.h"
 #include "MpsReader.h"
 #include "StandardForm.h"
-#include "simplex.h"
+#include "int_simplex.h"
 
 namespace {
 

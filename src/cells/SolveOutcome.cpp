@@ -1,0 +1,36 @@
+#include "SolveOutcome.h"
+
+#include "NumberText.h"
+
+std::optional<QString> StatusTextFor(int32_t code) {
+  switch (code) {
+    case srSolved:
+      return QStringLiteral("Решение найдено.");
+    case srNoBasis:
+      return QStringLiteral("Решения нет, или невозможно найти опорный базис.");
+    case srUnbounded:
+      return QStringLiteral("Решения нет в силу бесконечного улучшения критерия.");
+    case srIterationLimit:
+      return QStringLiteral("Решение не найдено: превышено допустимое число итераций.");
+    case srCutLimit:
+      return QStringLiteral("Целочисленное решение не найдено: превышено допустимое число отсечений.");
+    case srPrecisionLost:
+      return QStringLiteral("Решение не найдено: потеря точности вычислений.");
+    case srNotProven:
+      return QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана.");
+    case srStopped:
+      return QStringLiteral("Решение прервано пользователем.");
+    default:
+      return std::nullopt;
+  }
+}
+
+QString SolutionText(const TExtArray& solution, QChar separator) {
+  QString text = QStringLiteral("(");
+  for (std::size_t i = 0; i < solution.size(); ++i) {
+    if (i > 0) text += QStringLiteral("; ");
+    text += NumberToDisplayText(solution[i], separator);
+  }
+  text += u')';
+  return text;
+}

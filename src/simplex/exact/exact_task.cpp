@@ -1,0 +1,142 @@
+#include "exact_task.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+mpz_class PowerOfTen(unsigned long Exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, Exponent);
+  return power;
+}
+
+bool IsWhole(const mpq_class& Value) { return Value.get_den() == 1; }
+
+}  // namespace
+
+mpq_class FractionalPart(const mpq_class& Value) {
+  mpz_class floor;
+  mpz_fdiv_q(floor.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
+  return Value - floor;
+}
+
+mpq_class ExactDecimal(long double Value) {
+  if (Value == 0 || !std::isfinite(Value)) return 0;
+  // "d.ddde±x": the digits without the point make the numerator, the exponent places the point.
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, Value, std::chars_format::scientific);
+  const std::string scientific(text, written.ptr);
+  const size_t e = scientific.find('e');
+  std::string digits;
+  int places = 0;
+  bool afterPoint = false;
+  for (size_t i = 0; i < e; ++i) {
+    const char c = scientific[i];
+    if (c == '.') {
+      afterPoint = true;
+    } else if (c != '-') {
+      digits += c;
+      places += afterPoint ? 1 : 0;
+    }
+  }
+  const int exponent = std::stoi(scientific.substr(e + 1)) - places;
+  mpq_class result{mpz_class(digits)};
+  if (exponent >= 0) {
+    result *= PowerOfTen(static_cast<unsigned long>(exponent));
+  } else {
+    result /= PowerOfTen(static_cast<unsigned long>(-exponent));
+  }
+  result.canonicalize();
+  return Value < 0 ? mpq_class(-result) : result;
+}
+
+int DecimalPlaces(const std::vector<mpq_class>& Values) {
+  int places = 0;
+  for (const mpq_class& value : Values) {
+    // A decimal's denominator is 2^a 5^b; the places it needs are max(a, b).
+    mpz_class denominator = value.get_den();
+    int twos = 0, fives = 0;
+    while (mpz_divisible_ui_p(denominator.get_mpz_t(), 2)) {
+      denominator /= 2;
+      ++twos;
+    }
+    while (mpz_divisible_ui_p(denominator.get_mpz_t(), 5)) {
+      denominator /= 5;
+      ++fives;
+    }
+    places = std::max({places, twos, fives});
+  }
+  return places;
+}
+
+std::optional<TExactTask> ExactTask(const TSimplex& Simplex) {
+  const size_t columns = static_cast<size_t>(Simplex.GetTaskVarCount());
+  const auto exact = [columns](const TExtArray& values) -> std::optional<std::vector<mpq_class>> {
+    std::vector<mpq_class> result(columns);
+    for (size_t j = 0; j < values.size(); ++j) {
+      if (j >= columns) {
+        if (values[j] != 0) return std::nullopt;
+        continue;
+      }
+      result[j] = ExactDecimal(values[j]);
+    }
+    return result;
+  };
+  TExactTask task;
+  task.Maximize = Simplex.GetMaximize();
+  task.Criterion = *exact(Simplex.GetTaskCriterion());
+  for (const TTaskRow& row : Simplex.GetTaskRows()) {
+    auto coefs = exact(row.Coefs);
+    if (!coefs) return std::nullopt;
+    task.Rows.push_back({std::move(*coefs), row.Sign, ExactDecimal(row.B)});
+  }
+  return task;
+}
+
+TExactTask WholeTask(const TExactTask& Task) {
+  const auto scale = [](std::vector<mpq_class>& values, mpq_class* b) {
+    std::vector<mpq_class> all = values;
+    if (b != nullptr) all.push_back(*b);
+    const mpz_class power = PowerOfTen(static_cast<unsigned long>(DecimalPlaces(all)));
+    for (mpq_class& value : values) value *= power;
+    if (b != nullptr) *b *= power;
+  };
+  TExactTask whole = Task;
+  scale(whole.Criterion, nullptr);
+  for (TExactRow& row : whole.Rows) scale(row.Coefs, &row.B);
+  return whole;
+}
+
+std::vector<mpq_class> NearestWhole(const TExtArray& Values) {
+  std::vector<mpq_class> whole;
+  for (const long double x : Values) whole.emplace_back(mpz_class(std::to_string(std::llround(x))));
+  return whole;
+}
+
+// Numerator and denominator are each exact for the task's decimals up to 2^64, so the quotient is rounded
+// once.
+long double ToExtended(const mpq_class& Value) {
+  return std::stold(Value.get_num().get_str()) / std::stold(Value.get_den().get_str());
+}
+
+std::optional<mpq_class> CheckIntegerPoint(const TExactTask& Task, const std::vector<mpq_class>& Point) {
+  if (Point.size() != Task.Criterion.size()) return std::nullopt;
+  for (const mpq_class& x : Point) {
+    if (!IsWhole(x) || x < 0) return std::nullopt;
+  }
+  const auto dot = [&Point](const std::vector<mpq_class>& coefs) {
+    mpq_class sum = 0;
+    for (size_t j = 0; j < coefs.size(); ++j) sum += coefs[j] * Point[j];
+    return sum;
+  };
+  for (const TExactRow& row : Task.Rows) {
+    const mpq_class lhs = dot(row.Coefs);
+    const bool holds = row.Sign == rcEqual       ? lhs == row.B
+                       : row.Sign == rcLessEqual ? lhs <= row.B
+                                                 : lhs >= row.B;
+    if (!holds) return std::nullopt;
+  }
+  return dot(Task.Criterion);
+}

@@ -1,0 +1,216 @@
+// Integer solve by Gomory fractional cuts: while a task variable is fractional, append a cut derived from
+// its row and solve the same tableau again. Kept as a loop so that a long run of cuts needs no stack.
+// Their answer is checked in exact rationals; where they end without one, the exact stages take over.
+#include "int_simplex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "branch_bound.h"
+#include "exact_gomory.h"
+#include "exact_task.h"
+#include "pool_loan.h"
+
+namespace {
+
+// The bound on cuts is max(20, rows + task variables). Each cut adds a row for good and every solve copies
+// the tableau, so a long run of cuts costs ever more per cut, and the 80-bit cuts that do reach an answer
+// mostly reach it early: past the bound the exact stages do better.
+constexpr int32_t kMinCutLimit = 20;
+
+// More decimal places than a typed number of the extended range plausibly has.
+constexpr int kMaxTypedPlaces = 40;
+
+// The floor is taken in extended, exact at every magnitude, where a 32-bit one would overflow above 2^31.
+long double FractionalPart(long double Value) { return Value - std::floor(Value); }
+
+// In integer mode an unbounded relaxation has no integer answer either; a step limit or a stop proves
+// nothing.
+int32_t IntegerVerdict(int32_t LinearCode) {
+  return LinearCode == srIterationLimit || LinearCode == srStopped ? LinearCode : srNoBasis;
+}
+
+TExtArray Extended(const std::vector<mpq_class>& Point) {
+  TExtArray x;
+  for (const mpq_class& v : Point) x.push_back(ToExtended(v));
+  return x;
+}
+
+}  // namespace
+
+// Rounding leaves residue in values that are whole in truth; such a value must not produce a cut, which
+// would cut off the integer optimum. The tolerance is the one Chop uses, relative above 1.
+bool TIntSimplex::IsInteger(long double Value) {
+  return std::fabs(Value - std::round(Value)) < kChopBound * std::max(1.0L, std::fabs(Value));
+}
+
+int32_t TIntSimplex::SolveInteger() { return SolveInteger(TIntegerBudget{}); }
+
+int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) { return Told(SolveInStages(Given)); }
+
+int32_t TIntSimplex::Told(int32_t Code) {
+  TSolveEventOut out;
+  out.Code = Code;
+  Tell(TSolveEvent::Outcome, out);
+  return Code;
+}
+
+int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
+  // A stop asked for by the observer ends every stage as its time running out would.
+  TIntegerBudget Budget = Given;
+  Budget.Deadline = Given.Deadline.StoppedBy(GetObserver());
+  const int32_t maxCuts = std::max(kMinCutLimit, GetLimitsCount() + GetTaskVarCount());
+  const std::optional<TExactTask> task = ExactTask(*this);
+  int32_t cuts = 0;
+  // A row reaching beyond the task's variables has columns the exact stages do not know.
+  if (!task) return RunCuts(maxCuts, Budget.Deadline, cuts);
+  const TExactTask whole = WholeTask(*task);
+  MakeRowsWhole(*task, whole);
+  TSimplex root = *this;
+  root.KeepStepsQuiet();  // its copies are branch and bound's nodes, which the record does not follow
+  const int32_t code = RunCuts(maxCuts, Budget.Deadline.Within(Budget.Cuts), cuts);
+  if (code == srSolved) {
+    const TExtArray x = GetSolution();
+    if (std::all_of(x.begin(), x.end(),
+                    [](long double v) { return IsInteger(v) && std::fabs(v) < 0x1p62L; })) {
+      const std::vector<mpq_class> point = NearestWhole(x);
+      if (const std::optional<mpq_class> value = CheckIntegerPoint(*task, point)) {
+        ShowPoint(Extended(point), ToExtended(*value));
+        return srSolved;
+      }
+    }
+  } else if (code == srNoBasis && cuts == 0) {
+    return srNoBasis;  // the linear task is infeasible or unbounded
+  } else if (code == srStopped) {
+    return code;
+  }
+  const int32_t rescued = Rescue(*task, whole, root, Budget);
+  // Stopped without a checked point: nothing was shown to hold.
+  const bool stopped = GetObserver() != nullptr && GetObserver()->StopRequested();
+  return rescued == srCutLimit && stopped ? srStopped : rescued;
+}
+
+int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
+                            const TIntegerBudget& Budget) {
+  // Both stages start their linear solve from the 80-bit one's basis, which spares them most of its steps.
+  // Branch and bound goes first: it ends sooner on most tasks. The exact method then proves what it could
+  // not (that there is no whole point, or the optimum when its budget ran out).
+  const std::vector<int> basis = LinearBasis(Root);
+  const TBranchResult branch = BranchAndBound(Task, Budget.Deadline.Within(Budget.Branch), basis);
+  TSolveEventOut stage;
+  stage.Stage = TRescueStage::BranchAndBound;
+  stage.Code = !branch.Point ? srCutLimit : branch.Complete ? srSolved : srNotProven;
+  Tell(TSolveEvent::Rescue, stage);
+  if (branch.Point && branch.Complete) {
+    ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
+    return srSolved;
+  }
+  const TExactResult exact = SolveExactGomory(Whole, Budget.Deadline.Within(Budget.Exact), basis);
+  stage.Stage = TRescueStage::ExactGomory;
+  stage.Code = exact.Outcome == TExactOutcome::Solved       ? srSolved
+               : exact.Outcome == TExactOutcome::NoSolution ? srNoBasis
+                                                            : srCutLimit;
+  Tell(TSolveEvent::Rescue, stage);
+  if (exact.Outcome == TExactOutcome::NoSolution) return srNoBasis;
+  if (exact.Outcome == TExactOutcome::Solved) {
+    if (const std::optional<mpq_class> value = CheckIntegerPoint(Task, exact.Point)) {
+      ShowPoint(Extended(exact.Point), ToExtended(*value));
+      return srSolved;
+    }
+  }
+  // A search that ends without a point proves nothing exactly: its nodes were judged in 80 bits.
+  if (!branch.Point) return srCutLimit;
+  ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
+  return srNotProven;
+}
+
+// Every row with decimals becomes whole in the tableau as well, when its whole numbers are exact there,
+// so that the cuts' slacks are whole at whole points. A row that needs more places than any typed decimal
+// has magnitudes at the edge of the range, which the scaling would hide from the 80-bit solve; it stays.
+void TIntSimplex::MakeRowsWhole(const TExactTask& Task, const TExactTask& Whole) {
+  const auto extended = [](const mpq_class& value) -> std::optional<long double> {
+    if (value.get_den() != 1 || mpz_sizeinbase(value.get_num_mpz_t(), 2) > 64) return std::nullopt;
+    return ToExtended(value);
+  };
+  const std::vector<TTaskRow>& given = GetTaskRows();
+  for (size_t i = 0; i < given.size(); ++i) {
+    std::vector<mpq_class> values = Task.Rows[i].Coefs;
+    values.push_back(Task.Rows[i].B);
+    if (DecimalPlaces(values) > kMaxTypedPlaces) continue;
+    TExtArray coefs;
+    bool exact = true;
+    for (const mpq_class& a : Whole.Rows[i].Coefs) {
+      const std::optional<long double> value = extended(a);
+      exact = exact && value.has_value();
+      coefs.push_back(value.value_or(0));
+    }
+    const std::optional<long double> b = extended(Whole.Rows[i].B);
+    if (!exact || !b) continue;
+    coefs.resize(given[i].Coefs.size(), 0.0L);
+    if (coefs != given[i].Coefs || *b != given[i].B) ReplaceRow(static_cast<int32_t>(i), coefs, *b);
+  }
+}
+
+// The tableau's answer stays when it is the checked one to the bit; otherwise the checked one takes its
+// place.
+void TIntSimplex::ShowPoint(TExtArray Solution, long double Value) {
+  if (Solution != GetSolution() || Value != GetCriterionValue()) SetAnswer(std::move(Solution), Value);
+}
+
+int32_t TIntSimplex::SolveInteger(int32_t MaxCuts) {
+  int32_t cuts = 0;
+  return Told(RunCuts(MaxCuts, TSolveDeadline{}, cuts));
+}
+
+int32_t TIntSimplex::RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts) {
+  const TPoolLoan pool(*this);
+  const int32_t first = SolveTask(false);
+  if (first != srSolved) return IntegerVerdict(first);
+  // Each cut's surplus column is needed only while later cuts are solved.
+  const int32_t solvedVarCount = GetVarCount();
+  int32_t code = srSolved;
+  for (Cuts = 0;; ++Cuts) {
+    const int32_t row = FindCutRow();
+    if (row < 0) break;
+    if (Cuts == MaxCuts || Deadline.Passed()) {
+      code = srCutLimit;
+      break;
+    }
+    const TConstrain cut = MakeCut(row);
+    AddConstrain(cut.Coefs, cut.Sign, cut.B);
+    if (Report(TSolveEvent::Cut, Cuts + 1, row)) {
+      code = srStopped;
+      break;
+    }
+    code = SolvePhases();
+    if (code != srSolved) {
+      code = IntegerVerdict(code);
+      break;
+    }
+  }
+  SetVarCount(solvedVarCount);
+  return code;
+}
+
+int32_t TIntSimplex::FindCutRow() const {
+  const TExtArray solution = GetSolution();
+  for (size_t i = 0; i < solution.size(); ++i) {
+    // A value that is not whole is not 0, so its variable is basic in some row.
+    if (!IsInteger(solution[i])) return FindBasisRow(static_cast<int32_t>(i));
+  }
+  return -1;
+}
+
+TConstrain TIntSimplex::MakeCut(int32_t Row) const {
+  TConstrain cut{GetCoefs(Row), FractionalPart(GetB(Row)), rcGreaterEqual, false};
+  std::vector<bool> basic(cut.Coefs.size(), false);
+  for (const int32_t column : GetBasis()) {
+    if (column >= 0 && static_cast<size_t>(column) < basic.size()) basic[column] = true;
+  }
+  for (size_t j = 0; j < cut.Coefs.size(); ++j) cut.Coefs[j] = basic[j] ? 0.0L : FractionalPart(cut.Coefs[j]);
+  return cut;
+}
+
+int32_t RunSolve(TIntSimplex& Simplex, bool Integer) {
+  return Integer ? Simplex.SolveInteger() : Simplex.Solve();
+}

@@ -1,0 +1,54 @@
+// The integer solve: Gomory fractional cuts in 80 bits on the solver's tableau, then, when they end without
+// a checked answer, the exact stages (branch and bound, Gomory's finite method in rationals) within budgets.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "simplex.h"
+#include "solve_deadline.h"
+
+struct TExactTask;
+
+// How long the integer solve's stages may take. Each stage gets its own share, and none runs beyond
+// Deadline, which a caller may bring forward (a time limit of its own).
+struct TIntegerBudget {
+  TSolveDeadline Deadline;
+  std::chrono::milliseconds Cuts{1000};     // the 80-bit Gomory cuts
+  std::chrono::milliseconds Exact{10000};   // Gomory's finite method in exact rationals
+  std::chrono::milliseconds Branch{30000};  // branch and bound
+};
+
+class TIntSimplex : public TSimplex {
+ public:
+  using TSimplex::TSimplex;
+  // Rows with decimals are made whole, then Gomory cuts in 80 bits; their answer is checked exactly
+  // against the task as given. When the cuts end without a checked answer, branch and bound and then
+  // Gomory's finite method in exact rationals take over, each within its budget: srSolved for a proven
+  // optimum, srNoBasis when there is proven to be none, srNotProven for a checked whole point whose
+  // optimality the budget left unproven, srCutLimit when there is not even that.
+  int32_t SolveInteger();
+  int32_t SolveInteger(const TIntegerBudget& Budget);
+  // The 80-bit cuts alone: srCutLimit once MaxCuts cuts have not made every task variable whole.
+  int32_t SolveInteger(int32_t MaxCuts);
+  static bool IsInteger(long double Value);
+  // The row of the first task variable that is not whole, or -1 when every one is.
+  int32_t FindCutRow() const;
+  // The Gomory cut from that row: over the non-basic columns j, frac(a_rj) x_j >= frac(b_r).
+  TConstrain MakeCut(int32_t Row) const;
+
+ private:
+  int32_t SolveInStages(const TIntegerBudget& Budget);
+  // Tells the observer that the solve returns Code, and returns it.
+  int32_t Told(int32_t Code);
+  // The 80-bit cuts, stopping with srCutLimit at MaxCuts or at Deadline; Cuts counts those made.
+  int32_t RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts);
+  void MakeRowsWhole(const TExactTask& Task, const TExactTask& Whole);
+  // After the cuts ended without a checked answer: the exact method, then branch and bound from Root.
+  int32_t Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
+                 const TIntegerBudget& Budget);
+  void ShowPoint(TExtArray Solution, long double Value);
+};
+
+// Runs the integer or the continuous solve, as Integer asks.
+int32_t RunSolve(TIntSimplex& Simplex, bool Integer);

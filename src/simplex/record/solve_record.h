@@ -1,0 +1,120 @@
+// The record of one solve, step by step: every tableau the method went through, each pivot with why it was
+// made, phase ends and Gomory cuts, for people who check the method's work by hand.
+//
+// TSolveRecorder (an observer) fills it while the solve runs; ReplayExactly then adds the exact fractions by
+// making the same pivots again in rational arithmetic from the task as typed. The step window, the HTML
+// report and lintabo-solve --trace only read it. No Qt here: the record is plain data.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solve_observer.h"
+
+enum class TStepKind : uint8_t {
+  Start,          // the task's own tableau with its slack columns, before any pivot
+  PhaseOneStart,  // the phase-one tableau with its artificial columns
+  Pivot,          // one pivot of the simplex method (Tableau: the tableau after it)
+  RuleSwitch,     // the value stalled, so the rule that picks the entering column changed
+  ArtificialOut,  // after phase one: an artificial variable left in the basis at zero driven out
+  RowDropped,     // after phase one: a redundant row dropped
+  PhaseEnd,       // the end of phase one or of phase two (Result: how it ended)
+  Cut,            // a Gomory cut appended (Tableau: the tableau with the cut row, before the re-solve)
+  Outcome,        // the solve's final result code and answer
+  PhaseTwoStart,  // after phase one: the task's tableau with its own criterion reduced against the basis
+  Rescue,         // integer mode: an exact stage ran after the cuts (Stage; Result: how it ended)
+  Refresh,        // the answer failed its check against the task as given: the rows of the same basis
+                  // computed afresh from the task (BasisFound: their basic columns), and the solve goes on
+};
+
+// A number of the record: as the 80-bit solve had it, and as the exact replay found it ("p/q" or "p" in
+// lowest terms; empty when the record was not replayed or the replay did not reach this step).
+struct TStepNumber {
+  long double Value = 0;
+  std::string Exact;
+};
+
+struct TStepTableau {
+  std::vector<std::string> ColumnNames;        // x1..xn, slack and cut columns s1.., artificial a1..
+  std::vector<std::string> RowBasis;           // the name of each row's basic column
+  std::vector<std::vector<TStepNumber>> Rows;  // each row's entries, one per column
+  std::vector<TStepNumber> B;                  // each row's right-hand side
+  std::vector<TStepNumber> Criterion;          // the criterion row (in phase one: the artificial sum's)
+  TStepNumber Value;                           // the criterion's value in the task's own sense
+};
+
+struct TStepRatio {
+  int32_t Row = -1;   // a row with a positive entry in the entering column
+  TStepNumber Ratio;  // its B over that entry
+};
+
+struct TSolveStep {
+  TStepKind Kind = TStepKind::Start;
+  int32_t Phase = 2;   // 1 or 2: the phase the step belongs to
+  int64_t Pivots = 0;  // pivots made before this step, phase one and earlier cuts included
+  int32_t Cuts = 0;    // cuts appended before this step
+
+  // Pivot, ArtificialOut: the pivot made.
+  TEnterRule Rule = TEnterRule::MostNegative;
+  int32_t EnteringColumn = -1;
+  int32_t LeavingRow = -1;
+  TStepNumber PivotElement;
+  std::vector<TStepRatio> Ratios;  // the minimum is the one of LeavingRow
+  // The exact replay would have chosen another entering column or leaving row here (a tie decided by
+  // rounding); the replay goes on with the 80-bit run's choice.
+  bool ExactDiffers = false;
+  int32_t ExactEnteringColumn = -1;
+  int32_t ExactLeavingRow = -1;
+
+  // RowDropped: the row dropped.
+  int32_t Row = -1;
+
+  // Cut: the source row and its basic variable, the fractional parts of its entries and of its B, the cut
+  // over the tableau's columns (Coefs . x >= B form) and in the task's own variables (TaskCoefs . x <= TaskB
+  // or >= as TaskSign says, with the relation codes of the solver), and the bound it moved.
+  int32_t SourceRow = -1;
+  int32_t SourceColumn = -1;
+  std::vector<TStepNumber> Fractions;
+  TStepNumber FractionB;
+  std::vector<TStepNumber> CutCoefs;
+  TStepNumber CutB;
+  std::vector<TStepNumber> TaskCoefs;
+  TStepNumber TaskB;
+  uint8_t TaskSign = 0;
+  TStepNumber BoundBefore;  // the criterion's value before the cut; after the re-solve it is the next
+                            // PhaseEnd's Tableau->Value
+
+  // Start, PhaseOneStart, Cut, Refresh: each row's basic column as the basis was found in the tableau (-1:
+  // none).
+  std::vector<int32_t> BasisFound;
+
+  // Rescue: the stage that ran.
+  TRescueStage Stage = TRescueStage::ExactGomory;
+
+  // PhaseEnd, Outcome, Rescue: the result code (srSolved, srNoBasis, ... of simplex.h).
+  int32_t Result = -1;
+  // Outcome: the answer shown, when there is one.
+  std::vector<TStepNumber> Solution;
+  TStepNumber Value;
+
+  // The tableau after the step, when kept: always for small runs; for large tableaux or long runs only the
+  // first and last steps keep it, so that the record never holds more than a few tableaux.
+  std::optional<TStepTableau> Tableau;
+};
+
+struct TSolveRecord {
+  int32_t TaskVariables = 0;
+  bool Maximize = true;
+  bool Integer = false;
+  bool Exact = false;      // ReplayExactly has filled the Exact texts
+  bool Shortened = false;  // some steps were kept without their tableau
+  // How the 80-bit solve scaled the task (powers of two; empty when it did not): row i times RowScale[i],
+  // variable j divided by ColumnScale[j]. The tableaux are shown in the task's own numbers all the same;
+  // only the entering column was chosen on the scaled criterion, and phase one's sum weighs each
+  // artificial variable by its row's factor.
+  std::vector<long double> RowScale;
+  std::vector<long double> ColumnScale;
+  std::vector<TSolveStep> Steps;
+};

@@ -1,0 +1,193 @@
+#include "StepWindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "DecimalSeparator.h"
+#include "ErrorReport.h"
+#include "StepTableau.h"
+
+namespace {
+
+// A tint of the palette's highlight over its base: it reads with the palette's text in light and dark
+// themes alike.
+QColor Tint(const QPalette& palette, qreal share) {
+  const QColor base = palette.color(QPalette::Base);
+  const QColor highlight = palette.color(QPalette::Highlight);
+  return QColor::fromRgbF(float(base.redF() * (1 - share) + highlight.redF() * share),
+                          float(base.greenF() * (1 - share) + highlight.greenF() * share),
+                          float(base.blueF() * (1 - share) + highlight.blueF() * share));
+}
+
+void PaintMark(QTableWidgetItem& item, TCellMark mark, const QPalette& palette) {
+  switch (mark) {
+    case TCellMark::None:
+      return;
+    case TCellMark::Pivot:
+      item.setBackground(palette.color(QPalette::Highlight));
+      item.setForeground(palette.color(QPalette::HighlightedText));
+      break;
+    case TCellMark::Entering:
+    case TCellMark::Leaving:
+      item.setBackground(Tint(palette, 0.3));
+      break;
+    case TCellMark::MinRatio:
+      item.setBackground(Tint(palette, 0.3));
+      item.setText(item.text() + QStringLiteral(" ◄"));
+      break;
+  }
+  QFont font = item.font();
+  font.setBold(mark != TCellMark::Entering && mark != TCellMark::Leaving);
+  item.setFont(font);
+}
+
+}  // namespace
+
+TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent)
+    : QDialog(parent),
+      dlgReport(TFileDialogKind::Save, QStringLiteral("HTML файлы|*.html"), QStringLiteral("html")),
+      FChooser(std::move(chooser)) {
+  setWindowTitle(QStringLiteral("Ход решения"));
+  setModal(false);
+  resize(900, 540);
+
+  lstSteps = new QListWidget;
+  lblSentence = new QLabel;
+  lblSentence->setWordWrap(true);
+  lblSentence->setTextFormat(Qt::PlainText);
+  lblSentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  tblTableau = new QTableWidget;
+  tblTableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tblTableau->setSelectionMode(QAbstractItemView::NoSelection);
+  chbExact = new QCheckBox(QStringLiteral("Точные дроби"));
+  chbExact->setToolTip(
+      QStringLiteral("Числа точными дробями; ≈ перед числом: точное значение не известно, "
+                     "показано значение расчёта"));
+  btnSave = new QPushButton(QStringLiteral("Сохранить отчёт..."));
+  btnPrint = new QPushButton(QStringLiteral("Печать..."));
+  lblMessage = new QLabel;
+  lblMessage->setTextFormat(Qt::PlainText);
+
+  auto* right = new QWidget;
+  auto* column = new QVBoxLayout(right);
+  column->addWidget(lblSentence);
+  column->addWidget(tblTableau, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(chbExact);
+  buttons->addStretch(1);
+  buttons->addWidget(btnSave);
+  buttons->addWidget(btnPrint);
+  column->addLayout(buttons);
+  column->addWidget(lblMessage);
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->addWidget(lstSteps);
+  splitter->addWidget(right);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({260, 640});
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(splitter);
+
+  connect(lstSteps, &QListWidget::currentRowChanged, this, [this] { RunGuarded([this] { ShowStep(); }); });
+  connect(chbExact, &QCheckBox::toggled, this, [this] { RunGuarded([this] { ShowStep(); }); });
+  connect(btnSave, &QPushButton::clicked, this, &TStepWindow::btnSaveClick);
+  connect(btnPrint, &QPushButton::clicked, this, &TStepWindow::btnPrintClick);
+}
+
+void TStepWindow::SetRecord(const TSolveRecord& record, const TReportTask& task) {
+  FRecord = &record;
+  FTask = &task;
+  const QSignalBlocker quiet(lstSteps);
+  lstSteps->clear();
+  for (std::size_t i = 0; i < record.Steps.size(); ++i) lstSteps->addItem(StepListLine(record, i));
+  lstSteps->setCurrentRow(record.Steps.empty() ? -1 : 0);
+  ShowStep();
+}
+
+void TStepWindow::SelectStep(int index) { lstSteps->setCurrentRow(index); }
+
+TNumberStyle TStepWindow::Style() const {
+  return {chbExact->isChecked() ? TNumberView::Exact : TNumberView::Window, DecimalSeparator()};
+}
+
+void TStepWindow::ShowStep() {
+  tblTableau->clear();
+  tblTableau->setRowCount(0);
+  tblTableau->setColumnCount(0);
+  const int index = lstSteps->currentRow();
+  if (!FRecord || index < 0 || std::size_t(index) >= FRecord->Steps.size()) {
+    lblSentence->clear();
+    return;
+  }
+  const std::size_t step = std::size_t(index);
+  const TNumberStyle style = Style();
+  QString sentence = StepSentence(*FRecord, step, style);
+  const auto view = StepTableauView(*FRecord, step, style);
+  if (!view)
+    sentence += QStringLiteral(
+        "\nТаблица этого шага не сохранена: у большой задачи таблицы хранятся только "
+        "для первых и последних шагов.");
+  lblSentence->setText(sentence);
+  tblTableau->setVisible(bool(view));
+  if (!view) return;
+
+  tblTableau->setColumnCount(int(view->ColumnHeaders.size()));
+  tblTableau->setRowCount(int(view->RowHeaders.size()));
+  tblTableau->setHorizontalHeaderLabels(view->ColumnHeaders);
+  tblTableau->setVerticalHeaderLabels(view->RowHeaders);
+  const QPalette palette = tblTableau->palette();
+  for (std::size_t i = 0; i < view->Cells.size(); ++i)
+    for (std::size_t j = 0; j < view->Cells[i].size(); ++j) {
+      auto* item = new QTableWidgetItem(view->Cells[i][j].Text);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      PaintMark(*item, view->Cells[i][j].Mark, palette);
+      tblTableau->setItem(int(i), int(j), item);
+    }
+  tblTableau->resizeColumnsToContents();
+}
+
+QString TStepWindow::ReportHtml() const {
+  if (!FRecord) return QString();
+  return StepReportHtml(*FRecord, *FTask, Style());
+}
+
+bool TStepWindow::SaveReport(const QString& fileName) {
+  QSaveFile file(fileName);
+  if (file.open(QIODevice::WriteOnly) && file.write(ReportHtml().toUtf8()) >= 0 && file.commit()) {
+    lblMessage->setText(QStringLiteral("Отчёт сохранён: ") + fileName);
+    return true;
+  }
+  lblMessage->setText(QStringLiteral("Не удалось сохранить отчёт: ") + file.errorString());
+  return false;
+}
+
+void TStepWindow::PrintReport(QPrinter& printer) const {
+  QTextDocument document;
+  document.setHtml(ReportHtml());
+  document.print(&printer);
+}
+
+void TStepWindow::btnSaveClick() {
+  RunGuarded([this] {
+    dlgReport.Title = QStringLiteral("Сохранить отчёт...");
+    if (dlgReport.Execute(this, FChooser())) SaveReport(dlgReport.FileName);
+  });
+}
+
+void TStepWindow::btnPrintClick() {
+  RunGuarded([this] {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) PrintReport(printer);
+  });
+}

@@ -1,0 +1,31 @@
+#include "SolveOutcome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SolutionText, ValuesInDisplayFormSeparatedBySemicolons) {
+  EXPECT_EQ(SolutionText({1.0L, 0.0L, 2.5L}, u','), QStringLiteral("(1; 0; 2,5)"));
+  EXPECT_EQ(SolutionText({-0.0L}, u','), QStringLiteral("(0)"));
+  EXPECT_EQ(SolutionText({}, u','), QStringLiteral("()"));
+}
+
+TEST(StatusTextFor, EveryResultCodeHasItsText) {
+  EXPECT_EQ(StatusTextFor(srSolved), QStringLiteral("Решение найдено."));
+  EXPECT_EQ(StatusTextFor(srNoBasis), QStringLiteral("Решения нет, или невозможно найти опорный базис."));
+  EXPECT_EQ(StatusTextFor(srUnbounded),
+            QStringLiteral("Решения нет в силу бесконечного улучшения критерия."));
+  EXPECT_EQ(StatusTextFor(srIterationLimit),
+            QStringLiteral("Решение не найдено: превышено допустимое число итераций."));
+  EXPECT_EQ(StatusTextFor(srCutLimit),
+            QStringLiteral("Целочисленное решение не найдено: превышено допустимое число отсечений."));
+  EXPECT_EQ(StatusTextFor(srPrecisionLost),
+            QStringLiteral("Решение не найдено: потеря точности вычислений."));
+  EXPECT_EQ(StatusTextFor(srNotProven),
+            QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана."));
+  EXPECT_EQ(StatusTextFor(srStopped), QStringLiteral("Решение прервано пользователем."));
+  EXPECT_FALSE(StatusTextFor(srContinue));
+  EXPECT_FALSE(StatusTextFor(-1));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The exact layer alone: decimals read into fractions, the exact task, its whole form, the exact check of a
+// whole point and the exact linear solve.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "exact_linear.h"
+#include "exact_task.h"
+
+namespace {
+
+mpq_class Ratio(const mpz_class& Numerator, const mpz_class& Denominator) {
+  mpq_class ratio(Numerator, Denominator);
+  ratio.canonicalize();
+  return ratio;
+}
+
+// max x1 + x2; x1 + x2 <= 4; x1 <= 3; x2 <= 3: the optimum 4 on the edge from (3; 1) to (1; 3).
+TExactTask EdgeOptimum() {
+  TExactTask task;
+  task.Criterion = {1, 1};
+  task.Rows = {{{1, 1}, rcLessEqual, 4}, {{1, 0}, rcLessEqual, 3}, {{0, 1}, rcLessEqual, 3}};
+  return task;
+}
+
+TEST(SolveExactLinear, EndsAtTheVertexOfAFeasibleStartingBasis) {
+  // Columns: x1, x2, then the slacks of the three rows. Either end of the edge, given as the basis, is
+  // already optimal: the solve stays there.
+  const std::vector<std::pair<std::vector<int>, std::vector<mpq_class>>> cases = {
+      {{0, 4, 1}, {3, 1}},  // x1 in row 1, the second row's slack, x2
+      {{0, 3, 1}, {1, 3}},
+  };
+  for (const auto& [basis, point] : cases) {
+    const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+    ASSERT_EQ(linear.End, TExactLinear::TEnd::Optimal);
+    EXPECT_EQ(linear.Columns[0][0], -4);
+    EXPECT_EQ(linear.Columns[0][1], point[0]);
+    EXPECT_EQ(linear.Columns[0][2], point[1]);
+  }
+}
+
+TEST(SolveExactLinear, AnyOtherStartFallsBackToThePhaseOne) {
+  const std::vector<std::vector<int>> bases = {
+      {},         // none
+      {0, 1},     // too short
+      {0, 0, 1},  // a column twice: singular
+      {0, 3, 4},  // x1 = 4 from the first row leaves the second row's slack at -1
+      {0, 1, 7},  // a column beyond the task's
+  };
+  for (const std::vector<int>& basis : bases) {
+    const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+    ASSERT_EQ(linear.End, TExactLinear::TEnd::Optimal);
+    EXPECT_EQ(linear.Columns[0][0], -4);
+  }
+  // The 80-bit solve's own basis is one the exact solve accepts as it is.
+  TSimplex simplex({1, 1}, true);
+  for (const TExactRow& row : EdgeOptimum().Rows)
+    simplex.AddConstrain({row.Coefs[0].get_d(), row.Coefs[1].get_d()}, row.Sign, row.B.get_d());
+  const std::vector<int> basis = LinearBasis(simplex);
+  ASSERT_EQ(basis.size(), 3u);
+  const TExactLinear linear = SolveExactLinear(EdgeOptimum(), TSolveDeadline{}, basis);
+  EXPECT_EQ(linear.Columns[0][0], -4);
+}
+
+TEST(ExactDecimal, TheShortestDecimalThatReadsBack) {
+  EXPECT_EQ(ExactDecimal(0.1L), mpq_class(1, 10));
+  EXPECT_EQ(ExactDecimal(228.1L), mpq_class(2281, 10));
+  EXPECT_EQ(ExactDecimal(-2.5e-3L), mpq_class(-1, 400));
+  EXPECT_EQ(ExactDecimal(1e25L), mpq_class(mpz_class("10000000000000000000000000")));
+  EXPECT_EQ(ExactDecimal(123456789012345678.0L), mpq_class(mpz_class("123456789012345678")));
+  EXPECT_EQ(ExactDecimal(0.123456789012345678L),
+            Ratio(mpz_class("123456789012345678"), mpz_class("1000000000000000000")));
+  EXPECT_EQ(ExactDecimal(-0.0L), 0);
+  EXPECT_EQ(DecimalPlaces({mpq_class(1, 10), mpq_class(3, 8), 7}), 3);
+  EXPECT_EQ(DecimalPlaces({2, -5}), 0);
+}
+
+TEST(CheckIntegerPoint, RefusesWhatTheTaskAsTypedDoesNotAllow) {
+  // max x1 + 2 x2; 0.1 x1 + 0.2 x2 <= 0.3; x1 - x2 = 0. In long double 0.1 + 0.2 > 0.3, exactly it is equal.
+  TSimplex simplex({1, 2}, true);
+  simplex.AddConstrain({0.1L, 0.2L}, rcLessEqual, 0.3L);
+  simplex.AddConstrain({1, -1}, rcEqual, 0);
+  const TExactTask task = *ExactTask(simplex);
+  const auto point = [](int64_t x1, const mpq_class& x2) {
+    return std::vector<mpq_class>{mpq_class(static_cast<long>(x1)), x2};
+  };
+  EXPECT_EQ(CheckIntegerPoint(task, point(1, 1)), 3);
+  EXPECT_EQ(CheckIntegerPoint(task, point(0, 0)), 0);
+  EXPECT_FALSE(CheckIntegerPoint(task, point(2, 2))) << "a row broken";
+  EXPECT_FALSE(CheckIntegerPoint(task, point(1, mpq_class(1, 2)))) << "not whole";
+  EXPECT_FALSE(CheckIntegerPoint(task, point(-1, -1))) << "negative";
+  EXPECT_FALSE(CheckIntegerPoint(task, {1})) << "too short";
+}
+
+TEST(ExactTask, RowsBeyondTheTaskVariablesHaveNoExactForm) {
+  TSimplex simplex({1}, true);
+  simplex.AddConstrain({1, 1}, rcLessEqual, 3);
+  EXPECT_FALSE(ExactTask(simplex));
+}
+
+TEST(WholeTask, EachRowByItsOwnPowerOfTen) {
+  TSimplex simplex({0.5L, 2}, true);
+  simplex.AddConstrain({1.25L, 1}, rcLessEqual, 3);
+  simplex.AddConstrain({2, 4}, rcEqual, 6);
+  const TExactTask whole = WholeTask(*ExactTask(simplex));
+  EXPECT_EQ(whole.Criterion, (std::vector<mpq_class>{5, 20}));
+  EXPECT_EQ(whole.Rows[0].Coefs, (std::vector<mpq_class>{125, 100}));
+  EXPECT_EQ(whole.Rows[0].B, 300);
+  EXPECT_EQ(whole.Rows[1].Coefs, (std::vector<mpq_class>{2, 4}));
+  EXPECT_EQ(whole.Rows[1].B, 6);
+}
+
+}  // namespace
