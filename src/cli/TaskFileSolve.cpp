@@ -141,8 +141,7 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
 namespace {
 
 // The solve of a task read, with Observer watching it.
-TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress,
-                           TSolveObserver* observer) {
+TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress, TSolveObserver* observer) {
   TIntSimplex& simplex = *task.Simplex;
   simplex.SetObserver(observer);
   // The time limit counts the solve, not the reading of the file.
