@@ -18,10 +18,11 @@
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
 #include "ErrorReport.h"
+#include "FileErrors.h"
 #include "GridCommands.h"
+#include "MenuKeys.h"
 #include "ModelCells.h"
 #include "ModelFile.h"
-#include "MenuKeys.h"
 #include "NumberText.h"
 #include "OuterSize.h"
 #include "ReadFile.h"
@@ -86,7 +87,8 @@ QLineEdit* AddReadOnlyEdit(QWidget* panel, int left, int top) {
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent),
-      dlgOpen(TFileDialogKind::Open, QStringLiteral("Lintabo файлы|*.ltb|Все файлы|*.*"), QStringLiteral("ltb")),
+      dlgOpen(TFileDialogKind::Open, QStringLiteral("Lintabo файлы|*.ltb|Все файлы|*.*"),
+              QStringLiteral("ltb")),
       dlgSave(TFileDialogKind::Save, QStringLiteral("Lintabo файлы|*.ltb"), QStringLiteral("ltb")),
       dlgImport(TFileDialogKind::Open, QStringLiteral("LP и MPS файлы|*.lp *.mps|Все файлы|*.*"),
                 QStringLiteral("lp")),
@@ -206,14 +208,15 @@ void TfrmMain::FormCreate() {
       InitGrid();
     });
     FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
-    ReadWindowSettings(*FIniFile,
-                       {.Top = [this](int32_t top) { move(x(), top); },
-                        .Left = [this](int32_t left) { move(left, y()); },
-                        .InitMax = [this](bool maximized) { setWindowState(maximized ? Qt::WindowMaximized
-                                                                                     : Qt::WindowNoState); },
-                        .VarCount = [this](int32_t count) { sedVars->SetValue(count); },
-                        .LimitsCount = [this](int32_t count) { sedLimits->SetValue(count); },
-                        .Integer = [this](bool integer) { chbInteger->setChecked(integer); }});
+    ReadWindowSettings(*FIniFile, {.Top = [this](int32_t top) { move(x(), top); },
+                                   .Left = [this](int32_t left) { move(left, y()); },
+                                   .InitMax =
+                                       [this](bool maximized) {
+                                         setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+                                       },
+                                   .VarCount = [this](int32_t count) { sedVars->SetValue(count); },
+                                   .LimitsCount = [this](int32_t count) { sedLimits->SetValue(count); },
+                                   .Integer = [this](bool integer) { chbInteger->setChecked(integer); }});
   });
 }
 
@@ -334,8 +337,8 @@ void TfrmMain::ReadTaskFile() {
     InitGrid();
     ReadTaskRows(reader, sgData->ColCount(), sgData->RowCount(),
                  [this](int column, int row, const QString& text) { sgData->SetCell(column, row, text); });
-  } catch (const std::exception& error) {
-    status->SetText(QStringLiteral("Не удалось открыть файл: ") + OpenErrorText(error));
+  } catch (...) {
+    status->SetText(QStringLiteral("Не удалось открыть файл: ") + OpenErrorText(CaughtFileError()));
   }
 }
 
@@ -375,10 +378,12 @@ void TfrmMain::SaveTask() {
   try {
     const int n = sgData->ColCount() - 3;
     const int m = sgData->RowCount() - 2;
-    taskfile::SaveTaskFile(FilePath(dlgSave.FileName), n, m,
-                           [this](int column, int row) { return sgData->Cell(column, row).toStdU16String(); });
-  } catch (const std::exception& error) {
-    status->SetText(QStringLiteral("Не удалось сохранить файл: ") + QString::fromUtf8(error.what()));
+    taskfile::SaveTaskFile(FilePath(dlgSave.FileName), n, m, [this](int column, int row) {
+      return sgData->Cell(column, row).toStdU16String();
+    });
+  } catch (...) {
+    status->SetText(QStringLiteral("Не удалось сохранить файл: ") +
+                    QString::fromUtf8(CaughtFileError().what()));
   }
 }
 
@@ -403,8 +408,9 @@ void TfrmMain::N12Click() {
             sgData->SetCell(column, row, ModelCellText(task, column, row, separator));
       });
       chbInteger->setChecked(task.Integer);
-    } catch (const std::exception& error) {
-      status->SetText(QStringLiteral("Не удалось импортировать файл: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+      status->SetText(QStringLiteral("Не удалось импортировать файл: ") +
+                      QString::fromUtf8(CaughtFileError().what()));
     }
   });
 }
@@ -425,8 +431,9 @@ void TfrmMain::N13Click() {
     try {
       const std::filesystem::path path = FilePath(dlgExport.FileName);
       formats::WriteModelFile(path, ModelOfTask(*read.Simplex, chbInteger->isChecked()), ModelFormat(path));
-    } catch (const std::exception& error) {
-      status->SetText(QStringLiteral("Не удалось экспортировать файл: ") + QString::fromUtf8(error.what()));
+    } catch (...) {
+      status->SetText(QStringLiteral("Не удалось экспортировать файл: ") +
+                      QString::fromUtf8(CaughtFileError().what()));
     }
   });
 }

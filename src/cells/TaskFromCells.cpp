@@ -1,6 +1,6 @@
 #include "TaskFromCells.h"
 
-#include <exception>
+#include <new>
 #include <optional>
 
 #include "NumberText.h"
@@ -60,7 +60,8 @@ TReadTaskResult ReadTaskFromCells(const TCellText& cell, int n, int m, QChar sep
     result.Simplex.reset();
     result.Error = bad.Message;
     result.BadCell = bad.Cell;
-  } catch (const std::exception& error) {
+  } catch (const std::bad_alloc& error) {
+    // A task too large for the memory left; any other error is a fault of the program and goes on.
     result.Simplex.reset();
     result.Error = QString::fromLocal8Bit(error.what());
   }

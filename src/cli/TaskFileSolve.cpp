@@ -2,11 +2,13 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "FileErrors.h"
 #include "ModelCells.h"
 #include "ReadFile.h"
 #include "SolveOutcome.h"
@@ -86,21 +88,18 @@ TTaskCells ReadTaskCells(const std::filesystem::path& path) {
   return cells;
 }
 
-// An LP or MPS task as the grid would hold it after the rewriting.
-TTaskCells ModelTaskCells(const formats::TStandardTask& task, QChar separator) {
-  TTaskCells cells(int(task.ColumnCount), int(task.Rows.size()));
-  for (int row = 1; row < cells.GridRows(); ++row)
-    for (int column = 1; column < cells.GridColumns(); ++column)
-      cells.SetText(column, row, ModelCellText(task, column, row, separator));
-  return cells;
-}
-
 TFileOutcome ErrorOutcome(TOutcomeKind kind, QString status, QString error) {
   TFileOutcome outcome;
   outcome.Kind = kind;
   outcome.Status = std::move(status);
   outcome.Error = std::move(error);
   return outcome;
+}
+
+// A floating-point fault of the solve, or memory running out during it.
+TFileOutcome FaultOutcome(const std::exception& error) {
+  const QString message = QString::fromUtf8(error.what());
+  return ErrorOutcome(TOutcomeKind::Fault, message, message);
 }
 
 QString FileErrorStatus(const QString& message) {
@@ -113,6 +112,7 @@ struct TReadTask {
 };
 
 // Reads the task; the texts are dropped before the solve so that they never share memory with its tableaux.
+// An LP or MPS task goes to the solver from its numbers, as the grid would hold them.
 std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path, formats::TFileFormat format,
                                                QChar separator) {
   TReadTask task;
@@ -122,10 +122,11 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
       cells.emplace(ReadTaskCells(path));
     } else {
       task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format), path.string());
-      cells.emplace(ModelTaskCells(*task.Rewritten, separator));
+      task.Simplex = ModelSimplex(*task.Rewritten);
+      return task;
     }
-  } catch (const std::exception& error) {
-    const QString message = OpenErrorText(error);
+  } catch (...) {
+    const QString message = OpenErrorText(CaughtFileError());
     return ErrorOutcome(TOutcomeKind::FileError, FileErrorStatus(message), message);
   }
   TReadTaskResult read = ReadTaskFromCells([&cells](int column, int row) { return cells->Text(column, row); },
@@ -170,9 +171,10 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
     } else {
       outcome.Kind = TOutcomeKind::NoSolution;
     }
-  } catch (const std::exception& error) {
-    const QString message = QString::fromUtf8(error.what());
-    return ErrorOutcome(TOutcomeKind::Fault, message, message);
+  } catch (const EMathError& error) {
+    return FaultOutcome(error);
+  } catch (const std::bad_alloc& error) {
+    return FaultOutcome(error);
   }
   return outcome;
 }
@@ -213,13 +215,13 @@ std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats
     } else {
       model = formats::ReadModelFile(path, format);
     }
-  } catch (const std::exception& error) {
-    return FileErrorStatus(QString::fromUtf8(error.what()));
+  } catch (...) {
+    return FileErrorStatus(QString::fromUtf8(CaughtFileError().what()));
   }
   try {
     formats::WriteModelFile(output, model, outputFormat);
-  } catch (const std::exception& error) {
-    return QStringLiteral("Не удалось сохранить файл: ") + QString::fromUtf8(error.what());
+  } catch (...) {
+    return QStringLiteral("Не удалось сохранить файл: ") + QString::fromUtf8(CaughtFileError().what());
   }
   return std::nullopt;
 }

@@ -20,7 +20,7 @@ enum class TOutcomeKind {
   Stopped,     // the solve was stopped, by Ctrl+C or by the time limit
   FileError,   // the file could not be opened or read
   CellError,   // a cell of the task is bad
-  Fault,       // the solve itself raised an error, such as a floating-point fault
+  Fault,       // the solve raised a floating-point fault or ran out of memory, or the program failed itself
 };
 
 struct TFileOutcome {
@@ -36,7 +36,7 @@ struct TFileOutcome {
 };
 
 // An LP or MPS file is rewritten into the task the solver knows (its integer marks switch the integer mode
-// on) and goes the same way from the grid's texts on; the answer comes back in the file's own variables.
+// on), which is solved as the grid would hold it; the answer comes back in the file's own variables.
 // Progress, when given, watches the solve and may stop it. Trace, when given, gets the record of the
 // solve step by step, its exact fractions filled in when exact is set.
 TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,

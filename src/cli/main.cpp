@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "CommandLine.h"
 #include "ControlEscapes.h"
 #include "DecimalSeparator.h"
+#include "InternalError.h"
 #include "JsonReport.h"
 #include "TaskFileSolve.h"
 #include "TextReport.h"
@@ -80,8 +82,12 @@ int main(int argc, char* argv[]) {
   const QChar separator = DecimalSeparator();
   if (options.ExportFormat) {
     const std::string& file = options.Files.front();
-    const auto failure = ExportTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)),
-                                        options.Integer, separator, options.Output, *options.ExportFormat);
+    std::optional<QString> failure;
+    if (const auto internal = InternalErrorOf([&] {
+          failure = ExportTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)),
+                                   options.Integer, separator, options.Output, *options.ExportFormat);
+        }))
+      failure = internal;
     if (!failure) return EXIT_SUCCESS;
     Print(*failure + u'\n');
     return ExitStatusFor(TOutcomeKind::FileError);
@@ -95,9 +101,14 @@ int main(int argc, char* argv[]) {
       progress.SetTimeLimit(std::chrono::duration_cast<TSolveProgress::TClock::duration>(limit));
     }
     TSolveRecord trace;
-    const TFileOutcome outcome =
-        SolveTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer, separator,
-                      &progress, options.Trace ? &trace : nullptr, options.Exact);
+    TFileOutcome outcome;
+    if (const auto internal = InternalErrorOf([&] {
+          outcome = SolveTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer,
+                                  separator, &progress, options.Trace ? &trace : nullptr, options.Exact);
+        })) {
+      outcome.Kind = TOutcomeKind::Fault;
+      outcome.Status = outcome.Error = *internal;
+    }
     // Invalid UTF-8 in a name shows as U+FFFD; the file itself is opened by its bytes.
     const QString shownName = QString::fromUtf8(file);
     for (const TSolveStep& step : trace.Steps) Print(TraceStepJson(trace, step, options.Exact) + "\n");

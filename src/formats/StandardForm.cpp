@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FileNumber.h"
-
 namespace formats {
 
 namespace {
@@ -42,6 +40,7 @@ class TRewriter {
       FTask.Constant += term.Coef * map.Offset;
     }
     CheckFinite(FTask.Constant, FFile, 0);
+    for (const long double coef : FTask.Criterion) CheckFinite(coef, FFile, 0);
     for (const TLpRow& row : FModel.Rows) AddModelRow(row);
     for (const TBoundRow& bound : FBoundRows) {
       TStandardRow row{std::vector<long double>(FTask.ColumnCount, 0), "<=", bound.Limit};
@@ -139,20 +138,6 @@ class TRewriter {
 
 TStandardTask ToStandardForm(const TLpModel& model, const std::string& file) {
   return TRewriter(model, file).Run();
-}
-
-std::string GridCellText(const TStandardTask& task, int column, int row) {
-  const int n = int(task.ColumnCount);
-  if (row < 1 || row > int(task.Rows.size()) + 1 || column < 1 || column > n + 2) return {};
-  if (row == 1) {
-    if (column == n + 1) return "--->";
-    if (column == n + 2) return task.Maximize ? "max" : "min";
-    return FileNumberText(task.Criterion[column - 1]);
-  }
-  const TStandardRow& limit = task.Rows[row - 2];
-  if (column == n + 1) return std::string(limit.Relation);
-  if (column == n + 2) return FileNumberText(limit.B);
-  return FileNumberText(limit.Coefs[column - 1]);
 }
 
 std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns) {

@@ -44,12 +44,9 @@ struct TStandardTask {
 };
 
 // Throws TFormatError naming `file` and the line for what the solver cannot take: more than 999 columns or
-// rows after the rewriting, or integer marks on some variables but not all.
+// rows after the rewriting, integer marks on some variables but not all, or a number that overflows. Every
+// number of the task made is finite.
 TStandardTask ToStandardForm(const TLpModel& model, const std::string& file);
-
-// The text of data cell (column, row) of the task grid that holds the task (columns 1..n+2, rows 1..m+1),
-// numbers with a point as the decimal separator (the grid's own separator goes in its place).
-std::string GridCellText(const TStandardTask& task, int column, int row);
 
 // The file's variables from the solver's columns, and the file's criterion value from the solver's.
 std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -134,6 +136,22 @@ TEST(ReadTaskFromCells, UsesTheSeparatorItIsGiven) {
   grid.Set(4, 2, "4.0");
   EXPECT_TRUE(grid.Read(u'.').Simplex);
   EXPECT_FALSE(grid.Read(u',').Simplex);
+}
+
+// Memory running out is the task's size, said in the status line; any other error is a fault of the
+// program and is not taken for a bad task.
+TEST(ReadTaskFromCells, ReportsOnlyMemoryRunningOut) {
+  const auto failing = [](auto error) {
+    return [error](int column, int row) -> QString {
+      if (column == 1 && row == 1) throw error;
+      return column == 4 && row == 1 ? QStringLiteral("max") : QStringLiteral("1");
+    };
+  };
+  const TReadTaskResult outOfMemory = ReadTaskFromCells(failing(std::bad_alloc()), 2, 1, u',');
+  EXPECT_FALSE(outOfMemory.Simplex);
+  EXPECT_EQ(outOfMemory.Error, QString::fromLocal8Bit(std::bad_alloc().what()));
+  EXPECT_THROW(ReadTaskFromCells(failing(std::out_of_range("vector::_M_range_check")), 2, 1, u','),
+               std::out_of_range);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LpModel.h"
+#include "ModelCorpus.h"
 
 struct TModelAnswer {
   int Code = -1;               // the solver's result code; -1 when the text was refused
@@ -22,14 +23,6 @@ TModelAnswer SolveModel(const formats::TLpModel& model, const std::string& file 
 TModelAnswer SolveLp(std::string_view text);
 TModelAnswer SolveMps(std::string_view text);
 
-// A file that solves to a known optimum.
-struct TSolvedCase {
-  const char* Name;
-  const char* Text;
-  long double Value;
-  std::vector<long double> X;  // empty when the optimum point is not unique
-};
-
 // A file that is refused with a message.
 struct TBrokenCase {
   const char* Name;
@@ -37,7 +30,6 @@ struct TBrokenCase {
   const char* Message;
 };
 
-inline void PrintTo(const TSolvedCase& c, std::ostream* os) { *os << c.Name; }
 inline void PrintTo(const TBrokenCase& c, std::ostream* os) { *os << c.Name; }
 
 void ExpectSolved(const TModelAnswer& answer, const TSolvedCase& expected);

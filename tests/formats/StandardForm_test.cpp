@@ -1,5 +1,4 @@
-// The rewriting into the solver's task: the grid's texts, and the limits of the grid named where they are
-// passed.
+// The rewriting into the solver's task, and the limits of the grid named where they are passed.
 
 #include "StandardForm.h"
 
@@ -22,7 +21,7 @@ std::string ManyVariables(int count, const std::string& bound) {
   return text + "End\n";
 }
 
-TEST(StandardForm, GridTextsHoldTheRewrittenTask) {
+TEST(StandardForm, ShiftsSplitsAndDoublesAsTheRewritingSays) {
   const formats::TLpModel model = formats::ReadLp(
       "Maximize\n obj: 2 x - y + 1.5\nSubject To\n r: -2 <= x + y <= 4.25\nBounds\n x >= -1\n y free\nEnd\n",
       "t.lp");
@@ -30,15 +29,14 @@ TEST(StandardForm, GridTextsHoldTheRewrittenTask) {
   // Columns: x' (x = -1 + x'), y+ and y-; rows: r as >= and <=.
   ASSERT_EQ(task.ColumnCount, 3u);
   ASSERT_EQ(task.Rows.size(), 2u);
-  const auto row = [&](int r) {
-    std::vector<std::string> texts;
-    for (int c = 1; c <= 5; ++c) texts.push_back(formats::GridCellText(task, c, r));
-    return texts;
-  };
-  EXPECT_EQ(row(1), (std::vector<std::string>{"2", "-1", "1", "--->", "max"}));
-  EXPECT_EQ(row(2), (std::vector<std::string>{"1", "1", "-1", ">=", "-1"}));
-  EXPECT_EQ(row(3), (std::vector<std::string>{"1", "1", "-1", "<=", "5.25"}));
-  EXPECT_EQ(formats::GridCellText(task, 6, 1), "");
+  EXPECT_TRUE(task.Maximize);
+  EXPECT_EQ(task.Criterion, (std::vector<long double>{2, -1, 1}));
+  EXPECT_EQ(task.Rows[0].Coefs, (std::vector<long double>{1, 1, -1}));
+  EXPECT_EQ(task.Rows[0].Relation, ">=");
+  EXPECT_EQ(task.Rows[0].B, -1);
+  EXPECT_EQ(task.Rows[1].Coefs, (std::vector<long double>{1, 1, -1}));
+  EXPECT_EQ(task.Rows[1].Relation, "<=");
+  EXPECT_EQ(task.Rows[1].B, 5.25);
   EXPECT_EQ(formats::FileValue(task, 10), 10 - 2 + 1.5L);
   EXPECT_EQ(formats::FileSolution(task, {3, 1, 4}), (std::vector<long double>{2, -3}));
 }
