@@ -61,7 +61,7 @@ TEST(SolveRecord, StepExampleTableauByTableau) {
       {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
   const TSolveRecord record = Recorded(task);
   ASSERT_EQ(Kinds(record), (std::vector<K>{K::Start, K::Pivot, K::Pivot, K::PhaseEnd, K::Outcome}));
-  EXPECT_TRUE(record.Exact);
+  EXPECT_EQ(record.Replay, TReplayEnd::Complete);
   EXPECT_FALSE(record.Shortened);
 
   const TStepTableau& start = *record.Steps[0].Tableau;
@@ -259,7 +259,7 @@ TEST(SolveRecord, TieDecidedByRoundingIsMarked) {
 // Every number the replay reached agrees with the 80-bit run's, in tasks with phase one, with cuts, and
 // in a task the solve scales, whose record still shows the task's own numbers.
 void ExpectReplayAgrees(const TSolveRecord& Record) {
-  ASSERT_TRUE(Record.Exact);
+  ASSERT_EQ(Record.Replay, TReplayEnd::Complete);
   const auto agrees = [](const TStepNumber& Number) {
     if (Number.Exact.empty()) return false;
     const long double exact = ToExtended(mpq_class(Number.Exact));
