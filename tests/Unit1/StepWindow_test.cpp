@@ -71,7 +71,7 @@ TEST_F(StepWindowTest, TheSolveCommandLeavesItsRecord) {
   ASSERT_EQ(window->edtOptimal->text(), QStringLiteral("40"));
   ASSERT_TRUE(window->N14->isEnabled());
   const TSolveRecord& record = *window->SolveRecord();
-  EXPECT_TRUE(record.Exact);
+  EXPECT_EQ(record.Replay, TReplayEnd::Complete);
   ASSERT_FALSE(record.Steps.empty());
   EXPECT_EQ(record.Steps.back().Kind, TStepKind::Outcome);
 

@@ -251,7 +251,7 @@ TEST(StepReportHtml, EveryStepWithItsTableauAndTheAnswer) {
 
 TEST(StepReportHtml, TextIsEscapedAndMissingPartsAreSaid) {
   TSolveRecord record = GomoryRecord();
-  record.Exact = false;
+  record.Replay = TReplayEnd::NotReplayed;
   record.Shortened = true;
   record.Steps[2].Tableau.reset();
   record.Steps.pop_back();  // no outcome
