@@ -312,7 +312,7 @@ void TSolveRecorder::Outcome(const TSolveEventOut& Out) {
   TSolveStep& step = Add(StepOf(TStepKind::Outcome, Out));
   step.Result = Out.Code;
   step.NotProven = Out.NotProven;
-  if (Out.Code != srSolved && Out.Code != srNotProven) return;
+  if (!HasAnswer(Out.Code)) return;
   step.Solution = Numbers(Out.Tableau->GetSolution());
   step.Value.Value = Out.Tableau->GetCriterionValue();
 }

@@ -57,10 +57,14 @@ TSolveRecord Recorded(TSolver& Task, bool Integer = false, int64_t Budget = kRep
 
 using K = TStepKind;
 
-TEST(SolveRecord, StepExampleTableauByTableau) {
-  // max 3 x1 + 5 x2; x1 <= 4; 2 x2 <= 12; 3 x1 + 2 x2 <= 18
-  TIntSimplex task = MakeTask<TIntSimplex>(
+// max 3 x1 + 5 x2; x1 <= 4; 2 x2 <= 12; 3 x1 + 2 x2 <= 18: two pivots to the optimum 36.
+TIntSimplex StepExample() {
+  return MakeTask<TIntSimplex>(
       {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
+}
+
+TEST(SolveRecord, StepExampleTableauByTableau) {
+  TIntSimplex task = StepExample();
   const TSolveRecord record = Recorded(task);
   ASSERT_EQ(Kinds(record), (std::vector<K>{K::Start, K::Pivot, K::Pivot, K::PhaseEnd, K::Outcome}));
   EXPECT_EQ(record.Replay, TReplayEnd::Complete);
@@ -347,8 +351,7 @@ TEST(SolveRecord, RowsComputedAfreshAreAStep) {
 // The replay's bounds: cells updated by the pivots it made, and its deadline. It stops before the pivot
 // that would go beyond, leaving that pivot and everything after it without fractions.
 TEST(SolveRecord, ReplayStopsAtItsBudget) {
-  TIntSimplex task = MakeTask<TIntSimplex>(
-      {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
+  TIntSimplex task = StepExample();
   TIntSimplex late = task;
   const TSolveRecord lateRecord =
       Recorded(late, false, kReplayCells, TSolveDeadline::In(std::chrono::seconds(-1)));
@@ -370,8 +373,7 @@ TEST(SolveRecord, ReplayStopsAtItsBudget) {
 
 // A record the exact numbers cannot follow: its first pivot moved to a row whose entry is 0 in truth.
 TEST(SolveRecord, ReplayThatCannotFollowSaysWhere) {
-  TIntSimplex task = MakeTask<TIntSimplex>(
-      {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
+  TIntSimplex task = StepExample();
   const std::optional<TExactTask> exact = ExactTask(task);
   TSolveRecorder recorder;
   task.SetObserver(&recorder);
@@ -407,8 +409,7 @@ TEST(SolveRecorded, TheBudgetDecidesHowTheReplayEnds) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TIntSimplex task = MakeTask<TIntSimplex>(
-        {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
+    TIntSimplex task = StepExample();
     TRecordBudget budget;
     c.Set(budget);
     TSolveRecord record;
