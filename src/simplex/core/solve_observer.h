@@ -21,8 +21,9 @@ enum class TRescueStage : uint8_t {
 enum class TNotProven : uint8_t {
   Proven,        // not srNotProven
   Time,          // the search ran out of time, or was stopped
-  NodeFailed,    // a node of branch and bound failed in 80 bits (no finite value, no end in its step limit)
-  PointRefused,  // a point branch and bound found whole failed the exact check
+  NodeFailed,    // a node of branch and bound could not be judged in 80 bits (no finite value, no end within
+                 // its step limit, a value beyond 2^62)
+  PointRefused,  // a point found whole in 80 bits failed the exact check
 };
 
 // Why the entering column entered.
