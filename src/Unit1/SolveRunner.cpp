@@ -16,10 +16,7 @@
 #include "DecimalSeparator.h"
 #include "ScopeExit.h"
 #include "SolveOutcome.h"
-#include "exact_replay.h"
-#include "exact_task.h"
-#include "int_simplex.h"
-#include "solve_recorder.h"
+#include "recorded_solve.h"
 
 namespace {
 
@@ -29,11 +26,16 @@ constexpr int kQuietWaitMs = 40;
 // The progress line shows after this time and is brought up to date at this interval.
 constexpr std::chrono::milliseconds kProgressDelay(450);
 constexpr int kProgressIntervalMs = 250;
-// The most a solve's answer waits for the exact fractions of its record, and the largest task (its
+// The most a solve's answer waits for the exact fractions of its record (1 s), and the largest task (its
 // coefficients) read into fractions for them; no larger tableau is kept in the record either, which keeps
 // a large solve's record to its step lines.
-constexpr std::chrono::seconds kWindowReplayTime(1);
-constexpr size_t kWindowReplayCells = 250'000;
+TRecordBudget WindowRecordBudget() {
+  TRecordBudget budget;
+  budget.LargestKept = 250'000;
+  budget.LargestReplayed = budget.LargestKept;
+  budget.ReplayTime = std::chrono::seconds(1);
+  return budget;
+}
 
 // Input that would change the window or start a command; refused while a solve runs.
 bool IsInput(QEvent::Type type) {
@@ -88,30 +90,18 @@ void TSolveRunner::Stop() {
 
 int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Record) {
   TSolveProgress progress;
-  // The record is written along the way; the progress line and the stop go on through it.
-  TSolveRecorder recorder(&progress, TSolveRecorder::kKeptCells, kWindowReplayCells);
-  Simplex.SetObserver(&recorder);
   FProgress = &progress;
-  const TScopeExit detach([this, &Simplex] {
-    Simplex.SetObserver(nullptr);
-    FProgress = nullptr;
-  });
+  const TScopeExit detach([this] { FProgress = nullptr; });
 
   int32_t code = srStopped;
   std::exception_ptr error;
   const std::unique_ptr<QThread> worker(
-      QThread::create([&Simplex, Integer, &code, &error, &recorder, &progress, &Record] {
+      QThread::create([&Simplex, Integer, &code, &error, &progress, &Record] {
         try {
-          code = RunSolve(Simplex, Integer);
-          // The exact fractions of the steps, within a short time so that the answer is not held up by them:
-          // a long run keeps them for its first steps, and the stop ends the replay as it ends the solve. A
-          // task too large to be read into fractions in that time goes without.
-          Record = recorder.TakeRecord();
-          const size_t cells = Simplex.GetTaskRows().size() * size_t(Simplex.GetTaskVarCount());
-          if (cells <= kWindowReplayCells)
-            if (const std::optional<TExactTask> given = ExactTask(Simplex))
-              ReplayExactly(Record, *given, kReplayCells,
-                            TSolveDeadline::In(kWindowReplayTime).StoppedBy(&progress));
+          // The record is written along the way; the progress line and the stop go on through it. The exact
+          // fractions of the steps come within a short time so that the answer is not held up by them: a
+          // long run keeps them for its first steps, and the stop ends the replay as it ends the solve.
+          code = SolveRecorded(Simplex, Integer, WindowRecordBudget(), &progress, Record);
         } catch (...) {
           error = std::current_exception();
         }

@@ -1,6 +1,7 @@
 #include "TaskFileSolve.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -16,8 +17,7 @@
 #include "TaskFile.h"
 #include "TaskFileCells.h"
 #include "TaskFromCells.h"
-#include "exact_replay.h"
-#include "solve_recorder.h"
+#include "recorded_solve.h"
 
 namespace {
 
@@ -140,15 +140,15 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
 
 namespace {
 
-// The solve of a task read, with Observer watching it.
-TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress, TSolveObserver* observer) {
+// The solve of a task read, by solve (RunSolve with an observer, say).
+TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress,
+                           const std::function<int32_t(TIntSimplex&, bool)>& solve) {
   TIntSimplex& simplex = *task.Simplex;
-  simplex.SetObserver(observer);
   // The time limit counts the solve, not the reading of the file.
   if (progress != nullptr) progress->Start();
   TFileOutcome outcome;
   try {
-    const int32_t code = RunSolve(simplex, integer || (task.Rewritten && task.Rewritten->Integer));
+    const int32_t code = solve(simplex, integer || (task.Rewritten && task.Rewritten->Integer));
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
@@ -186,18 +186,19 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   auto read = ReadTask(path, format, separator);
   if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
   const TReadTask& task = std::get<TReadTask>(read);
-  if (trace == nullptr) return SolveReadTask(task, integer, progress, progress);
-  // Whatever way the solve ends, the steps it made are the trace.
-  TSolveRecorder recorder(progress);
-  TFileOutcome outcome = SolveReadTask(task, integer, progress, &recorder);
-  *trace = recorder.Record();
-  if (exact) {
-    // Ctrl+C and the time limit stop the replay as they stop the solve.
-    const TSolveDeadline deadline = TSolveDeadline::In(kReplayTime).StoppedBy(progress);
-    if (const std::optional<TExactTask> given = ExactTask(*task.Simplex))
-      ReplayExactly(*trace, *given, kReplayCells, deadline);
-  }
-  return outcome;
+  if (trace == nullptr)
+    return SolveReadTask(task, integer, progress, [progress](TIntSimplex& simplex, bool asInteger) {
+      simplex.SetObserver(progress);
+      return RunSolve(simplex, asInteger);
+    });
+  // Whatever way the solve ends, the steps it made are the trace; Ctrl+C and the time limit stop the
+  // replay as they stop the solve.
+  TRecordBudget budget;
+  budget.Replay = exact;
+  return SolveReadTask(task, integer, progress,
+                       [&budget, progress, trace](TIntSimplex& simplex, bool asInteger) {
+                         return SolveRecorded(simplex, asInteger, budget, progress, *trace);
+                       });
 }
 
 std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format,

@@ -52,6 +52,36 @@ const char* RuleName(TEnterRule Rule) {
   return "";
 }
 
+const char* ReplayEndName(TReplayEnd End) {
+  switch (End) {
+    case TReplayEnd::NotReplayed:
+      return "not_replayed";
+    case TReplayEnd::Complete:
+      return "complete";
+    case TReplayEnd::Budget:
+      return "budget";
+    case TReplayEnd::Deadline:
+      return "deadline";
+    case TReplayEnd::Diverged:
+      return "diverged";
+  }
+  return "";
+}
+
+const char* NotProvenName(TNotProven Cause) {
+  switch (Cause) {
+    case TNotProven::Proven:
+      return "unknown";
+    case TNotProven::Time:
+      return "time";
+    case TNotProven::NodeFailed:
+      return "node_failed";
+    case TNotProven::PointRefused:
+      return "point_refused";
+  }
+  return "";
+}
+
 class TJsonLine {
  public:
   explicit TJsonLine(bool Exact) : FExact(Exact) {}
@@ -110,6 +140,11 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
   switch (Step.Kind) {
     case TStepKind::Start:
       line.Field("variables", Record.TaskVariables).Field("maximize", Record.Maximize ? "true" : "false");
+      if (Exact) {
+        line.Field("exact_replay", Quoted(ReplayEndName(Record.Replay)));
+        if (Record.Replay != TReplayEnd::Complete && Record.Replay != TReplayEnd::NotReplayed)
+          line.Field("exact_replay_step", static_cast<int64_t>(Record.ReplayStop));
+      }
       break;
     case TStepKind::Pivot:
     case TStepKind::ArtificialOut: {
@@ -153,9 +188,11 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
       line.Field("stage",
                  Quoted(Step.Stage == TRescueStage::ExactGomory ? "exact_gomory" : "branch_and_bound"))
           .Field("result", Step.Result);
+      if (Step.Result == srNotProven) line.Field("not_proven", Quoted(NotProvenName(Step.NotProven)));
       break;
     case TStepKind::Outcome:
       line.Field("result", Step.Result);
+      if (Step.Result == srNotProven) line.Field("not_proven", Quoted(NotProvenName(Step.NotProven)));
       if (HasAnswer(Step.Result))
         line.Field("x", line.Numbers(Step.Solution)).Field("value", line.Number(Step.Value));
       break;

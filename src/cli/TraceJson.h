@@ -8,5 +8,7 @@
 // One step of Record as one JSON object, without a newline: "event" (its kind), "phase", "pivots",
 // "cuts", the kind's own fields and "tableau" when the record kept it. Numbers are JSON numbers as
 // --json prints them; with Exact, each number is a pair [number, "p/q"] (null where the replay did not
-// reach).
+// reach), and the start line says how the replay ended ("exact_replay", with "exact_replay_step", the
+// index from 0 of the step it stopped at, unless complete or not replayed). A rescue or outcome line with
+// result 7 says why the point is not proven ("not_proven").
 std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bool Exact);

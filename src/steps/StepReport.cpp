@@ -92,9 +92,8 @@ QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, cons
   for (const QString& row : task.Rows) html += Escaped(row) + QStringLiteral("<br>\n");
   html += QStringLiteral("x ≥ 0") + (record.Integer ? QStringLiteral(", x целые") : QString()) +
           QStringLiteral("</p>\n");
-  if (style.View == TNumberView::Exact && !record.Exact)
-    html += QStringLiteral(
-        "<p>Точные значения не известны: числа со знаком ≈ взяты из 80-битного расчёта.</p>\n");
+  if (style.View == TNumberView::Exact && record.Replay != TReplayEnd::Complete)
+    html += QStringLiteral("<p>") + Escaped(ReplayEndText(record)) + QStringLiteral("</p>\n");
   if (record.Shortened)
     html += QStringLiteral("<p>Задача большая: таблицы сохранены только для первых и последних шагов.</p>\n");
   html += QStringLiteral(

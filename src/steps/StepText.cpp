@@ -178,6 +178,7 @@ QString CutSentence(const TSolveRecord& record, std::size_t index, const TNumber
 QString OutcomeSentence(const TSolveStep& step, const TNumberStyle& style) {
   QString text =
       StatusTextFor(step.Result).value_or(QStringLiteral("Решение закончилось с кодом %1.").arg(step.Result));
+  if (step.Result == srNotProven) text += QStringLiteral(" Причина: %1.").arg(NotProvenText(step.NotProven));
   const QString answer = StepAnswerText(step, style);
   if (!answer.isEmpty()) text += u' ' + answer + u'.';
   return text;
@@ -214,7 +215,8 @@ QString RescueSentence(const TSolveStep& step) {
       result = QStringLiteral("доказано, что целочисленных решений нет");
       break;
     case srNotProven:
-      result = QStringLiteral("найдена целочисленная точка, но её оптимальность не доказана");
+      result = QStringLiteral("найдена целочисленная точка, но её оптимальность не доказана: %1")
+                   .arg(NotProvenText(step.NotProven));
       break;
     default:
       result = QStringLiteral("за отведённое время ответ не найден");
@@ -226,7 +228,62 @@ QString RescueSentence(const TSolveStep& step) {
       .arg(stage, result);
 }
 
+// The last outcome of the record, when it has one.
+const TSolveStep* OutcomeOf(const TSolveRecord& record) {
+  for (std::size_t i = record.Steps.size(); i-- > 0;)
+    if (record.Steps[i].Kind == TStepKind::Outcome) return &record.Steps[i];
+  return nullptr;
+}
+
 }  // namespace
+
+QString NotProvenText(TNotProven cause) {
+  switch (cause) {
+    case TNotProven::Time:
+      return QStringLiteral("не хватило отведённого времени");
+    case TNotProven::NodeFailed:
+      return QStringLiteral("в одной из ветвей 80-битный расчёт потерял точность");
+    case TNotProven::PointRefused:
+      return QStringLiteral("одна из найденных точек не прошла точную проверку");
+    case TNotProven::Proven:
+      break;
+  }
+  return QStringLiteral("причина не записана");
+}
+
+QString ReplayEndText(const TSolveRecord& record) {
+  const QString rest = QStringLiteral(" С этого шага числа со знаком ≈ взяты из 80-битного расчёта.");
+  const QString step = QString::number(record.ReplayStop + 1);
+  switch (record.Replay) {
+    case TReplayEnd::NotReplayed:
+      return QStringLiteral("Точные значения не известны: числа со знаком ≈ взяты из 80-битного расчёта.");
+    case TReplayEnd::Complete:
+      return QString();
+    case TReplayEnd::Budget:
+      return QStringLiteral("Точный пересчёт остановлен на шаге %1: задача для него слишком велика.")
+                 .arg(step) +
+             rest;
+    case TReplayEnd::Deadline:
+      return QStringLiteral("Точный пересчёт остановлен на шаге %1: истекло его время или решение прервано.")
+                 .arg(step) +
+             rest;
+    case TReplayEnd::Diverged:
+      return QStringLiteral(
+                 "Точный пересчёт разошёлся с 80-битным расчётом на шаге %1: в точных числах этот шаг "
+                 "не сделать.")
+                 .arg(step) +
+             rest;
+  }
+  return QString();
+}
+
+QString RecordNotes(const TSolveRecord& record) {
+  QStringList notes;
+  if (const QString replay = ReplayEndText(record); !replay.isEmpty()) notes << replay;
+  if (const TSolveStep* outcome = OutcomeOf(record); outcome && outcome->Result == srNotProven)
+    notes << QStringLiteral("Оптимальность не доказана: %1.").arg(NotProvenText(outcome->NotProven));
+  return notes.join(u'\n');
+}
 
 QString StepNumberText(const TStepNumber& number, const TNumberStyle& style) {
   if (style.View == TNumberView::Exact && !number.Exact.empty()) return QString::fromStdString(number.Exact);

@@ -34,5 +34,16 @@ QString StepListLine(const TSolveRecord& record, std::size_t index);
 // What happened at the step and why.
 QString StepSentence(const TSolveRecord& record, std::size_t index, const TNumberStyle& style);
 
+// Why an integer point's optimality was not proven, as a clause ("не хватило отведённого времени").
+QString NotProvenText(TNotProven cause);
+
+// How the exact replay of the record ended, and from which step the exact view falls back on the window's
+// numbers; empty when it was complete.
+QString ReplayEndText(const TSolveRecord& record);
+
+// What the exact view must say of the record as a whole: how its replay ended, and why its answer is not
+// proven optimal when it is not; one line each, empty when there is nothing to say.
+QString RecordNotes(const TSolveRecord& record);
+
 // "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one.
 QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style);

@@ -52,6 +52,9 @@ void PaintMark(QTableWidgetItem& item, TCellMark mark, const QPalette& palette) 
   item.setFont(font);
 }
 
+const QString kExactTip = QStringLiteral(
+    "Числа точными дробями; ≈ перед числом: точное значение не известно, показано значение расчёта");
+
 }  // namespace
 
 TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent)
@@ -71,9 +74,7 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   tblTableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tblTableau->setSelectionMode(QAbstractItemView::NoSelection);
   chbExact = new QCheckBox(QStringLiteral("Точные дроби"));
-  chbExact->setToolTip(
-      QStringLiteral("Числа точными дробями; ≈ перед числом: точное значение не известно, "
-                     "показано значение расчёта"));
+  chbExact->setToolTip(kExactTip);
   btnSave = new QPushButton(QStringLiteral("Сохранить отчёт..."));
   btnPrint = new QPushButton(QStringLiteral("Печать..."));
   lblMessage = new QLabel;
@@ -107,6 +108,8 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
 void TStepWindow::SetRecord(const TSolveRecord& record, const TReportTask& task) {
   FRecord = &record;
   FTask = &task;
+  const QString notes = RecordNotes(record);
+  chbExact->setToolTip(notes.isEmpty() ? kExactTip : kExactTip + u'\n' + notes);
   const QSignalBlocker quiet(lstSteps);
   lstSteps->clear();
   for (std::size_t i = 0; i < record.Steps.size(); ++i) lstSteps->addItem(StepListLine(record, i));

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "StepRecords.h"
+#include "StepText.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(StepWindowTest, TheSolveCommandLeavesItsRecord) {
   ASSERT_EQ(window->edtOptimal->text(), QStringLiteral("40"));
   ASSERT_TRUE(window->N14->isEnabled());
   const TSolveRecord& record = *window->SolveRecord();
-  EXPECT_TRUE(record.Exact);
+  EXPECT_EQ(record.Replay, TReplayEnd::Complete);
   ASSERT_FALSE(record.Steps.empty());
   EXPECT_EQ(record.Steps.back().Kind, TStepKind::Outcome);
 
@@ -127,6 +128,21 @@ TEST_F(StepWindowTest, TheExactSwitchTurnsNumbersIntoFractions) {
   EXPECT_EQ(item(steps, 0, 4).text(), QStringLiteral("9/4"));
   EXPECT_EQ(item(steps, 1, 2).text(), QStringLiteral("-5/4"));
   EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("(-5/9)")));
+}
+
+// The switch's tooltip says how the replay of the record shown ended; a complete one adds nothing.
+TEST_F(StepWindowTest, TheExactSwitchSaysHowTheReplayEnded) {
+  TStepWindow& steps = openSteps();
+  const QString tip = steps.chbExact->toolTip();
+  EXPECT_TRUE(tip.startsWith(QStringLiteral("Числа точными дробями"))) << tip.toStdString();
+  TSolveRecord stopped = GomoryRecord();
+  stopped.Replay = TReplayEnd::Deadline;
+  stopped.ReplayStop = 4;
+  window->SetSolveRecord(stopped);
+  EXPECT_EQ(steps.chbExact->toolTip(), tip + u'\n' + RecordNotes(stopped));
+  EXPECT_TRUE(steps.chbExact->toolTip().contains(QStringLiteral("на шаге 5")));
+  window->SetSolveRecord(GomoryRecord());
+  EXPECT_EQ(steps.chbExact->toolTip(), tip);
 }
 
 TEST_F(StepWindowTest, AStepWithoutTableauShowsItsSummary) {

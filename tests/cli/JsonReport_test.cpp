@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "TraceJson.h"
+
 namespace {
 
 struct TStringCase {
@@ -53,6 +55,27 @@ TEST(JsonNumber, ShortestFormForShortValuesAndNullWhenNotFinite) {
   EXPECT_EQ(JsonNumber(std::numeric_limits<long double>::infinity()), "null");
   EXPECT_EQ(JsonNumber(-std::numeric_limits<long double>::infinity()), "null");
   EXPECT_EQ(JsonNumber(std::numeric_limits<long double>::quiet_NaN()), "null");
+}
+
+// The trace says where an exact replay stopped (with --exact only) and why a point is not proven.
+TEST(TraceStepJson, ReplayEndAndUnprovenCause) {
+  TSolveRecord record;
+  record.TaskVariables = 1;
+  record.Replay = TReplayEnd::Diverged;
+  record.ReplayStop = 3;
+  TSolveStep start;
+  TSolveStep outcome;
+  outcome.Kind = TStepKind::Outcome;
+  outcome.Result = srNotProven;
+  outcome.NotProven = TNotProven::PointRefused;
+  EXPECT_NE(TraceStepJson(record, start, true).find(R"("exact_replay":"diverged","exact_replay_step":3)"),
+            std::string::npos);
+  EXPECT_EQ(TraceStepJson(record, start, false).find("exact_replay"), std::string::npos);
+  record.Replay = TReplayEnd::Complete;
+  EXPECT_EQ(TraceStepJson(record, start, true).find("exact_replay_step"), std::string::npos);
+  EXPECT_NE(TraceStepJson(record, outcome, false).find(R"("not_proven":"point_refused")"), std::string::npos);
+  outcome.Result = srSolved;
+  EXPECT_EQ(TraceStepJson(record, outcome, false).find("not_proven"), std::string::npos);
 }
 
 }  // namespace

@@ -24,13 +24,16 @@ QStringList Fractions(const QJsonValue& Pairs) {
 class Trace : public TaskFolderTest {};
 
 TEST_F(Trace, GomoryExampleInFractions) {
-  const TProgramRun run = RunSolver({QStringLiteral("--trace"), QStringLiteral("--exact"), QStringLiteral("--integer"),
-                                     ExampleFile(QStringLiteral("integer.ltb"))});
+  const TProgramRun run =
+      RunSolver({QStringLiteral("--trace"), QStringLiteral("--exact"), QStringLiteral("--integer"),
+                 ExampleFile(QStringLiteral("integer.ltb"))});
   EXPECT_EQ(run.ExitCode, 0);
   const std::vector<QJsonObject> lines = JsonLines(run.Out);
   const QStringList events = Events(lines);
   ASSERT_GE(events.size(), 3);
   EXPECT_EQ(events.front(), QStringLiteral("start"));
+  EXPECT_EQ(lines.front().value(u"exact_replay").toString(), QStringLiteral("complete"));
+  EXPECT_FALSE(lines.front().contains(u"exact_replay_step"));
   EXPECT_EQ(events.count(QStringLiteral("cut")), 3);
   EXPECT_EQ(events.at(events.size() - 2), QStringLiteral("outcome"));
   EXPECT_EQ(lines.back().value(u"code").toInt(), 0);
@@ -63,6 +66,7 @@ TEST_F(Trace, DecimalNumbersAndOneBlockPerFile) {
   const std::vector<QJsonObject> lines = JsonLines(run.Out);
   EXPECT_EQ(Events(lines), (QStringList{"start", "pivot", "pivot", "phase_end", "outcome", "file", "file"}));
   ASSERT_EQ(lines.size(), 7u);
+  EXPECT_FALSE(lines[0].contains(u"exact_replay")) << "only --exact replays";
   const QJsonObject second = lines[2];
   EXPECT_EQ(second.value(u"rule").toString(), QStringLiteral("most_negative"));
   EXPECT_EQ(second.value(u"column").toInt(), 0);

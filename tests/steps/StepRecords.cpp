@@ -39,7 +39,7 @@ TRecordBuilder::TRecordBuilder(int32_t variables, bool maximize, std::vector<std
       FCriterion(std::move(criterion)) {
   Record.TaskVariables = variables;
   Record.Maximize = maximize;
-  Record.Exact = true;
+  Record.Replay = TReplayEnd::Complete;
 }
 
 TSolveStep& TRecordBuilder::Add(TStepKind kind, int phase) {

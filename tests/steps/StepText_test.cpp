@@ -133,6 +133,67 @@ TEST(StepSentence, RescueStagesSayWhatRanAndHowItEnded) {
   }
 }
 
+// Why a whole point is not proven optimal: the stage's sentence, the outcome's and the record's notes say it.
+TEST(StepSentence, UnprovenPointSaysWhy) {
+  const struct {
+    TNotProven Cause;
+    const char16_t* Said;
+  } cases[] = {
+      {TNotProven::Time, u"не хватило отведённого времени"},
+      {TNotProven::NodeFailed, u"в одной из ветвей 80-битный расчёт потерял точность"},
+      {TNotProven::PointRefused, u"одна из найденных точек не прошла точную проверку"},
+  };
+  for (const auto& c : cases) {
+    const QString said = QString::fromUtf16(c.Said);
+    TSolveRecord record;
+    TSolveStep& stage = record.Steps.emplace_back();
+    stage.Kind = TStepKind::Rescue;
+    stage.Stage = TRescueStage::BranchAndBound;
+    stage.Result = srNotProven;
+    stage.NotProven = c.Cause;
+    TSolveStep& outcome = record.Steps.emplace_back();
+    outcome.Kind = TStepKind::Outcome;
+    outcome.Result = srNotProven;
+    outcome.NotProven = c.Cause;
+    outcome.Solution = {Number(2)};
+    outcome.Value = Number(3);
+    EXPECT_TRUE(StepSentence(record, 0, kExact).contains(QStringLiteral("не доказана: ") + said));
+    EXPECT_EQ(StepSentence(record, 1, kWindow),
+              QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана. Причина: ") +
+                  said + QStringLiteral(". x = (2), L(X) = 3."));
+    record.Replay = TReplayEnd::Complete;
+    EXPECT_EQ(RecordNotes(record), QStringLiteral("Оптимальность не доказана: ") + said + u'.');
+  }
+}
+
+// How the exact replay ended, from which step (counted from 1) the numbers are the 80-bit run's.
+TEST(ReplayEndText, SaysHowAndWhere) {
+  const struct {
+    TReplayEnd End;
+    const char16_t* Said;  // empty: nothing to say
+  } cases[] = {
+      {TReplayEnd::Complete, u""},
+      {TReplayEnd::NotReplayed, u"Точные значения не известны"},
+      {TReplayEnd::Budget, u"остановлен на шаге 3: задача для него слишком велика"},
+      {TReplayEnd::Deadline, u"остановлен на шаге 3: истекло его время"},
+      {TReplayEnd::Diverged, u"разошёлся с 80-битным расчётом на шаге 3"},
+  };
+  for (const auto& c : cases) {
+    TSolveRecord record = GomoryRecord();
+    record.Replay = c.End;
+    record.ReplayStop = 2;
+    const QString said = QString::fromUtf16(c.Said);
+    const QString text = ReplayEndText(record);
+    EXPECT_EQ(text.isEmpty(), said.isEmpty()) << text.toStdString();
+    EXPECT_TRUE(text.contains(said)) << text.toStdString();
+    EXPECT_EQ(RecordNotes(record), text);
+    const TReportTask task{"x1 → max", {"x1 <= 1"}};
+    if (said.isEmpty()) continue;
+    EXPECT_TRUE(StepReportHtml(record, task, kExact).contains(text.toHtmlEscaped()));
+    EXPECT_FALSE(StepReportHtml(record, task, kWindow).contains(text.toHtmlEscaped()));
+  }
+}
+
 TEST(StepSentence, ExactReplayChoosingOtherwiseIsMarked) {
   TSolveRecord record = GomoryRecord();
   TSolveStep& step = record.Steps[1];
@@ -251,7 +312,7 @@ TEST(StepReportHtml, EveryStepWithItsTableauAndTheAnswer) {
 
 TEST(StepReportHtml, TextIsEscapedAndMissingPartsAreSaid) {
   TSolveRecord record = GomoryRecord();
-  record.Exact = false;
+  record.Replay = TReplayEnd::NotReplayed;
   record.Shortened = true;
   record.Steps[2].Tableau.reset();
   record.Steps.pop_back();  // no outcome

@@ -17,6 +17,15 @@ enum class TRescueStage : uint8_t {
   BranchAndBound,  // branch and bound on the 80-bit tableau
 };
 
+// Why a whole point's optimality was not proven (srNotProven).
+enum class TNotProven : uint8_t {
+  Proven,        // not srNotProven
+  Time,          // the search ran out of time, or was stopped
+  NodeFailed,    // a node of branch and bound could not be judged in 80 bits (no finite value, no end within
+                 // its step limit, a value beyond 2^62)
+  PointRefused,  // a point found whole in 80 bits failed the exact check
+};
+
 // Why the entering column entered.
 enum class TEnterRule : uint8_t {
   MostNegative,  // the most negative entry of the criterion row
@@ -37,8 +46,8 @@ enum class TSolveEvent : uint8_t {
   RowDropped,    // after phase one: Row of the phase-one tableau is redundant and goes
   PhaseEnd,      // Code: how the phase ended (phase one: srSolved when a basis was found)
   PricedOut,     // phase two's criterion reduced against the basis that phase one found
-  Rescue,        // an exact integer stage (Stage) ended with Code
-  Outcome,       // the solve returns Code; the tableau's answer is the solve's
+  Rescue,        // an exact integer stage (Stage) ended with Code (and NotProven)
+  Outcome,       // the solve returns Code (and NotProven); the tableau's answer is the solve's
   Refreshed,  // the answer failed its check against the task: its basis's rows computed afresh from the task
 };
 
@@ -58,6 +67,7 @@ struct TSolveEventOut {
   TEnterRule Rule = TEnterRule::MostNegative;
   int32_t Code = -1;
   TRescueStage Stage = TRescueStage::ExactGomory;
+  TNotProven NotProven = TNotProven::Proven;  // Rescue, Outcome: why Code is srNotProven
 };
 
 struct TSolveEventIn {

@@ -2,31 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "exact_tableau.h"
 #include "simplex.h"
 
 namespace {
 
 using TRationals = std::vector<mpq_class>;
-
-// One Gauss-Jordan step on Rows and B (and the cost row with its value, when given).
-void PivotRows(std::vector<TRationals>& Rows, TRationals& B, int Row, int Column, TRationals* Cost,
-               mpq_class* Value) {
-  TRationals& pivotRow = Rows[Row];
-  const mpq_class pivot = pivotRow[Column];
-  for (mpq_class& a : pivotRow) a /= pivot;
-  B[Row] /= pivot;
-  const auto eliminate = [&pivotRow, Column, &B, Row](TRationals& row, mpq_class& b) {
-    const mpq_class factor = row[Column];
-    if (sgn(factor) == 0) return;
-    for (size_t j = 0; j < row.size(); ++j)
-      if (sgn(pivotRow[j]) != 0) row[j] -= factor * pivotRow[j];
-    b -= factor * B[Row];
-  };
-  for (size_t i = 0; i < Rows.size(); ++i)
-    if (static_cast<int>(i) != Row) eliminate(Rows[i], B[i]);
-  if (Cost != nullptr) eliminate(*Cost, *Value);
-}
 
 // The linear task in equalities, A x = b with x >= 0, on a dense row tableau; the primal simplex with
 // Dantzig's rule while the value improves, Bland's after a degenerate step, so it cannot cycle.
@@ -34,29 +17,27 @@ class TRowTableau {
  public:
   enum class TEnd { Optimal, Unbounded, OutOfTime };
 
-  // Basis must be a basis of Rows already: each of its columns a unit column of its own row.
-  TRowTableau(std::vector<TRationals> Rows, TRationals B, std::vector<int> Basis, TRationals Cost)
-      : FRows(std::move(Rows)), FB(std::move(B)), FBasis(std::move(Basis)), FCost(std::move(Cost)) {
-    PriceOut();
-  }
+  // Tableau's basis must be a basis of its rows already: each of its columns a unit column of its own row.
+  explicit TRowTableau(TExactTableau Tableau) : F(std::move(Tableau)) { F.PriceOut(); }
 
   TEnd Maximize(const TSolveDeadline& Deadline) {
     bool degenerate = false;
     for (;;) {
       if (Deadline.Passed()) return TEnd::OutOfTime;
       int entering = -1;
-      for (size_t j = 0; j < FCost.size(); ++j) {
-        if (sgn(FCost[j]) <= 0) continue;
-        if (entering < 0 || (!degenerate && FCost[j] > FCost[entering])) entering = static_cast<int>(j);
+      for (size_t j = 0; j < F.Width(); ++j) {
+        if (sgn(F.Criterion[j]) <= 0) continue;
+        if (entering < 0 || (!degenerate && F.Criterion[j] > F.Criterion[entering]))
+          entering = static_cast<int>(j);
       }
       if (entering < 0) return TEnd::Optimal;
       int leaving = -1;
       mpq_class best;
-      for (size_t i = 0; i < FRows.size(); ++i) {
-        const mpq_class& a = FRows[i][entering];
+      for (size_t i = 0; i < F.Rows.size(); ++i) {
+        const mpq_class& a = F.Rows[i][entering];
         if (sgn(a) <= 0) continue;
-        const mpq_class ratio = FB[i] / a;
-        const bool better = leaving < 0 || ratio < best || (ratio == best && FBasis[i] < FBasis[leaving]);
+        const mpq_class ratio = F.B[i] / a;
+        const bool better = leaving < 0 || ratio < best || (ratio == best && F.Basis[i] < F.Basis[leaving]);
         if (better) {
           leaving = static_cast<int>(i);
           best = ratio;
@@ -64,49 +45,49 @@ class TRowTableau {
       }
       if (leaving < 0) return TEnd::Unbounded;
       degenerate = sgn(best) == 0;
-      Pivot(leaving, entering);
+      F.Pivot(static_cast<size_t>(leaving), static_cast<size_t>(entering));
     }
   }
 
   // The reduced costs of a new criterion (maximised) against the current basis.
   void SetCost(TRationals Cost) {
-    FCost = std::move(Cost);
-    FValue = 0;
-    PriceOut();
+    F.Criterion = std::move(Cost);
+    F.Term = 0;
+    F.PriceOut();
   }
 
   // Drops the columns from Count on, and the rows whose basic column is among them after trying to pivot
   // it out on one of the first Count columns.
   void DropColumnsFrom(size_t Count) {
-    for (size_t i = 0; i < FRows.size();) {
-      if (FBasis[i] < static_cast<int>(Count)) {
+    for (size_t i = 0; i < F.Rows.size();) {
+      if (F.Basis[i] < static_cast<int>(Count)) {
         ++i;
         continue;
       }
       size_t column = 0;
-      while (column < Count && sgn(FRows[i][column]) == 0) ++column;
+      while (column < Count && sgn(F.Rows[i][column]) == 0) ++column;
       if (column < Count) {
-        Pivot(static_cast<int>(i), static_cast<int>(column));
+        F.Pivot(i, column);
         ++i;
       } else {
         // All zero in the task's columns: a combination of the other rows.
-        FRows.erase(FRows.begin() + static_cast<std::ptrdiff_t>(i));
-        FB.erase(FB.begin() + static_cast<std::ptrdiff_t>(i));
-        FBasis.erase(FBasis.begin() + static_cast<std::ptrdiff_t>(i));
+        F.Rows.erase(F.Rows.begin() + static_cast<std::ptrdiff_t>(i));
+        F.B.erase(F.B.begin() + static_cast<std::ptrdiff_t>(i));
+        F.Basis.erase(F.Basis.begin() + static_cast<std::ptrdiff_t>(i));
       }
     }
-    for (TRationals& row : FRows) row.resize(Count);
-    FCost.resize(Count);
+    for (TRationals& row : F.Rows) row.resize(Count);
+    F.Criterion.resize(Count);
   }
 
-  // FValue is the criterion's value at the basic solution, negated: cost x = -FValue + reduced terms.
-  const mpq_class& Value() const { return FValue; }
+  // The criterion's value at the basic solution, negated: cost x = -Value() + reduced terms.
+  const mpq_class& Value() const { return F.Term; }
 
   // The optimum in column form: each variable through the non-basic ones.
   TExactLinear ColumnForm() const {
-    const size_t variables = FCost.size();
+    const size_t variables = F.Width();
     std::vector<int> basicRow(variables, -1);
-    for (size_t i = 0; i < FBasis.size(); ++i) basicRow[FBasis[i]] = static_cast<int>(i);
+    for (size_t i = 0; i < F.Basis.size(); ++i) basicRow[F.Basis[i]] = static_cast<int>(i);
     TExactLinear linear;
     linear.End = TExactLinear::TEnd::Optimal;
     linear.Variables = variables;
@@ -114,41 +95,22 @@ class TRowTableau {
     for (size_t v = 0; v < variables; ++v)
       if (basicRow[v] < 0) linear.ColumnVariable.push_back(static_cast<int>(v));
     linear.Columns.assign(linear.ColumnVariable.size(), TRationals(variables + 1));
-    linear.Columns[0][0] = FValue;
+    linear.Columns[0][0] = F.Term;
     for (size_t j = 1; j < linear.ColumnVariable.size(); ++j) {
       const int t = linear.ColumnVariable[j];
       // -criterion grows by minus the reduced cost per unit of t.
-      linear.Columns[j][0] = -FCost[t];
+      linear.Columns[j][0] = -F.Criterion[t];
       linear.Columns[j][t + 1] = 1;
       for (size_t v = 0; v < variables; ++v)
-        if (basicRow[v] >= 0) linear.Columns[j][v + 1] = -FRows[basicRow[v]][t];
+        if (basicRow[v] >= 0) linear.Columns[j][v + 1] = -F.Rows[basicRow[v]][t];
     }
     for (size_t v = 0; v < variables; ++v)
-      if (basicRow[v] >= 0) linear.Columns[0][v + 1] = FB[basicRow[v]];
+      if (basicRow[v] >= 0) linear.Columns[0][v + 1] = F.B[basicRow[v]];
     return linear;
   }
 
  private:
-  void Pivot(int Row, int Column) {
-    PivotRows(FRows, FB, Row, Column, &FCost, &FValue);
-    FBasis[Row] = Column;
-  }
-
- private:
-  void PriceOut() {
-    for (size_t i = 0; i < FRows.size(); ++i) {
-      const mpq_class t = FCost[FBasis[i]];
-      if (sgn(t) == 0) continue;
-      for (size_t j = 0; j < FCost.size(); ++j) FCost[j] -= t * FRows[i][j];
-      FValue -= t * FB[i];
-    }
-  }
-
-  std::vector<TRationals> FRows;
-  TRationals FB;
-  std::vector<int> FBasis;
-  TRationals FCost;
-  mpq_class FValue = 0;
+  TExactTableau F;
 };
 
 struct TEqualities {
@@ -184,28 +146,37 @@ TRationals Cost(const TExactTask& Task, size_t Columns) {
   return cost;
 }
 
+// A tableau of the rows with a zero criterion and no basis yet.
+TExactTableau Unpriced(TEqualities Rows, size_t Columns) {
+  TExactTableau tableau;
+  tableau.Basis.assign(Rows.Rows.size(), -1);
+  tableau.Rows = std::move(Rows.Rows);
+  tableau.B = std::move(Rows.B);
+  tableau.Criterion.assign(Columns, 0);
+  return tableau;
+}
+
 // The rows refactored on Basis, when it is a basis whose basic solution meets them.
 std::optional<TRowTableau> FromBasis(TEqualities Rows, const std::vector<int>& Basis,
                                      const TSolveDeadline& Deadline) {
   const size_t columns = Rows.Rows.empty() ? 0 : Rows.Rows[0].size();
   if (Basis.size() != Rows.Rows.size()) return std::nullopt;
-  std::vector<int> basis(Rows.Rows.size(), -1);
+  TExactTableau tableau = Unpriced(std::move(Rows), columns);
   for (const int column : Basis) {
     if (column < 0 || static_cast<size_t>(column) >= columns) return std::nullopt;
     if (Deadline.Passed()) return std::nullopt;
     int row = -1;
-    for (size_t i = 0; i < Rows.Rows.size(); ++i) {
-      if (basis[i] >= 0 || sgn(Rows.Rows[i][column]) == 0) continue;
+    for (size_t i = 0; i < tableau.Rows.size(); ++i) {
+      if (tableau.Basis[i] >= 0 || sgn(tableau.Rows[i][column]) == 0) continue;
       // The row the column's entry is largest in keeps the numbers small.
-      if (row < 0 || abs(Rows.Rows[i][column]) > abs(Rows.Rows[row][column])) row = static_cast<int>(i);
+      if (row < 0 || abs(tableau.Rows[i][column]) > abs(tableau.Rows[row][column])) row = static_cast<int>(i);
     }
     if (row < 0) return std::nullopt;
-    PivotRows(Rows.Rows, Rows.B, row, column, nullptr, nullptr);
-    basis[row] = column;
+    tableau.Pivot(static_cast<size_t>(row), static_cast<size_t>(column));
   }
-  if (std::any_of(Rows.B.begin(), Rows.B.end(), [](const mpq_class& b) { return sgn(b) < 0; }))
+  if (std::any_of(tableau.B.begin(), tableau.B.end(), [](const mpq_class& b) { return sgn(b) < 0; }))
     return std::nullopt;
-  return TRowTableau(std::move(Rows.Rows), std::move(Rows.B), std::move(basis), TRationals(columns));
+  return TRowTableau(std::move(tableau));
 }
 
 // Phase one from the slacks: one artificial column per row without a slack that can be basic; maximise
@@ -213,7 +184,7 @@ std::optional<TRowTableau> FromBasis(TEqualities Rows, const std::vector<int>& B
 std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& Deadline,
                                       TExactLinear::TEnd& End) {
   const size_t columns = Rows.Rows.empty() ? 0 : Rows.Rows[0].size();
-  std::vector<int> basis;
+  TExactTableau start;
   std::vector<size_t> needArtificial;
   for (size_t i = 0; i < Rows.Rows.size(); ++i) {
     if (sgn(Rows.B[i]) < 0) {
@@ -223,18 +194,20 @@ std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& De
     const int slack = Rows.Slack[i];
     const bool basic = slack >= 0 && sgn(Rows.Rows[i][slack]) > 0;
     if (!basic) needArtificial.push_back(i);
-    basis.push_back(basic ? slack : -1);
+    start.Basis.push_back(basic ? slack : -1);
   }
   const size_t total = columns + needArtificial.size();
   for (TRationals& row : Rows.Rows) row.resize(total);
-  TRationals phaseOne(total);
+  start.Criterion.assign(total, 0);
   for (size_t k = 0; k < needArtificial.size(); ++k) {
     const size_t i = needArtificial[k];
     Rows.Rows[i][columns + k] = 1;
-    basis[i] = static_cast<int>(columns + k);
-    phaseOne[columns + k] = -1;
+    start.Basis[i] = static_cast<int>(columns + k);
+    start.Criterion[columns + k] = -1;
   }
-  TRowTableau tableau(std::move(Rows.Rows), std::move(Rows.B), std::move(basis), std::move(phaseOne));
+  start.Rows = std::move(Rows.Rows);
+  start.B = std::move(Rows.B);
+  TRowTableau tableau(std::move(start));
   if (!needArtificial.empty()) {
     if (tableau.Maximize(Deadline) == TRowTableau::TEnd::OutOfTime) return std::nullopt;
     if (sgn(tableau.Value()) != 0) {

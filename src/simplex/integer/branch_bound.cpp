@@ -34,7 +34,7 @@ long double Scale(long double Value) { return std::max(1.0L, std::fabs(Value)); 
 // the exact stage writes them (see TExactLinear), in 80 bits.
 class TDualTableau {
  public:
-  enum class TEnd { Optimal, Infeasible, CutOff, Failed };
+  enum class TEnd { Optimal, Infeasible, CutOff, Failed, OutOfTime };
 
   explicit TDualTableau(const TExactLinear& Linear)
       : FRows(Linear.Columns[0].size()), FColumns(Linear.Columns.size()) {
@@ -84,7 +84,8 @@ class TDualTableau {
       for (size_t i = 1; i < FRows; ++i)
         if (values[i] < -kFeasibilityTolerance && (row == 0 || values[i] < values[row])) row = i;
       if (row == 0) return TEnd::Optimal;
-      if (steps == limit || (steps % 64 == 63 && Deadline.Passed())) return TEnd::Failed;
+      if (steps == limit) return TEnd::Failed;
+      if (steps % 64 == 63 && Deadline.Passed()) return TEnd::OutOfTime;
       const size_t column = EnteringColumn(row);
       if (column == 0) return TEnd::Infeasible;
       Pivot(row, column);
@@ -177,16 +178,16 @@ class TSearch {
 
   TBranchResult Run(const std::vector<int>& Basis) {
     const TExactLinear linear = SolveExactLinear(FWhole, FDeadline, Basis);
-    if (linear.End == TExactLinear::TEnd::OutOfTime) return Result(false);
-    if (linear.End == TExactLinear::TEnd::NoSolution) return Result(true);
+    if (linear.End == TExactLinear::TEnd::OutOfTime) return OutOfTime();
+    if (linear.End == TExactLinear::TEnd::NoSolution) return Result();
     auto root = std::make_unique<TDualTableau>(linear);
     std::optional<TNode> next = Visit(std::move(root));
     for (;;) {
       while (next) {
-        if (FDeadline.Passed()) return Result(false);
+        if (FDeadline.Passed()) return OutOfTime();
         next = Solve(std::move(*next));
       }
-      if (FOpen.empty()) return Result(FComplete);
+      if (FOpen.empty()) return Result();
       next = TakeOpen();
     }
   }
@@ -202,7 +203,10 @@ class TSearch {
       case TDualTableau::TEnd::CutOff:
         return std::nullopt;
       case TDualTableau::TEnd::Failed:
-        FComplete = false;
+        Spoil(TNotProven::NodeFailed);
+        return std::nullopt;
+      case TDualTableau::TEnd::OutOfTime:
+        Spoil(TNotProven::Time);
         return std::nullopt;
       case TDualTableau::TEnd::Optimal:
         break;
@@ -275,7 +279,7 @@ class TSearch {
     for (size_t j = 0; j < FTask.Criterion.size(); ++j) {
       x.push_back(Tableau.Variable(j));
       if (!(std::fabs(x.back()) < kLargestWhole)) {
-        FComplete = false;
+        Spoil(TNotProven::NodeFailed);
         return;
       }
     }
@@ -283,7 +287,7 @@ class TSearch {
     const std::optional<mpq_class> value = CheckIntegerPoint(FTask, point);
     const std::optional<mpq_class> whole = CheckIntegerPoint(FWhole, point);
     if (!value || !whole) {
-      FComplete = false;
+      Spoil(TNotProven::PointRefused);
       return;
     }
     const mpq_class maximised = FTask.Maximize ? *whole : mpq_class(-*whole);
@@ -294,11 +298,22 @@ class TSearch {
     FValue = *value;
   }
 
-  TBranchResult Result(bool Complete) const {
+  // The first thing that kept the search from proving its point is the one told.
+  void Spoil(TNotProven Cause) {
+    if (FNotProven == TNotProven::Proven) FNotProven = Cause;
+  }
+
+  TBranchResult OutOfTime() {
+    Spoil(TNotProven::Time);
+    return Result();
+  }
+
+  TBranchResult Result() const {
     TBranchResult result;
     result.Point = FIncumbent;
     if (FIncumbent) result.Value = FValue;
-    result.Complete = Complete;
+    result.Complete = FNotProven == TNotProven::Proven;
+    result.NotProven = FNotProven;
     return result;
   }
 
@@ -310,7 +325,7 @@ class TSearch {
   std::set<std::pair<long double, int64_t>> FByBound;
   int64_t FNextKey = 0;
   size_t FHeld = 0;
-  bool FComplete = true;
+  TNotProven FNotProven = TNotProven::Proven;
   std::optional<std::vector<mpq_class>> FIncumbent;
   mpq_class FIncumbentExact;        // in the whole task, maximised
   long double FIncumbentValue = 0;  // the same in 80 bits

@@ -16,6 +16,7 @@ struct TBranchResult {
   std::optional<std::vector<mpq_class>> Point;  // the best checked whole point found
   mpq_class Value;                              // its criterion value, when there is one
   bool Complete = false;  // every node was solved to its end: Point is optimal, or there is none
+  TNotProven NotProven = TNotProven::Proven;  // when not Complete: what kept the search from its end
 };
 
 // Task is the task as given; the linear solve starts from Basis when it is a feasible one (see

@@ -51,6 +51,7 @@ int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) { return Told(Sol
 int32_t TIntSimplex::Told(int32_t Code) {
   TSolveEventOut out;
   out.Code = Code;
+  if (Code == srNotProven) out.NotProven = FNotProven;
   Tell(TSolveEvent::Outcome, out);
   return Code;
 }
@@ -100,6 +101,10 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   TSolveEventOut stage;
   stage.Stage = TRescueStage::BranchAndBound;
   stage.Code = !branch.Point ? srCutLimit : branch.Complete ? srSolved : srNotProven;
+  // Should the exact method not prove the optimum either, the point shown is this one, unproven for this
+  // cause.
+  FNotProven = branch.NotProven;
+  if (stage.Code == srNotProven) stage.NotProven = FNotProven;
   Tell(TSolveEvent::Rescue, stage);
   if (branch.Point && branch.Complete) {
     ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
@@ -107,6 +112,7 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   }
   const TExactResult exact = SolveExactGomory(Whole, Budget.Deadline.Within(Budget.Exact), basis);
   stage.Stage = TRescueStage::ExactGomory;
+  stage.NotProven = TNotProven::Proven;
   stage.Code = exact.Outcome == TExactOutcome::Solved       ? srSolved
                : exact.Outcome == TExactOutcome::NoSolution ? srNoBasis
                                                             : srCutLimit;
@@ -117,6 +123,7 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
       ShowPoint(Extended(exact.Point), ToExtended(*value));
       return srSolved;
     }
+    FNotProven = TNotProven::PointRefused;
   }
   // A search that ends without a point proves nothing exactly: its nodes were judged in 80 bits.
   if (!branch.Point) return srCutLimit;

@@ -48,6 +48,8 @@ class TIntSimplex : public TSimplex {
   int32_t Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
                  const TIntegerBudget& Budget);
   void ShowPoint(TExtArray Solution, long double Value);
+
+  TNotProven FNotProven = TNotProven::Proven;  // why branch and bound's point is unproven, when it is
 };
 
 // Runs the integer or the continuous solve, as Integer asks.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "exact_tableau.h"
 #include "task_terms.h"
 
 namespace {
@@ -22,54 +24,17 @@ mpq_class PowerOfTwo(long double Value) {
 }
 
 // One tableau, laid out as TSimplex lays it out.
-struct TExactTableau {
-  std::vector<TRationals> Rows;
-  TRationals B;
-  std::vector<int32_t> Basis;
+struct TReplayTableau : TExactTableau {
   std::vector<bool> Artificial;
-  TRationals Criterion;  // the maximised criterion's entries: positive ones improve it
-  mpq_class Term;        // the negated value of the maximised criterion
   bool Maximize = true;
   TRationals Scale;  // each column's scale in the 80-bit solve (1 when it was not scaled)
 
-  size_t Width() const { return Criterion.size(); }
   mpq_class Value() const { return Maximize ? mpq_class(-Term) : Term; }
 
   void AddColumn(const mpq_class& ColumnScale) {
     for (TRationals& row : Rows) row.emplace_back(0);
     Criterion.emplace_back(0);
     Scale.push_back(ColumnScale);
-  }
-
-  void Pivot(size_t Row, size_t Column) {
-    const TRationals pivotRow = Rows[Row];
-    const mpq_class pivotB = B[Row];
-    const mpq_class element = pivotRow[Column];
-    const auto eliminate = [&](TRationals& Coefs, mpq_class& Right) {
-      const mpq_class factor = Coefs[Column] / element;
-      if (factor == 0) return;
-      for (size_t j = 0; j < Coefs.size(); ++j)
-        if (pivotRow[j] != 0) Coefs[j] -= factor * pivotRow[j];
-      Right -= factor * pivotB;
-    };
-    for (size_t i = 0; i < Rows.size(); ++i)
-      if (i != Row) eliminate(Rows[i], B[i]);
-    eliminate(Criterion, Term);
-    for (mpq_class& a : Rows[Row]) a /= element;
-    B[Row] /= element;
-    Basis[Row] = static_cast<int32_t>(Column);
-  }
-
-  // As PriceOut: each row turns its basic column's criterion entry to 0.
-  void PriceOut() {
-    for (size_t i = 0; i < Rows.size(); ++i) {
-      const int32_t basic = Basis[i];
-      if (basic < 0 || static_cast<size_t>(basic) >= Width()) continue;
-      const mpq_class t = Criterion[basic];
-      if (t == 0) continue;
-      for (size_t j = 0; j < Width(); ++j) Criterion[j] -= t * Rows[i][j];
-      Term -= t * B[i];
-    }
   }
 };
 
@@ -79,13 +44,18 @@ class TReplay {
       : FRecord(Record), FTaskGiven(Task), FBudget(Budget), FDeadline(Deadline) {}
 
   void Run() {
-    for (TSolveStep& step : FRecord.Steps) {
-      if (!Follow(step)) return;
+    for (size_t k = 0; k < FRecord.Steps.size(); ++k) {
+      if (!Follow(FRecord.Steps[k])) {
+        FRecord.Replay = FStopped.value_or(TReplayEnd::Diverged);
+        FRecord.ReplayStop = k;
+        return;
+      }
     }
+    FRecord.Replay = TReplayEnd::Complete;
   }
 
  private:
-  TExactTableau& Current() { return FPhaseOne ? FArtificial : FTask; }
+  TReplayTableau& Current() { return FPhaseOne ? FArtificial : FTask; }
 
   static void Fill(TStepNumber& Number, const mpq_class& Value) { Number.Exact = FractionText(Value); }
 
@@ -135,7 +105,7 @@ class TReplay {
 
   // The basis the 80-bit run found: its unit columns are those that came out exactly 1, which exact
   // numbers may have more of.
-  static bool TakeBasis(TExactTableau& Tableau, const TSolveStep& Step) {
+  static bool TakeBasis(TReplayTableau& Tableau, const TSolveStep& Step) {
     if (Step.BasisFound.size() != Tableau.Rows.size()) return false;
     for (const int32_t column : Step.BasisFound)
       if (column >= static_cast<int32_t>(Tableau.Width())) return false;
@@ -214,7 +184,7 @@ class TReplay {
   bool PricedOut() {
     if (FPhaseOne) {
       const size_t width = FTask.Width();
-      TExactTableau task = FTask;
+      TReplayTableau task = FTask;
       task.Rows.clear();
       task.B.clear();
       task.Basis.clear();
@@ -236,7 +206,7 @@ class TReplay {
   }
 
   bool Pivot(TSolveStep& Step) {
-    TExactTableau& tableau = Current();
+    TReplayTableau& tableau = Current();
     const size_t rows = tableau.Rows.size();
     if (Step.LeavingRow < 0 || static_cast<size_t>(Step.LeavingRow) >= rows || Step.EnteringColumn < 0 ||
         static_cast<size_t>(Step.EnteringColumn) >= tableau.Width())
@@ -244,7 +214,11 @@ class TReplay {
     const size_t row = static_cast<size_t>(Step.LeavingRow);
     const size_t column = static_cast<size_t>(Step.EnteringColumn);
     FBudget -= static_cast<int64_t>((rows + 1) * (tableau.Width() + 1));
-    if (FBudget < 0 || FDeadline.Passed()) return false;
+    if (FBudget < 0)
+      FStopped = TReplayEnd::Budget;
+    else if (FDeadline.Passed())
+      FStopped = TReplayEnd::Deadline;
+    if (FStopped) return false;
     if (Step.Kind == TStepKind::Pivot) Compare(Step, tableau);
     for (TStepRatio& ratio : Step.Ratios) {
       const size_t i = static_cast<size_t>(ratio.Row);
@@ -259,7 +233,7 @@ class TReplay {
 
   // The choices exact numbers make where the 80-bit run chose by the most negative entry and the ratios:
   // a steepest edge or a ratio test on shifted right-hand sides is the run's own.
-  void Compare(TSolveStep& Step, const TExactTableau& Tableau) const {
+  void Compare(TSolveStep& Step, const TReplayTableau& Tableau) const {
     if (Step.Rule != TEnterRule::MostNegative) return;
     int32_t entering = -1;
     mpq_class best;
@@ -295,7 +269,7 @@ class TReplay {
 
   bool Cut(TSolveStep& Step) {
     if (!PricedOut()) return false;
-    TExactTableau& tableau = FTask;
+    TReplayTableau& tableau = FTask;
     if (Step.SourceRow < 0 || static_cast<size_t>(Step.SourceRow) >= tableau.Rows.size()) return false;
     const size_t source = static_cast<size_t>(Step.SourceRow);
     Fill(Step.BoundBefore, tableau.Value());
@@ -331,7 +305,7 @@ class TReplay {
   // The rows of the same basis, in the order the refreshed tableau has them; exact rows never drift, so
   // they are the replay's own, and the criterion reduced against the same basis is the same.
   bool Refresh(const TSolveStep& Step) {
-    TExactTableau refreshed = FTask;
+    TReplayTableau refreshed = FTask;
     refreshed.Rows.clear();
     refreshed.B.clear();
     for (const int32_t column : Step.BasisFound) {
@@ -360,7 +334,7 @@ class TReplay {
   }
 
   // False when the record's tableau has another shape than the replay's.
-  static bool Fill(TStepTableau& Into, TExactTableau& From) {
+  static bool Fill(TStepTableau& Into, TReplayTableau& From) {
     if (Into.Rows.size() != From.Rows.size() || Into.Criterion.size() != From.Width()) return false;
     for (size_t i = 0; i < From.Rows.size(); ++i) {
       if (Into.Rows[i].size() != From.Width()) return false;
@@ -376,11 +350,12 @@ class TReplay {
   const TExactTask& FTaskGiven;
   int64_t FBudget;
   TSolveDeadline FDeadline;
-  TExactTableau FTask;
-  TExactTableau FArtificial;
+  TReplayTableau FTask;
+  TReplayTableau FArtificial;
   bool FPhaseOne = false;
   bool FPriceDue = false;
-  bool FAnswerElsewhere = false;  // an exact stage found the answer, not this tableau
+  bool FAnswerElsewhere = false;       // an exact stage found the answer, not this tableau
+  std::optional<TReplayEnd> FStopped;  // the budget or the deadline stopped the replay
   std::vector<bool> FDropped;
   std::vector<TTaskTerms<mpq_class>> FTerms;
 };
@@ -393,5 +368,4 @@ void ReplayExactly(TSolveRecord& Record, const TExactTask& Task, int64_t Budget,
                    const TSolveDeadline& Deadline) {
   if (Record.Steps.empty() || Task.Criterion.size() != static_cast<size_t>(Record.TaskVariables)) return;
   TReplay(Record, Task, Budget, Deadline).Run();
-  Record.Exact = true;
 }

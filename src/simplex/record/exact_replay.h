@@ -20,7 +20,8 @@ inline constexpr std::chrono::seconds kReplayTime{10};
 // chosen another entering column or leaving row, the step's ExactDiffers is set with the exact choice,
 // and the replay goes on with the record's choice. It stops, leaving the later Exact texts empty, before a
 // pivot beyond Budget cell updates or after Deadline, or where the record cannot be followed (a pivot on
-// an entry that is 0 in truth, a tableau of another shape). Sets Record.Exact.
+// an entry that is 0 in truth, a tableau of another shape). Record.Replay and Record.ReplayStop say how
+// and where it ended; they stay as they were when Task is not the record's task.
 void ReplayExactly(TSolveRecord& Record, const TExactTask& Task, int64_t Budget = kReplayCells,
                    const TSolveDeadline& Deadline = TSolveDeadline::In(kReplayTime));
 

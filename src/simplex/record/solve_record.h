@@ -6,6 +6,7 @@
 // report and lintabo-solve --trace only read it. No Qt here: the record is plain data.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -92,6 +93,8 @@ struct TSolveStep {
 
   // Rescue: the stage that ran.
   TRescueStage Stage = TRescueStage::ExactGomory;
+  // Rescue, Outcome: why the result is srNotProven.
+  TNotProven NotProven = TNotProven::Proven;
 
   // PhaseEnd, Outcome, Rescue: the result code (srSolved, srNoBasis, ... of simplex.h).
   int32_t Result = -1;
@@ -104,12 +107,24 @@ struct TSolveStep {
   std::optional<TStepTableau> Tableau;
 };
 
+// How the exact replay of a record ended.
+enum class TReplayEnd : uint8_t {
+  NotReplayed,  // none was asked for, or the task could not be read into fractions
+  Complete,     // every step has its fractions
+  Budget,       // the task, or the tableau cells the next pivot would update, beyond the replay's budget
+  Deadline,     // its time ran out, or the solve was stopped
+  Diverged,  // the record could not be followed: a pivot on an entry 0 in truth, a tableau of another shape
+};
+
 struct TSolveRecord {
   int32_t TaskVariables = 0;
   bool Maximize = true;
   bool Integer = false;
-  bool Exact = false;      // ReplayExactly has filled the Exact texts
   bool Shortened = false;  // some steps were kept without their tableau
+  // How the exact replay ended; unless Complete or NotReplayed, ReplayStop is the step (index in Steps)
+  // where it stopped: that step's Exact texts and all later ones are empty or partly filled.
+  TReplayEnd Replay = TReplayEnd::NotReplayed;
+  size_t ReplayStop = 0;
   // How the 80-bit solve scaled the task (powers of two; empty when it did not): row i times RowScale[i],
   // variable j divided by ColumnScale[j]. The tableaux are shown in the task's own numbers all the same;
   // only the entering column was chosen on the scaled criterion, and phase one's sum weighs each

@@ -80,6 +80,7 @@ void TSolveRecorder::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, 
       TSolveStep& step = Add(StepOf(TStepKind::Rescue, Out));
       step.Stage = Out.Stage;
       step.Result = Out.Code;
+      step.NotProven = Out.NotProven;
       break;
     }
     case TSolveEvent::Outcome:
@@ -310,7 +311,8 @@ void TSolveRecorder::PricedOut(const TSolveEventOut& Out) {
 void TSolveRecorder::Outcome(const TSolveEventOut& Out) {
   TSolveStep& step = Add(StepOf(TStepKind::Outcome, Out));
   step.Result = Out.Code;
-  if (Out.Code != srSolved && Out.Code != srNotProven) return;
+  step.NotProven = Out.NotProven;
+  if (!HasAnswer(Out.Code)) return;
   step.Solution = Numbers(Out.Tableau->GetSolution());
   step.Value.Value = Out.Tableau->GetCriterionValue();
 }

@@ -196,6 +196,37 @@ TEST(IntegerRescue, SpentBudgetsWithoutAPointEndOnTheCutLimit) {
   EXPECT_EQ(simplex.SolveInteger(budget), srCutLimit);
 }
 
+// What keeps branch and bound from proving: its time, a node it cannot judge in 80 bits (a whole value
+// beyond 2^62), a point whole in 80 bits that the exact check refuses (1 + 1e-15 rounds to 1).
+TEST(BranchAndBound, SaysWhatKeptItFromProving) {
+  struct TCase {
+    const char* Name;
+    TExtArray Criterion;
+    std::vector<std::pair<uint8_t, long double>> Bounds;  // on x1
+    bool PassedDeadline;
+    TNotProven Expected;
+  };
+  const TCase cases[] = {
+      {"Time", {1}, {{rcLessEqual, 1.5L}}, true, TNotProven::Time},
+      {"NodeFailed", {1}, {{rcLessEqual, 0x1p63L}}, false, TNotProven::NodeFailed},
+      {"PointRefused",
+       {-1},
+       {{rcGreaterEqual, 1.000000000000001L}, {rcLessEqual, 3}},
+       false,
+       TNotProven::PointRefused},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TIntSimplex simplex(c.Criterion, true);
+    for (const auto& [sign, bound] : c.Bounds) simplex.AddConstrain({1}, sign, bound);
+    const TSolveDeadline deadline =
+        c.PassedDeadline ? TSolveDeadline(TSolveDeadline::TClock::now()) : TSolveDeadline{};
+    const TBranchResult result = BranchAndBound(*ExactTask(simplex), deadline);
+    EXPECT_FALSE(result.Complete);
+    EXPECT_EQ(result.NotProven, c.Expected);
+  }
+}
+
 TEST(ExactTask, RowsBeyondTheTaskVariablesKeepTheCutsAlone) {
   TIntSimplex simplex({1}, true);
   simplex.AddConstrain({1, 1}, rcLessEqual, 3);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "exact_task.h"
 #include "int_simplex.h"
 #include "random_tasks.h"
+#include "recorded_solve.h"
 #include "solve_recorder.h"
 #include "task_builder.h"
 
@@ -55,13 +57,17 @@ TSolveRecord Recorded(TSolver& Task, bool Integer = false, int64_t Budget = kRep
 
 using K = TStepKind;
 
-TEST(SolveRecord, StepExampleTableauByTableau) {
-  // max 3 x1 + 5 x2; x1 <= 4; 2 x2 <= 12; 3 x1 + 2 x2 <= 18
-  TIntSimplex task = MakeTask<TIntSimplex>(
+// max 3 x1 + 5 x2; x1 <= 4; 2 x2 <= 12; 3 x1 + 2 x2 <= 18: two pivots to the optimum 36.
+TIntSimplex StepExample() {
+  return MakeTask<TIntSimplex>(
       {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
+}
+
+TEST(SolveRecord, StepExampleTableauByTableau) {
+  TIntSimplex task = StepExample();
   const TSolveRecord record = Recorded(task);
   ASSERT_EQ(Kinds(record), (std::vector<K>{K::Start, K::Pivot, K::Pivot, K::PhaseEnd, K::Outcome}));
-  EXPECT_TRUE(record.Exact);
+  EXPECT_EQ(record.Replay, TReplayEnd::Complete);
   EXPECT_FALSE(record.Shortened);
 
   const TStepTableau& start = *record.Steps[0].Tableau;
@@ -259,7 +265,7 @@ TEST(SolveRecord, TieDecidedByRoundingIsMarked) {
 // Every number the replay reached agrees with the 80-bit run's, in tasks with phase one, with cuts, and
 // in a task the solve scales, whose record still shows the task's own numbers.
 void ExpectReplayAgrees(const TSolveRecord& Record) {
-  ASSERT_TRUE(Record.Exact);
+  ASSERT_EQ(Record.Replay, TReplayEnd::Complete);
   const auto agrees = [](const TStepNumber& Number) {
     if (Number.Exact.empty()) return false;
     const long double exact = ToExtended(mpq_class(Number.Exact));
@@ -345,21 +351,77 @@ TEST(SolveRecord, RowsComputedAfreshAreAStep) {
 // The replay's bounds: cells updated by the pivots it made, and its deadline. It stops before the pivot
 // that would go beyond, leaving that pivot and everything after it without fractions.
 TEST(SolveRecord, ReplayStopsAtItsBudget) {
-  TIntSimplex task = MakeTask<TIntSimplex>(
-      {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
+  TIntSimplex task = StepExample();
   TIntSimplex late = task;
   const TSolveRecord lateRecord =
       Recorded(late, false, kReplayCells, TSolveDeadline::In(std::chrono::seconds(-1)));
+  EXPECT_EQ(lateRecord.Replay, TReplayEnd::Deadline);
+  EXPECT_EQ(lateRecord.ReplayStop, 1u);
   EXPECT_EQ(lateRecord.Steps[0].Tableau->Value.Exact, "0");
   EXPECT_EQ(lateRecord.Steps[1].PivotElement.Exact, "");
   // One pivot of a 3 x 5 tableau, with its B column and criterion row.
   const TSolveRecord record = Recorded(task, false, 4 * 6);
   ASSERT_EQ(Kinds(record), (std::vector<K>{K::Start, K::Pivot, K::Pivot, K::PhaseEnd, K::Outcome}));
+  EXPECT_EQ(record.Replay, TReplayEnd::Budget);
+  EXPECT_EQ(record.ReplayStop, 2u);
   EXPECT_EQ(record.Steps[1].Tableau->Value.Exact, "30");
   EXPECT_EQ(record.Steps[2].Tableau->Value.Exact, "");
   EXPECT_EQ(record.Steps[2].PivotElement.Exact, "");
   EXPECT_EQ(record.Steps[2].Tableau->Rows[0][3].Exact, "");
   EXPECT_TRUE(record.Steps[4].Solution[0].Exact.empty());
+}
+
+// A record the exact numbers cannot follow: its first pivot moved to a row whose entry is 0 in truth.
+TEST(SolveRecord, ReplayThatCannotFollowSaysWhere) {
+  TIntSimplex task = StepExample();
+  const std::optional<TExactTask> exact = ExactTask(task);
+  TSolveRecorder recorder;
+  task.SetObserver(&recorder);
+  task.Solve();
+  TSolveRecord record = recorder.Record();
+  ASSERT_EQ(record.Steps[1].Kind, K::Pivot);
+  record.Steps[1].LeavingRow = 0;
+  ReplayExactly(record, *exact);
+  EXPECT_EQ(record.Replay, TReplayEnd::Diverged);
+  EXPECT_EQ(record.ReplayStop, 1u);
+  EXPECT_EQ(record.Steps[0].Tableau->Value.Exact, "0");
+  EXPECT_EQ(record.Steps[1].PivotElement.Exact, "");
+}
+
+// The one solve with a record: each budget of the window or lintabo-solve gives the replay its end.
+TEST(SolveRecorded, TheBudgetDecidesHowTheReplayEnds) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TRecordBudget&)> Set;
+    TReplayEnd End;
+    size_t Stop;
+    bool FirstTableau;
+  };
+  const TCase cases[] = {
+      {"Default", [](TRecordBudget&) {}, TReplayEnd::Complete, 0, true},
+      {"NoReplay", [](TRecordBudget& b) { b.Replay = false; }, TReplayEnd::NotReplayed, 0, true},
+      // 3 rows x 2 variables.
+      {"TaskTooLarge", [](TRecordBudget& b) { b.LargestReplayed = 5; }, TReplayEnd::Budget, 0, true},
+      {"OnePivot", [](TRecordBudget& b) { b.ReplayCells = 4 * 6; }, TReplayEnd::Budget, 2, true},
+      {"TimeSpent", [](TRecordBudget& b) { b.ReplayTime = std::chrono::seconds(-1); }, TReplayEnd::Deadline,
+       1, true},
+      {"TableauxTooLarge", [](TRecordBudget& b) { b.LargestKept = 14; }, TReplayEnd::Complete, 0, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TIntSimplex task = StepExample();
+    TRecordBudget budget;
+    c.Set(budget);
+    TSolveRecord record;
+    ASSERT_EQ(SolveRecorded(task, false, budget, nullptr, record), srSolved);
+    ASSERT_EQ(Kinds(record), (std::vector<K>{K::Start, K::Pivot, K::Pivot, K::PhaseEnd, K::Outcome}));
+    EXPECT_EQ(record.Replay, c.End);
+    if (c.End != TReplayEnd::Complete && c.End != TReplayEnd::NotReplayed) {
+      EXPECT_EQ(record.ReplayStop, c.Stop);
+    }
+    EXPECT_EQ(record.Steps.back().Value.Exact, c.End == TReplayEnd::Complete ? "36" : "");
+    EXPECT_EQ(record.Steps[0].Tableau.has_value(), c.FirstTableau);
+  }
 }
 
 // A tableau past the size bound: only the first and the newest tableau are kept, the other steps are one
@@ -468,6 +530,44 @@ TEST(SolveRecorder, ChainsItsObserverAndChangesNothing) {
   TSolveRecorder recorder(&next);
   stopped.SetObserver(&recorder);
   EXPECT_EQ(stopped.Solve(), srStopped);
+}
+
+}  // namespace
+
+namespace {
+// Says stop from its Count-th question on: a deadline that passes after so many looks at it.
+class TStopAfter final : public TSolveObserver {
+ public:
+  explicit TStopAfter(int64_t Count) : FLeft(Count) {}
+  void OnSolveEvent(TSolveEvent, const TSolveEventOut&, TSolveEventIn&) override {}
+  bool StopRequested() const override { return --FLeft < 0; }
+
+ private:
+  mutable int64_t FLeft;
+};
+
+// Branch and bound stopped after it found a point, before it could prove it: a stop that comes later and
+// later until the answer is such a point. Its stage and the outcome both say time.
+TEST(SolveRecord, UnprovenPointSaysTime) {
+  for (int64_t looks = 1; looks < 4000; looks += 8) {
+    TIntSimplex task = MakeTask<TIntSimplex>({6, 1, 6, 3, -2}, true,
+                                             {{{-3, -1, 5, -3, 7}, rcEqual, 8},
+                                              {{9.1L, 8.3L, 4.2L, 3.4L, 8.4L}, rcLessEqual, 82},
+                                              {{1.1L, 1.4L, 1.5L, 1.1L, 1.9L}, rcLessEqual, 17.4L}});
+    TStopAfter stop(looks);
+    TSolveRecorder recorder(&stop);
+    task.SetObserver(&recorder);
+    if (task.SolveInteger() != srNotProven) continue;
+    const TSolveRecord& record = recorder.Record();
+    const TSolveStep& branch = Only(record, K::Rescue);
+    EXPECT_EQ(branch.Stage, TRescueStage::BranchAndBound);
+    EXPECT_EQ(branch.Result, srNotProven);
+    EXPECT_EQ(branch.NotProven, TNotProven::Time);
+    EXPECT_EQ(Only(record, K::Rescue, 1).NotProven, TNotProven::Proven);
+    EXPECT_EQ(record.Steps.back().NotProven, TNotProven::Time);
+    return;
+  }
+  FAIL() << "no stop left an unproven point";
 }
 
 }  // namespace
