@@ -45,11 +45,14 @@ sanitize: test-asan test-tsan
 ASAN_TARGETS := simplex_core_tests simplex_exact_tests simplex_integer_tests simplex_record_tests cells_tests \
   lintabo-solve lintabo_solve_tests solve_cli_tests formats_tests
 TSAN_TARGETS := simplex_core_tests lintabo-solve lintabo_solve_tests long_solve_tests
-TSAN_TESTS := ^(RowPool\.|.*SolveOnThreads\.|.*SolveObserverStop\.|SolveObserver\.Stops|cli\.Stop\.|.*LongSolve)
+# The window's LongSolveStop tests are left out: they click at fixed times into a solve that must still
+# run, which TSan's slowdown does not keep to; LongSolve's own tests run the worker solve and its stop.
+TSAN_TESTS := ^(RowPool\.|.*SolveOnThreads\.|.*SolveObserverStop\.|SolveObserver\.Stops|cli\.Stop\.|LongSolve\.)
 SANITIZE_TIMEOUT ?= 3000
 ASAN_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-TSAN_ENV := TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/sanitize/tsan.supp
+# Qt's own event loop in place of GLib's, which is not instrumented either and would need suppressions.
+TSAN_ENV := QT_NO_GLIB=1 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tests/sanitize/tsan.supp
 
 test-asan:
 	scripts/install-deps.sh test
