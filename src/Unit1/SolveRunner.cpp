@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <exception>
 #include <memory>
 
@@ -95,8 +96,10 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Reco
 
   int32_t code = srStopped;
   std::exception_ptr error;
+  // Released by the worker once code, error and Record are written; acquired before they are read.
+  std::atomic<bool> handedOver{false};
   const std::unique_ptr<QThread> worker(
-      QThread::create([&Simplex, Integer, &code, &error, &progress, &Record] {
+      QThread::create([&Simplex, Integer, &code, &error, &progress, &Record, &handedOver] {
         try {
           // The record is written along the way; the progress line and the stop go on through it. The exact
           // fractions of the steps come within a short time so that the answer is not held up by them: a
@@ -105,6 +108,7 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Reco
         } catch (...) {
           error = std::current_exception();
         }
+        handedOver.store(true, std::memory_order_release);
       }));
   // However this function is left, the solve stops and its thread ends before the tableau can go.
   const TScopeExit join([&progress, &worker] {
@@ -135,6 +139,9 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Reco
     if (!worker->isFinished()) waiting.exec();
   }
   worker->wait();
+  // QThread::wait orders the worker's writes before this point too, but on futexes of Qt's own that
+  // ThreadSanitizer cannot follow; the hand-off it checks is this one. The flag is set by now.
+  handedOver.wait(false, std::memory_order_acquire);
   if (error) std::rethrow_exception(error);
   return code;
 }
