@@ -261,7 +261,7 @@ TExactLinear SolveExactLinear(const TExactTask& Task, const TSolveDeadline& Dead
     case TRowTableau::TEnd::OutOfTime:
       return linear;
     case TRowTableau::TEnd::Unbounded:
-      linear.End = TExactLinear::TEnd::NoSolution;
+      linear.End = TExactLinear::TEnd::Unbounded;
       return linear;
     case TRowTableau::TEnd::Optimal:
       break;

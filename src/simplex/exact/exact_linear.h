@@ -12,7 +12,7 @@
 // Variables are numbered: the task's own, then one slack per inequality in row order (a "<=" row's slack
 // added, a ">=" row's subtracted).
 struct TExactLinear {
-  enum class TEnd { Optimal, NoSolution, OutOfTime };
+  enum class TEnd { Optimal, NoSolution, Unbounded, OutOfTime };
   TEnd End = TEnd::OutOfTime;
   // Columns[0] holds the values, Columns[j] for j >= 1 the entries of non-basic variable ColumnVariable[j]:
   // row 0 is -criterion (maximised), row 1 + v variable v, v = Columns[0][1 + v] + sum Columns[j][1 + v] t_j.

@@ -30,12 +30,6 @@ int32_t IntegerVerdict(int32_t LinearCode) {
   return LinearCode == srIterationLimit || LinearCode == srStopped ? LinearCode : srNoBasis;
 }
 
-TExtArray Extended(const std::vector<mpq_class>& Point) {
-  TExtArray x;
-  for (const mpq_class& v : Point) x.push_back(ToExtended(v));
-  return x;
-}
-
 }  // namespace
 
 // Rounding leaves residue in values that are whole in truth; such a value must not produce a cut, which
@@ -212,5 +206,5 @@ TConstrain TIntSimplex::MakeCut(int32_t Row) const {
 }
 
 int32_t RunSolve(TIntSimplex& Simplex, bool Integer) {
-  return Integer ? Simplex.SolveInteger() : Simplex.Solve();
+  return Integer ? Simplex.SolveInteger() : Simplex.SolveLinear();
 }

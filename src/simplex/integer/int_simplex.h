@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "certificate.h"
 #include "simplex.h"
 #include "solve_deadline.h"
 
@@ -31,6 +32,13 @@ class TIntSimplex : public TSimplex {
   int32_t SolveInteger(const TIntegerBudget& Budget);
   // The 80-bit cuts alone: srCutLimit once MaxCuts cuts have not made every task variable whole.
   int32_t SolveInteger(int32_t MaxCuts);
+  // The linear task, its verdict shown only with a certificate that holds (see certificate.h): proven in
+  // rationals where the task is small enough, else with bounded rounding. A certificate that fails sends
+  // the solve on from its basis with rows computed afresh from the task, then, where the task fits, to the
+  // exact solve from that basis; srPrecisionLost when neither gives a verdict that holds.
+  int32_t SolveLinear();
+  // The certificate of the last SolveLinear's verdict; Kind None when it gave none.
+  const TCertificate& GetCertificate() const { return FCertificate; }
   static bool IsInteger(long double Value);
   // The row of the first task variable that is not whole, or -1 when every one is.
   int32_t FindCutRow() const;
@@ -48,7 +56,14 @@ class TIntSimplex : public TSimplex {
   int32_t Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
                  const TIntegerBudget& Budget);
   void ShowPoint(TExtArray Solution, long double Value);
+  int32_t Certify(int32_t Code);
+  // Reads the certificate of Code and checks it, exactly when Task is given; true, with it kept, when it holds.
+  bool Proven(int32_t Code, const TExactTask* Task, const TSolveDeadline& Deadline);
+  // The verdict of the exact solve from the current basis, its certificate kept; -1 when it ran out of time.
+  int32_t SolveExactly(const TExactTask& Task, const TSolveDeadline& Deadline);
+
+  TCertificate FCertificate;
 };
 
-// Runs the integer or the continuous solve, as Integer asks.
+// Runs the integer or the continuous solve (SolveLinear), as Integer asks.
 int32_t RunSolve(TIntSimplex& Simplex, bool Integer);

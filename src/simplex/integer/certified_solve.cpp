@@ -1,0 +1,113 @@
+// The linear solve whose verdict is shown only with a certificate that holds for the task as given.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+#include "exact_certificate.h"
+#include "exact_linear.h"
+#include "exact_task.h"
+#include "int_simplex.h"
+
+namespace {
+
+// How long the exact proof of one verdict may take before the bounded check stands in for it, and how long
+// the exact solve that recovers a verdict may take.
+constexpr std::chrono::seconds kProofTime{2};
+constexpr std::chrono::seconds kExactSolveTime{10};
+
+bool IsVerdict(int32_t Code) { return Code == srSolved || Code == srNoBasis || Code == srUnbounded; }
+
+// Point, rounded, is the exact point to the last digits that matter.
+bool Close(const TExtArray& Point, const TExtArray& Exact) {
+  long double largest = 1;
+  for (const long double x : Exact) largest = std::max(largest, std::fabs(x));
+  for (size_t j = 0; j < Point.size() && j < Exact.size(); ++j)
+    if (!(std::fabs(Point[j] - Exact[j]) <= kCertificateTolerance * largest)) return false;
+  return Point.size() == Exact.size();
+}
+
+}  // namespace
+
+int32_t TIntSimplex::SolveLinear() {
+  FCertificate = {};
+  return Told(Certify(SolveTask(true)));
+}
+
+int32_t TIntSimplex::Certify(int32_t Code) {
+  // A step limit or a stop is no verdict; a lost precision may still be recovered exactly.
+  if (!IsVerdict(Code) && Code != srPrecisionLost) return Code;
+  const std::optional<TExactTask> task = ExactTask(*this);
+  const TExactTask* exact = task && ExactProofFits(*task) ? &*task : nullptr;
+  const TSolveDeadline deadline = TSolveDeadline::In(kProofTime).StoppedBy(GetObserver());
+  if (IsVerdict(Code) && Proven(Code, exact, deadline)) return Code;
+  // Rounding carried the solve astray. An optimum or a ray goes on from its basis, with the rows computed
+  // afresh from the task (a lost precision has had that already).
+  if (Code == srSolved || Code == srUnbounded) {
+    const int32_t again = SolveFromTask();
+    if (IsVerdict(again) && Proven(again, exact, deadline)) return again;
+  }
+  if (exact != nullptr) {
+    const int32_t solved = SolveExactly(*exact, deadline.Within(kExactSolveTime));
+    if (solved >= 0) return solved;
+  }
+  FCertificate = {};
+  return srPrecisionLost;
+}
+
+bool TIntSimplex::Proven(int32_t Code, const TExactTask* Task, const TSolveDeadline& Deadline) {
+  TCertificate certificate = ReadCertificate(*this, Code);
+  if (Task != nullptr) {
+    const TExactProof proof = ProveExactly(*Task, certificate, Deadline);
+    if (proof.Check == TExactProof::TCheck::Fails) return false;
+    if (proof.Check == TExactProof::TCheck::Holds) {
+      certificate.Kind = TCertificateKind::Exact;
+      certificate.Duals = Extended(proof.Duals);
+      certificate.Ray = Extended(proof.Ray);
+      if (Code != srNoBasis) {
+        // The 80-bit point stays, to the bit, where it is the proven one as far as it can show.
+        const TExtArray point = Extended(proof.Point);
+        if (!Close(certificate.Point, point)) ShowPoint(point, ToExtended(proof.Value));
+        certificate.Point = GetSolution();
+      }
+      FCertificate = std::move(certificate);
+      return true;
+    }
+  }
+  if (!CertificateHolds(*this, certificate)) return false;
+  certificate.Kind = TCertificateKind::Bounded;
+  FCertificate = std::move(certificate);
+  return true;
+}
+
+int32_t TIntSimplex::SolveExactly(const TExactTask& Task, const TSolveDeadline& Deadline) {
+  const std::vector<int32_t> basis = GetBasis();
+  const TExactLinear linear = SolveExactLinear(Task, Deadline, std::vector<int>(basis.begin(), basis.end()));
+  TCertificate certificate;
+  certificate.Kind = TCertificateKind::Exact;
+  switch (linear.End) {
+    case TExactLinear::TEnd::OutOfTime:
+      return -1;
+    case TExactLinear::TEnd::NoSolution:
+    case TExactLinear::TEnd::Unbounded:
+      // The exact solve is its own proof; it keeps no combination or ray to show.
+      certificate.Code = linear.End == TExactLinear::TEnd::NoSolution ? srNoBasis : srUnbounded;
+      FCertificate = std::move(certificate);
+      return FCertificate.Code;
+    case TExactLinear::TEnd::Optimal:
+      break;
+  }
+  // Its optimal basis: the variables that are not among the non-basic ones.
+  std::vector<bool> basic(linear.Variables, true);
+  for (size_t j = 1; j < linear.ColumnVariable.size(); ++j) basic[linear.ColumnVariable[j]] = false;
+  certificate.Code = srSolved;
+  for (size_t v = 0; v < linear.Variables; ++v)
+    if (basic[v]) certificate.Basis.push_back(static_cast<int32_t>(v));
+  const TExactProof proof = ProveExactly(Task, certificate, Deadline);
+  if (proof.Check != TExactProof::TCheck::Holds) return -1;
+  ShowPoint(Extended(proof.Point), ToExtended(proof.Value));
+  certificate.Point = GetSolution();
+  certificate.Duals = Extended(proof.Duals);
+  FCertificate = std::move(certificate);
+  return srSolved;
+}
