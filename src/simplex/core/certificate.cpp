@@ -165,7 +165,8 @@ class TBoundedSum {
   long double Error() const {
     const long double n = static_cast<long double>(FTerms + 2);
     const long double gamma = n * kUnit / (1 - n * kUnit);
-    return 2 * gamma * FSize + static_cast<long double>(FTerms) * std::numeric_limits<long double>::denorm_min();
+    return 2 * gamma * FSize +
+           static_cast<long double>(FTerms) * std::numeric_limits<long double>::denorm_min();
   }
   // The exact sum is at most Limit / at least -Limit / within Limit of 0, Limit relative to Size.
   bool AtMost(long double Limit) const { return FValue + Error() <= Limit * FSize; }
@@ -270,7 +271,8 @@ TCertificate ReadCertificate(const TSimplex& Simplex, int32_t Code) {
   certificate.Code = Code;
   const size_t columns = Simplex.GetTaskCriterion().size();
   const std::vector<TTaskRow>& rows = Simplex.GetTaskRows();
-  if (std::any_of(rows.begin(), rows.end(), [columns](const TTaskRow& row) { return row.Coefs.size() > columns; }))
+  if (std::any_of(rows.begin(), rows.end(),
+                  [columns](const TTaskRow& row) { return row.Coefs.size() > columns; }))
     return certificate;
   const TScaledForm form(Simplex);
   const bool phaseOne = Code == srNoBasis;

@@ -109,7 +109,10 @@ bool SignAllowed(uint8_t Sign, const mpq_class& Multiplier) {
 class TProver {
  public:
   TProver(const TExactTask& Task, const TCertificate& Certificate, const TSolveDeadline& Deadline)
-      : FTask(Task), FCertificate(Certificate), FForm(Task, Certificate.ArtificialRows), FDeadline(Deadline) {}
+      : FTask(Task),
+        FCertificate(Certificate),
+        FForm(Task, Certificate.ArtificialRows),
+        FDeadline(Deadline) {}
 
   TExactProof Prove() {
     const bool phaseOne = FCertificate.Code == srNoBasis;
@@ -144,7 +147,8 @@ class TProver {
       const TRationals column = FForm.Column(FBasis[k]);
       for (size_t i = 0; i < FForm.Rows(); ++i) system[i][k] = column[i];
     }
-    const std::optional<TRationals> u = SolveExact(std::move(system), Rhs, FBasis.size(), FDeadline, FOutOfTime);
+    const std::optional<TRationals> u =
+        SolveExact(std::move(system), Rhs, FBasis.size(), FDeadline, FOutOfTime);
     if (!u) return std::nullopt;
     TRationals all(FForm.Columns());
     for (size_t k = 0; k < FBasis.size(); ++k) all[FBasis[k]] = (*u)[k];
@@ -171,7 +175,8 @@ class TProver {
   // The task's variables of a basic solution that is >= 0 in every column and meets every row (of b, or of
   // 0 for a ray).
   std::optional<TRationals> TaskPoint(const TRationals& All, bool Homogeneous) const {
-    if (std::any_of(All.begin(), All.end(), [](const mpq_class& v) { return sgn(v) < 0; })) return std::nullopt;
+    if (std::any_of(All.begin(), All.end(), [](const mpq_class& v) { return sgn(v) < 0; }))
+      return std::nullopt;
     TRationals x(All.begin(), All.begin() + static_cast<std::ptrdiff_t>(FForm.TaskColumns()));
     for (const TExactRow& row : FTask.Rows)
       if (!Meets(row.Sign, Dot(row.Coefs, x), Homogeneous ? mpq_class(0) : row.B)) return std::nullopt;
@@ -262,7 +267,8 @@ class TProver {
 
 }  // namespace
 
-TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate, const TSolveDeadline& Deadline) {
+TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate,
+                         const TSolveDeadline& Deadline) {
   return TProver(Task, Certificate, Deadline).Prove();
 }
 

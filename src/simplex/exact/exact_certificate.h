@@ -24,7 +24,8 @@ struct TExactProof {
 
 // The basis of Certificate (and its artificial rows and ray column) solved exactly against Task, and its
 // verdict checked: Holds only when it proves Certificate.Code for Task.
-TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate, const TSolveDeadline& Deadline);
+TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate,
+                         const TSolveDeadline& Deadline);
 
 // Whether Task is small enough for ProveExactly to be tried: its basis factored in rationals within the
 // budget of cell updates.

@@ -62,7 +62,10 @@ class TRowTableau {
           best = ratio;
         }
       }
-      if (leaving < 0) return TEnd::Unbounded;
+      if (leaving < 0) {
+        FEntering = entering;
+        return TEnd::Unbounded;
+      }
       degenerate = sgn(best) == 0;
       Pivot(leaving, entering);
     }
@@ -101,6 +104,9 @@ class TRowTableau {
 
   // FValue is the criterion's value at the basic solution, negated: cost x = -FValue + reduced terms.
   const mpq_class& Value() const { return FValue; }
+  const std::vector<int>& Basis() const { return FBasis; }
+  // After Maximize ended Unbounded: the column that grows without bound.
+  int Entering() const { return FEntering; }
 
   // The optimum in column form: each variable through the non-basic ones.
   TExactLinear ColumnForm() const {
@@ -149,6 +155,7 @@ class TRowTableau {
   std::vector<int> FBasis;
   TRationals FCost;
   mpq_class FValue = 0;
+  int FEntering = -1;
 };
 
 struct TEqualities {
@@ -211,7 +218,7 @@ std::optional<TRowTableau> FromBasis(TEqualities Rows, const std::vector<int>& B
 // Phase one from the slacks: one artificial column per row without a slack that can be basic; maximise
 // minus their sum; then the artificial columns are dropped.
 std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& Deadline,
-                                      TExactLinear::TEnd& End) {
+                                      TExactLinear& Linear) {
   const size_t columns = Rows.Rows.empty() ? 0 : Rows.Rows[0].size();
   std::vector<int> basis;
   std::vector<size_t> needArtificial;
@@ -238,7 +245,9 @@ std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& De
   if (!needArtificial.empty()) {
     if (tableau.Maximize(Deadline) == TRowTableau::TEnd::OutOfTime) return std::nullopt;
     if (sgn(tableau.Value()) != 0) {
-      End = TExactLinear::TEnd::NoSolution;
+      Linear.End = TExactLinear::TEnd::NoSolution;
+      Linear.Basis = tableau.Basis();
+      Linear.ArtificialRows.assign(needArtificial.begin(), needArtificial.end());
       return std::nullopt;
     }
   }
@@ -254,7 +263,7 @@ TExactLinear SolveExactLinear(const TExactTask& Task, const TSolveDeadline& Dead
   const size_t columns = rows.Rows.empty() ? Task.Criterion.size() : rows.Rows[0].size();
   TExactLinear linear;
   std::optional<TRowTableau> tableau = FromBasis(rows, Basis, Deadline);
-  if (!tableau) tableau = FromSlacks(std::move(rows), Deadline, linear.End);
+  if (!tableau) tableau = FromSlacks(std::move(rows), Deadline, linear);
   if (!tableau) return linear;
   tableau->SetCost(Cost(Task, columns));
   switch (tableau->Maximize(Deadline)) {
@@ -262,6 +271,8 @@ TExactLinear SolveExactLinear(const TExactTask& Task, const TSolveDeadline& Dead
       return linear;
     case TRowTableau::TEnd::Unbounded:
       linear.End = TExactLinear::TEnd::Unbounded;
+      linear.Basis = tableau->Basis();
+      linear.RayColumn = tableau->Entering();
       return linear;
     case TRowTableau::TEnd::Optimal:
       break;

@@ -19,6 +19,12 @@ struct TExactLinear {
   std::vector<std::vector<mpq_class>> Columns;
   std::vector<int> ColumnVariable;  // -1 for the values
   size_t Variables = 0;
+  // The basis the proof of NoSolution or Unbounded is read from: phase one's, whose artificial variables
+  // follow the others, one for each of ArtificialRows in turn; or the last one, where variable RayColumn
+  // grows without bound.
+  std::vector<int> Basis;
+  std::vector<int> ArtificialRows;
+  int RayColumn = -1;
 };
 
 // Basis, one variable per row, is where the solve starts when it is a basis of the rows whose basic

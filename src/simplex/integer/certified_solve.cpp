@@ -18,13 +18,17 @@ constexpr std::chrono::seconds kExactSolveTime{10};
 
 bool IsVerdict(int32_t Code) { return Code == srSolved || Code == srNoBasis || Code == srUnbounded; }
 
-// Point, rounded, is the exact point to the last digits that matter.
-bool Close(const TExtArray& Point, const TExtArray& Exact) {
+// How close the 80-bit answer must come to the proven one to be shown as it is: a few units of the last place
+// of each number, relative to the largest.
+constexpr long double kShownTolerance = 1e-12L;
+
+bool Close(const TExtArray& Point, long double Value, const TExtArray& Exact, long double ExactValue) {
   long double largest = 1;
   for (const long double x : Exact) largest = std::max(largest, std::fabs(x));
   for (size_t j = 0; j < Point.size() && j < Exact.size(); ++j)
-    if (!(std::fabs(Point[j] - Exact[j]) <= kCertificateTolerance * largest)) return false;
-  return Point.size() == Exact.size();
+    if (!(std::fabs(Point[j] - Exact[j]) <= kShownTolerance * largest)) return false;
+  return Point.size() == Exact.size() &&
+         std::fabs(Value - ExactValue) <= kShownTolerance * std::max(1.0L, std::fabs(ExactValue));
 }
 
 }  // namespace
@@ -65,10 +69,11 @@ bool TIntSimplex::Proven(int32_t Code, const TExactTask* Task, const TSolveDeadl
       certificate.Duals = Extended(proof.Duals);
       certificate.Ray = Extended(proof.Ray);
       if (Code != srNoBasis) {
-        // The 80-bit point stays, to the bit, where it is the proven one as far as it can show.
-        const TExtArray point = Extended(proof.Point);
-        if (!Close(certificate.Point, point)) ShowPoint(point, ToExtended(proof.Value));
-        certificate.Point = GetSolution();
+        // The 80-bit answer stays, to the bit, where it is the proven one as far as it can show.
+        certificate.Point = Extended(proof.Point);
+        const long double value = ToExtended(proof.Value);
+        if (!Close(GetSolution(), GetCriterionValue(), certificate.Point, value))
+          ShowPoint(certificate.Point, value);
       }
       FCertificate = std::move(certificate);
       return true;
@@ -84,30 +89,39 @@ int32_t TIntSimplex::SolveExactly(const TExactTask& Task, const TSolveDeadline& 
   const std::vector<int32_t> basis = GetBasis();
   const TExactLinear linear = SolveExactLinear(Task, Deadline, std::vector<int>(basis.begin(), basis.end()));
   TCertificate certificate;
-  certificate.Kind = TCertificateKind::Exact;
   switch (linear.End) {
     case TExactLinear::TEnd::OutOfTime:
       return -1;
     case TExactLinear::TEnd::NoSolution:
-    case TExactLinear::TEnd::Unbounded:
-      // The exact solve is its own proof; it keeps no combination or ray to show.
-      certificate.Code = linear.End == TExactLinear::TEnd::NoSolution ? srNoBasis : srUnbounded;
-      FCertificate = std::move(certificate);
-      return FCertificate.Code;
-    case TExactLinear::TEnd::Optimal:
+      certificate.Code = srNoBasis;
       break;
+    case TExactLinear::TEnd::Unbounded:
+      certificate.Code = srUnbounded;
+      break;
+    case TExactLinear::TEnd::Optimal: {
+      // Its optimal basis: the variables that are not among the non-basic ones.
+      std::vector<bool> basic(linear.Variables, true);
+      for (size_t j = 1; j < linear.ColumnVariable.size(); ++j) basic[linear.ColumnVariable[j]] = false;
+      certificate.Code = srSolved;
+      for (size_t v = 0; v < linear.Variables; ++v)
+        if (basic[v]) certificate.Basis.push_back(static_cast<int32_t>(v));
+      break;
+    }
   }
-  // Its optimal basis: the variables that are not among the non-basic ones.
-  std::vector<bool> basic(linear.Variables, true);
-  for (size_t j = 1; j < linear.ColumnVariable.size(); ++j) basic[linear.ColumnVariable[j]] = false;
-  certificate.Code = srSolved;
-  for (size_t v = 0; v < linear.Variables; ++v)
-    if (basic[v]) certificate.Basis.push_back(static_cast<int32_t>(v));
+  if (certificate.Code != srSolved) {
+    certificate.Basis.assign(linear.Basis.begin(), linear.Basis.end());
+    certificate.ArtificialRows.assign(linear.ArtificialRows.begin(), linear.ArtificialRows.end());
+    certificate.RayColumn = linear.RayColumn;
+  }
   const TExactProof proof = ProveExactly(Task, certificate, Deadline);
   if (proof.Check != TExactProof::TCheck::Holds) return -1;
-  ShowPoint(Extended(proof.Point), ToExtended(proof.Value));
-  certificate.Point = GetSolution();
+  certificate.Kind = TCertificateKind::Exact;
+  if (certificate.Code != srNoBasis) {
+    certificate.Point = Extended(proof.Point);
+    ShowPoint(certificate.Point, ToExtended(proof.Value));
+  }
   certificate.Duals = Extended(proof.Duals);
+  certificate.Ray = Extended(proof.Ray);
   FCertificate = std::move(certificate);
-  return srSolved;
+  return FCertificate.Code;
 }

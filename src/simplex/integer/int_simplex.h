@@ -57,7 +57,8 @@ class TIntSimplex : public TSimplex {
                  const TIntegerBudget& Budget);
   void ShowPoint(TExtArray Solution, long double Value);
   int32_t Certify(int32_t Code);
-  // Reads the certificate of Code and checks it, exactly when Task is given; true, with it kept, when it holds.
+  // Reads the certificate of Code and checks it, exactly when Task is given; true, with it kept, when it
+  // holds.
   bool Proven(int32_t Code, const TExactTask* Task, const TSolveDeadline& Deadline);
   // The verdict of the exact solve from the current basis, its certificate kept; -1 when it ran out of time.
   int32_t SolveExactly(const TExactTask& Task, const TSolveDeadline& Deadline);
