@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "exact_certificate.h"
+#include "exact_gomory.h"
 #include "exact_linear.h"
 #include "exact_task.h"
 #include "int_simplex.h"
@@ -124,4 +125,24 @@ int32_t TIntSimplex::SolveExactly(const TExactTask& Task, const TSolveDeadline& 
   certificate.Ray = Extended(proof.Ray);
   FCertificate = std::move(certificate);
   return FCertificate.Code;
+}
+
+int32_t TIntSimplex::UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole,
+                                      const TIntegerBudget& Budget) {
+  const TExactTask* exact = ExactProofFits(Task) ? &Task : nullptr;
+  if (!Proven(srUnbounded, exact, Budget.Deadline.Within(kProofTime))) return srPrecisionLost;
+  // Any whole point will do: the task with no criterion, whose relaxation is bounded.
+  TExactTask feasibility = Whole;
+  for (mpq_class& c : feasibility.Criterion) c = 0;
+  const TExactResult found = SolveExactGomory(feasibility, Budget.Deadline.Within(Budget.Exact));
+  if (found.Outcome == TExactOutcome::NoSolution) {
+    FCertificate = {};
+    return srNoBasis;
+  }
+  if (found.Outcome != TExactOutcome::Solved || !CheckIntegerPoint(Task, found.Point)) {
+    FCertificate = {};
+    return srCutLimit;
+  }
+  FCertificate.Point = Extended(found.Point);
+  return srUnbounded;
 }

@@ -24,10 +24,11 @@ constexpr int kMaxTypedPlaces = 40;
 // The floor is taken in extended, exact at every magnitude, where a 32-bit one would overflow above 2^31.
 long double FractionalPart(long double Value) { return Value - std::floor(Value); }
 
-// In integer mode an unbounded relaxation has no integer answer either; a step limit or a stop proves
-// nothing.
+// A cut that leaves no basis ends the cuts with no whole point; a step limit or a stop proves nothing.
+// An unbounded relaxation is passed on: whether the task is unbounded depends on a whole point.
 int32_t IntegerVerdict(int32_t LinearCode) {
-  return LinearCode == srIterationLimit || LinearCode == srStopped ? LinearCode : srNoBasis;
+  return LinearCode == srIterationLimit || LinearCode == srStopped || LinearCode == srUnbounded ? LinearCode
+                                                                                                : srNoBasis;
 }
 
 }  // namespace
@@ -74,7 +75,9 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
       }
     }
   } else if (code == srNoBasis && cuts == 0) {
-    return srNoBasis;  // the linear task is infeasible or unbounded
+    return srNoBasis;  // the linear task is infeasible
+  } else if (code == srUnbounded) {
+    return UnboundedVerdict(*task, whole, Budget);
   } else if (code == srStopped) {
     return code;
   }
@@ -153,7 +156,9 @@ void TIntSimplex::ShowPoint(TExtArray Solution, long double Value) {
 
 int32_t TIntSimplex::SolveInteger(int32_t MaxCuts) {
   int32_t cuts = 0;
-  return Told(RunCuts(MaxCuts, TSolveDeadline{}, cuts));
+  // The cuts alone look for no whole point, so an unbounded relaxation gives them no answer.
+  const int32_t code = RunCuts(MaxCuts, TSolveDeadline{}, cuts);
+  return Told(code == srUnbounded ? srNoBasis : code);
 }
 
 int32_t TIntSimplex::RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts) {

@@ -26,7 +26,9 @@ class TIntSimplex : public TSimplex {
   // Rows with decimals are made whole, then Gomory cuts in 80 bits; their answer is checked exactly
   // against the task as given. When the cuts end without a checked answer, branch and bound and then
   // Gomory's finite method in exact rationals take over, each within its budget: srSolved for a proven
-  // optimum, srNoBasis when there is proven to be none, srNotProven for a checked whole point whose
+  // optimum, srNoBasis when there is proven to be none, srUnbounded for a whole point on an unbounded
+  // relaxation (a whole point plus the relaxation's ray, made whole, gives whole points without end),
+  // srNotProven for a checked whole point whose
   // optimality the budget left unproven, srCutLimit when there is not even that.
   int32_t SolveInteger();
   int32_t SolveInteger(const TIntegerBudget& Budget);
@@ -62,6 +64,9 @@ class TIntSimplex : public TSimplex {
   bool Proven(int32_t Code, const TExactTask* Task, const TSolveDeadline& Deadline);
   // The verdict of the exact solve from the current basis, its certificate kept; -1 when it ran out of time.
   int32_t SolveExactly(const TExactTask& Task, const TSolveDeadline& Deadline);
+  // After the relaxation ended unbounded: srUnbounded, with its ray and a whole point, when the ray is
+  // proven and Gomory's finite method finds a whole point; srNoBasis when it proves there is none.
+  int32_t UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole, const TIntegerBudget& Budget);
 
   TCertificate FCertificate;
 };

@@ -239,6 +239,17 @@ TEST(CertifiedSolveBounded, LargeTaskGetsTheBoundedCheck) {
   EXPECT_FALSE(CertificateHolds(solver, wrong));
 }
 
+// An unbounded relaxation with a whole point: the integer task is unbounded too, shown by the point and the
+// relaxation's ray.
+TEST(CertifiedSolveInteger, UnboundedWithAWholePoint) {
+  TIntSimplex solver =
+      MakeTask<TIntSimplex>({5, 8}, true, {{{1, -1}, rcLessEqual, 6}, {{5, 9}, rcGreaterEqual, 1}});
+  ASSERT_EQ(RunSolve(solver, true), srUnbounded);
+  const TExactTask task = *ExactTask(solver);
+  EXPECT_TRUE(CertificateProves(task, solver, srUnbounded));
+  for (const long double x : solver.GetCertificate().Point) EXPECT_EQ(x, std::round(x));
+}
+
 // Seeded small tasks with coefficients from 1e-12 to 1e30 among ordinary decimals.
 TExtArray RandomCoefs(std::mt19937& Random, int Count) {
   std::uniform_int_distribution<int> digits(-99, 99), pick(0, 19), large(15, 30), small(10, 12);
