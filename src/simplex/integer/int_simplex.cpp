@@ -41,7 +41,10 @@ bool TIntSimplex::IsInteger(long double Value) {
 
 int32_t TIntSimplex::SolveInteger() { return SolveInteger(TIntegerBudget{}); }
 
-int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) { return Told(SolveInStages(Given)); }
+int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
+  FCertificate = {};
+  return Told(SolveInStages(Given));
+}
 
 int32_t TIntSimplex::Told(int32_t Code) {
   TSolveEventOut out;
