@@ -36,3 +36,5 @@ QString StepSentence(const TSolveRecord& record, std::size_t index, const TNumbe
 
 // "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one.
 QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style);
+// How the outcome step's verdict was proven, as a sentence; empty when it has no certificate.
+QString CertificateSentence(const TSolveStep& step);

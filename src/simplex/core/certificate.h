@@ -11,12 +11,6 @@
 
 #include "simplex.h"
 
-enum class TCertificateKind : uint8_t {
-  None,     // no verdict, or none that was checked
-  Exact,    // checked in rationals against the task's decimals, with no tolerance
-  Bounded,  // checked in floating point with proven error bounds, within kCertificateTolerance
-};
-
 // Relative to the sizes of the terms involved: how far a row may miss, a reduced cost have the wrong sign,
 // and the primal and dual values differ, for a certificate checked in floating point.
 inline constexpr long double kCertificateTolerance = 1e-9L;

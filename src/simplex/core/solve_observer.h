@@ -17,6 +17,13 @@ enum class TRescueStage : uint8_t {
   BranchAndBound,  // branch and bound on the 80-bit tableau
 };
 
+// How a verdict's certificate was checked (see certificate.h).
+enum class TCertificateKind : uint8_t {
+  None,     // no verdict, or none that was checked
+  Exact,    // checked in rationals against the task's decimals, with no tolerance
+  Bounded,  // checked in floating point with proven error bounds, within kCertificateTolerance
+};
+
 // Why the entering column entered.
 enum class TEnterRule : uint8_t {
   MostNegative,  // the most negative entry of the criterion row
@@ -58,6 +65,7 @@ struct TSolveEventOut {
   TEnterRule Rule = TEnterRule::MostNegative;
   int32_t Code = -1;
   TRescueStage Stage = TRescueStage::ExactGomory;
+  TCertificateKind Certificate = TCertificateKind::None;  // Outcome: how its verdict was proven
 };
 
 struct TSolveEventIn {

@@ -49,6 +49,7 @@ int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
 int32_t TIntSimplex::Told(int32_t Code) {
   TSolveEventOut out;
   out.Code = Code;
+  if (FCertificate.Code == Code) out.Certificate = FCertificate.Kind;
   Tell(TSolveEvent::Outcome, out);
   return Code;
 }

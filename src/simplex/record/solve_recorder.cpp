@@ -310,6 +310,7 @@ void TSolveRecorder::PricedOut(const TSolveEventOut& Out) {
 void TSolveRecorder::Outcome(const TSolveEventOut& Out) {
   TSolveStep& step = Add(StepOf(TStepKind::Outcome, Out));
   step.Result = Out.Code;
+  step.Certificate = Out.Certificate;
   if (Out.Code != srSolved && Out.Code != srNotProven) return;
   step.Solution = Numbers(Out.Tableau->GetSolution());
   step.Value.Value = Out.Tableau->GetCriterionValue();

@@ -159,63 +159,60 @@ bool NearExact(long double Value, const mpq_class& Exact) {
   return abs(Exactly(Value) - Exact) <= kSlack * std::max(mpq_class(1), mpq_class(abs(Exact)));
 }
 
-struct TCertifiedCase {
-  const char* Name;
-  TExtArray Criterion;
-  bool Maximize;
-  std::vector<TTaskRow> Rows;
-  int32_t Code;
-  long double Value = 0;
-};
-
-class CertifiedSolve : public ::testing::TestWithParam<TCertifiedCase> {};
+class CertifiedSolve : public ::testing::TestWithParam<TTaskCase> {};
 
 TEST_P(CertifiedSolve, VerdictAndCertificate) {
-  const TCertifiedCase& c = GetParam();
+  const TTaskCase& c = GetParam();
   TIntSimplex solver = MakeTask<TIntSimplex>(c.Criterion, c.Maximize, c.Rows);
   ASSERT_EQ(RunSolve(solver, false), c.Code);
   const TExactTask task = *ExactTask(solver);
   EXPECT_EQ(solver.GetCertificate().Kind, TCertificateKind::Exact);
   EXPECT_TRUE(CertificateProves(task, solver, c.Code));
-  if (c.Code == srSolved) {
-    EXPECT_EQ(solver.GetCriterionValue(), c.Value);
-  }
+  if (c.Code == srSolved) ExpectAnswer(solver, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tasks, CertifiedSolve,
     ::testing::Values(
-        TCertifiedCase{"Optimum",
-                       {3, 5},
-                       true,
-                       {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}},
-                       srSolved,
-                       36},
-        TCertifiedCase{"MinimumAfterPhaseOne",
-                       {2, 3},
-                       false,
-                       {{{1, 1}, rcGreaterEqual, 4}, {{1, 3}, rcGreaterEqual, 6}, {{1, 0}, rcLessEqual, 5}},
-                       srSolved,
-                       9},
-        TCertifiedCase{
-            "RedundantEquality", {1, 0}, true, {{{1, 1}, rcEqual, 2}, {{2, 2}, rcEqual, 4}}, srSolved, 2},
+        TTaskCase{"Optimum",
+                  {3, 5},
+                  true,
+                  {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}},
+                  srSolved,
+                  {2, 6},
+                  36},
+        TTaskCase{"MinimumAfterPhaseOne",
+                  {2, 3},
+                  false,
+                  {{{1, 1}, rcGreaterEqual, 4}, {{1, 3}, rcGreaterEqual, 6}, {{1, 0}, rcLessEqual, 5}},
+                  srSolved,
+                  {3, 1},
+                  9},
+        TTaskCase{"RedundantEquality",
+                  {1, 0},
+                  true,
+                  {{{1, 1}, rcEqual, 2}, {{2, 2}, rcEqual, 4}},
+                  srSolved,
+                  {2, 0},
+                  2},
         // A coefficient of 1e30 wipes out the right-hand side 2 of y's row in 80 bits.
-        TCertifiedCase{"HugeCoefficient",
-                       {1, 1},
-                       true,
-                       {{{1, 0}, rcLessEqual, 3}, {{1e30L, 1}, rcLessEqual, 4}, {{0, 1}, rcLessEqual, 2}},
-                       srSolved,
-                       2},
-        TCertifiedCase{
+        TTaskCase{"HugeCoefficient",
+                  {1, 1},
+                  true,
+                  {{{1, 0}, rcLessEqual, 3}, {{1e30L, 1}, rcLessEqual, 4}, {{0, 1}, rcLessEqual, 2}},
+                  srSolved,
+                  {0, 2},
+                  2},
+        TTaskCase{
             "NoSolution", {1, 0}, true, {{{1, 1}, rcGreaterEqual, 5}, {{1, 1}, rcLessEqual, 2}}, srNoBasis},
-        TCertifiedCase{"NegativeBound", {1}, false, {{{1}, rcLessEqual, -1}}, srNoBasis},
-        TCertifiedCase{"Unbounded", {1, 0}, true, {{{1, -1}, rcGreaterEqual, 1}}, srUnbounded},
-        TCertifiedCase{"UnboundedMinimum",
-                       {-1, 1},
-                       false,
-                       {{{1, -2}, rcLessEqual, 4}, {{0, 1}, rcGreaterEqual, 1}},
-                       srUnbounded}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+        TTaskCase{"NegativeBound", {1}, false, {{{1}, rcLessEqual, -1}}, srNoBasis},
+        TTaskCase{"Unbounded", {1, 0}, true, {{{1, -1}, rcGreaterEqual, 1}}, srUnbounded},
+        TTaskCase{"UnboundedMinimum",
+                  {-1, 1},
+                  false,
+                  {{{1, -2}, rcLessEqual, 4}, {{0, 1}, rcGreaterEqual, 1}},
+                  srUnbounded}),
+    CaseName);
 
 // The duals are the task's shadow prices: for the optimum above, 0, 1.5 and 1.
 TEST(CertifiedSolveDuals, AreTheShadowPrices) {
