@@ -272,8 +272,7 @@ TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate
   return TProver(Task, Certificate, Deadline).Prove();
 }
 
-bool ExactProofFits(const TExactTask& Task) {
-  const int64_t rows = static_cast<int64_t>(Task.Rows.size());
-  const int64_t columns = static_cast<int64_t>(Task.Criterion.size());
-  return rows * rows * (rows + columns + 1) <= kProofCells;
+bool ExactProofFits(size_t Rows, size_t Columns) {
+  const auto rows = static_cast<int64_t>(Rows);
+  return rows * rows * (rows + static_cast<int64_t>(Columns) + 1) <= kProofCells;
 }

@@ -27,6 +27,6 @@ struct TExactProof {
 TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate,
                          const TSolveDeadline& Deadline);
 
-// Whether Task is small enough for ProveExactly to be tried: its basis factored in rationals within the
-// budget of cell updates.
-bool ExactProofFits(const TExactTask& Task);
+// Whether a task of Rows rows over Columns variables is small enough for ProveExactly to be tried: its
+// basis factored in rationals within the budget of cell updates.
+bool ExactProofFits(size_t Rows, size_t Columns);

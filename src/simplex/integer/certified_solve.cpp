@@ -42,8 +42,10 @@ int32_t TIntSimplex::SolveLinear() {
 int32_t TIntSimplex::Certify(int32_t Code) {
   // A step limit or a stop is no verdict; a lost precision may still be recovered exactly.
   if (!IsVerdict(Code) && Code != srPrecisionLost) return Code;
-  const std::optional<TExactTask> task = ExactTask(*this);
-  const TExactTask* exact = task && ExactProofFits(*task) ? &*task : nullptr;
+  // Reading the decimals into rationals is itself worth sparing where the proof would not fit.
+  const bool fits = ExactProofFits(GetTaskRows().size(), GetTaskCriterion().size());
+  const std::optional<TExactTask> task = fits ? ExactTask(*this) : std::nullopt;
+  const TExactTask* exact = task ? &*task : nullptr;
   const TSolveDeadline deadline = TSolveDeadline::In(kProofTime).StoppedBy(GetObserver());
   if (IsVerdict(Code) && Proven(Code, exact, deadline)) return Code;
   // Rounding carried the solve astray. An optimum or a ray goes on from its basis, with the rows computed
@@ -129,7 +131,7 @@ int32_t TIntSimplex::SolveExactly(const TExactTask& Task, const TSolveDeadline& 
 
 int32_t TIntSimplex::UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole,
                                       const TIntegerBudget& Budget) {
-  const TExactTask* exact = ExactProofFits(Task) ? &Task : nullptr;
+  const TExactTask* exact = ExactProofFits(Task.Rows.size(), Task.Criterion.size()) ? &Task : nullptr;
   if (!Proven(srUnbounded, exact, Budget.Deadline.Within(kProofTime))) return srPrecisionLost;
   // Any whole point will do: the task with no criterion, whose relaxation is bounded.
   TExactTask feasibility = Whole;
