@@ -10,6 +10,7 @@
 
 #include "exact_linear.h"
 #include "exact_task.h"
+#include "generated_tasks.h"
 #include "int_simplex.h"
 #include "task_builder.h"
 
@@ -220,6 +221,26 @@ TEST(CertifiedSolveDuals, AreTheShadowPrices) {
       {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
   ASSERT_EQ(solver.SolveLinear(), srSolved);
   EXPECT_EQ(solver.GetCertificate().Duals, (TExtArray{0, 1.5L, 1}));
+}
+
+// Where the 80-bit answer was right, the certificate changes nothing: the same code, point and value to
+// the bit as the plain solve, on ordinary tasks of every outcome.
+TEST(CertifiedSolveOrdinary, SameAnswerToTheBit) {
+  for (const TTaskKind kind : {TTaskKind::Optimal, TTaskKind::Infeasible, TTaskKind::Unbounded})
+    for (const bool mixed : {false, true})
+      for (const uint32_t seed : {106u, 207u}) {
+        const TGeneratedLp task = GenerateLp(10, 12, mixed, kind, seed);
+        TIntSimplex plain = MakeSolver(task);
+        TIntSimplex certified = MakeSolver(task);
+        const int32_t code = plain.Solve();
+        ASSERT_EQ(certified.SolveLinear(), code) << seed;
+        EXPECT_NE(certified.GetCertificate().Kind, TCertificateKind::None) << seed;
+        if (code != srSolved) continue;
+        const TExtArray x = plain.GetSolution(), y = certified.GetSolution();
+        ASSERT_EQ(x.size(), y.size());
+        for (size_t j = 0; j < x.size(); ++j) EXPECT_TRUE(SameBits(x[j], y[j])) << seed << " " << j;
+        EXPECT_TRUE(SameBits(plain.GetCriterionValue(), certified.GetCriterionValue())) << seed;
+      }
 }
 
 // Above the exact proof's size the certificate is checked with bounded rounding.
