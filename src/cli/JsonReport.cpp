@@ -21,25 +21,50 @@ std::string JsonNumber(long double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+namespace {
+
+std::string JsonNumbers(const TExtArray& values) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < values.size(); ++i) json += (i > 0 ? "," : "") + JsonNumber(values[i]);
+  return json + ']';
+}
+
+std::string JsonStrings(const std::vector<QString>& texts) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) json += (i > 0 ? "," : "") + JsonString(texts[i]);
+  return json + ']';
+}
+
+std::string CertificateFields(const TFileOutcome& outcome) {
+  switch (outcome.Certificate) {
+    case TCertificateKind::None:
+      return ",\"certificate\":null";
+    case TCertificateKind::Exact:
+    case TCertificateKind::Bounded:
+      break;
+  }
+  std::string json = ",\"certificate\":";
+  json += outcome.Certificate == TCertificateKind::Exact ? "\"exact\"" : "\"bounded\"";
+  if (!outcome.RowNames.empty()) json += ",\"row_names\":" + JsonStrings(outcome.RowNames);
+  if (!outcome.Duals.empty()) json += ",\"duals\":" + JsonNumbers(outcome.Duals);
+  if (!outcome.Farkas.empty()) json += ",\"farkas\":" + JsonNumbers(outcome.Farkas);
+  if (!outcome.Ray.empty()) json += ",\"ray\":" + JsonNumbers(outcome.Ray);
+  return json;
+}
+
+}  // namespace
+
 std::string JsonReport(QStringView file, const TFileOutcome& outcome) {
   std::string json = "{\"file\":" + JsonString(file);
   json += ",\"code\":" + (outcome.Code ? std::to_string(*outcome.Code) : std::string("null"));
   if (outcome.Code) json += ",\"steps\":" + std::to_string(outcome.Steps);
   json += ",\"status\":" + JsonString(outcome.Status);
+  if (outcome.Kind == TOutcomeKind::Solved || outcome.Kind == TOutcomeKind::NoSolution)
+    json += CertificateFields(outcome);
   switch (outcome.Kind) {
     case TOutcomeKind::Solved: {
-      if (!outcome.Names.empty()) {
-        json += ",\"names\":[";
-        for (std::size_t i = 0; i < outcome.Names.size(); ++i)
-          json += (i > 0 ? "," : "") + JsonString(outcome.Names[i]);
-        json += ']';
-      }
-      json += ",\"x\":[";
-      for (std::size_t i = 0; i < outcome.Solution.size(); ++i) {
-        if (i > 0) json += ',';
-        json += JsonNumber(outcome.Solution[i]);
-      }
-      json += "],\"value\":" + JsonNumber(outcome.Value);
+      if (!outcome.Names.empty()) json += ",\"names\":" + JsonStrings(outcome.Names);
+      json += ",\"x\":" + JsonNumbers(outcome.Solution) + ",\"value\":" + JsonNumber(outcome.Value);
       break;
     }
     case TOutcomeKind::NoSolution:

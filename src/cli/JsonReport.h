@@ -13,7 +13,9 @@ std::string JsonString(QStringView text);
 // finite; a zero of either sign is 0.
 std::string JsonNumber(long double value);
 
-// {"file":…,"code":…,"steps":…,"status":…} ("steps", the pivots made, only when a solve ran to its end) and
-// then "names" (an LP or MPS file's variables), "x" and "value" for an optimum, or "error" for an error, in
-// which case "code" is null. No newline at the end.
+// {"file":…,"code":…,"steps":…,"status":…} ("steps", the pivots made, only when a solve ran to its end);
+// when a solve ended with or without an answer, "certificate" ("exact", "bounded" or null) with the
+// certificate's "row_names" (an LP or MPS file's rows), "duals", "farkas" or "ray"; then "names" (an LP or
+// MPS file's variables), "x" and "value" for an optimum, or "error" for an error, in which case "code" is
+// null. No newline at the end.
 std::string JsonReport(QStringView file, const TFileOutcome& outcome);

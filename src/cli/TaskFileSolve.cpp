@@ -140,6 +140,23 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
 
 namespace {
 
+// The certificate of the solve's verdict, carried into the file's own rows and variables.
+void AddCertificate(const TReadTask& task, TFileOutcome& outcome) {
+  const TCertificate& certificate = task.Simplex->GetCertificate();
+  if (certificate.Kind == TCertificateKind::None || certificate.Code != outcome.Code) return;
+  outcome.Certificate = certificate.Kind;
+  const auto rows = [&task](const TExtArray& values) {
+    return task.Rewritten ? formats::FileRowValues(*task.Rewritten, values) : values;
+  };
+  if (certificate.Code == srSolved) outcome.Duals = rows(certificate.Duals);
+  if (certificate.Code == srNoBasis) outcome.Farkas = rows(certificate.Duals);
+  if (certificate.Code == srUnbounded && !certificate.Ray.empty())
+    outcome.Ray = task.Rewritten ? formats::FileDirection(*task.Rewritten, certificate.Ray) : certificate.Ray;
+  if (task.Rewritten && (!outcome.Duals.empty() || !outcome.Farkas.empty()))
+    for (const std::string& name : task.Rewritten->RowNames)
+      outcome.RowNames.push_back(QString::fromStdString(name));
+}
+
 // The solve of a task read, by solve (RunSolve with an observer, say).
 TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress,
                            const std::function<int32_t(TIntSimplex&, bool)>& solve) {
@@ -171,6 +188,7 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
     } else {
       outcome.Kind = TOutcomeKind::NoSolution;
     }
+    AddCertificate(task, outcome);
   } catch (const EMathError& error) {
     return FaultOutcome(error);
   } catch (const std::bad_alloc& error) {

@@ -11,6 +11,7 @@
 
 #include "ModelFile.h"
 #include "SolveProgress.h"
+#include "certificate.h"
 #include "simplex.h"
 #include "solve_record.h"
 
@@ -33,6 +34,13 @@ struct TFileOutcome {
   TExtArray Solution;           // when solved: in the file's own variables
   long double Value = 0;        // when solved: the optimal criterion value, the file's constant included
   std::vector<QString> Names;   // the variables' names, for an LP or MPS file
+  // The verdict's certificate (see certificate.h), in the file's own rows and variables: None where the
+  // verdict has none (a limit, a stop, an integer optimum).
+  TCertificateKind Certificate = TCertificateKind::None;
+  TExtArray Duals;                // after an optimum, one per row
+  TExtArray Farkas;               // after no solution, one per row (for an LP or MPS file, bounds left out)
+  TExtArray Ray;                  // after unbounded, one per variable
+  std::vector<QString> RowNames;  // the rows' names, for an LP or MPS file with duals or a combination
 };
 
 // An LP or MPS file is rewritten into the task the solver knows (its integer marks switch the integer mode

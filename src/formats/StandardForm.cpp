@@ -41,13 +41,20 @@ class TRewriter {
     }
     CheckFinite(FTask.Constant, FFile, 0);
     for (const long double coef : FTask.Criterion) CheckFinite(coef, FFile, 0);
-    for (const TLpRow& row : FModel.Rows) AddModelRow(row);
+    for (const TLpRow& row : FModel.Rows) {
+      FTask.RowNames.push_back(row.Name);
+      AddModelRow(row);
+    }
+    FSource = -1;
     for (const TBoundRow& bound : FBoundRows) {
       TStandardRow row{std::vector<long double>(FTask.ColumnCount, 0), "<=", bound.Limit};
       row.Coefs[bound.Column] = 1;
       Push(std::move(row), bound.Line);
     }
-    if (FTask.Rows.empty()) FTask.Rows.push_back({std::vector<long double>(FTask.ColumnCount, 0), "<=", 0});
+    if (FTask.Rows.empty()) {
+      FTask.Rows.push_back({std::vector<long double>(FTask.ColumnCount, 0), "<=", 0});
+      FTask.RowSource.push_back(-1);
+    }
     return std::move(FTask);
   }
 
@@ -91,6 +98,7 @@ class TRewriter {
   }
 
   void AddModelRow(const TLpRow& source) {
+    FSource = static_cast<int>(FTask.RowNames.size()) - 1;
     if (std::isinf(source.Lower) && std::isinf(source.Upper)) return;
     std::vector<long double> coefs(FTask.ColumnCount, 0);
     long double shift = 0;
@@ -125,6 +133,7 @@ class TRewriter {
            "после замены границ и диапазонов больше " + std::to_string(kMaxGridCount) + " ограничений");
     CheckFinite(row.B, FFile, line);
     FTask.Rows.push_back(std::move(row));
+    FTask.RowSource.push_back(FSource);
   }
 
   const TLpModel& FModel;
@@ -132,6 +141,7 @@ class TRewriter {
   TStandardTask FTask;
   std::size_t FColumnCount = 0;
   std::vector<TBoundRow> FBoundRows;
+  int FSource = -1;  // the file row that the rows pushed now come from
 };
 
 }  // namespace
@@ -140,17 +150,38 @@ TStandardTask ToStandardForm(const TLpModel& model, const std::string& file) {
   return TRewriter(model, file).Run();
 }
 
-std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns) {
+namespace {
+
+// Each file variable from the columns, with its offset or without.
+std::vector<long double> FileVariables(const TStandardTask& task, const std::vector<long double>& columns,
+                                       bool offsets) {
   std::vector<long double> values;
   values.reserve(task.Variables.size());
   for (const TVariableMap& map : task.Variables) {
-    long double value = map.Offset;
+    long double value = offsets ? map.Offset : 0;
     for (const TColumnUse& use : map.Columns) value += use.Sign * columns.at(use.Column);
     values.push_back(value);
   }
   return values;
 }
 
+}  // namespace
+
+std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns) {
+  return FileVariables(task, columns, true);
+}
+
 long double FileValue(const TStandardTask& task, long double value) { return value + task.Constant; }
+
+std::vector<long double> FileDirection(const TStandardTask& task, const std::vector<long double>& columns) {
+  return FileVariables(task, columns, false);
+}
+
+std::vector<long double> FileRowValues(const TStandardTask& task, const std::vector<long double>& rows) {
+  std::vector<long double> values(task.RowNames.size(), 0.0L);
+  for (std::size_t i = 0; i < rows.size() && i < task.RowSource.size(); ++i)
+    if (task.RowSource[i] >= 0) values[task.RowSource[i]] += rows[i];
+  return values;
+}
 
 }  // namespace formats

@@ -41,6 +41,8 @@ struct TStandardTask {
   std::vector<TStandardRow> Rows;
   std::vector<std::string> Names;       // the file's variables, in its order
   std::vector<TVariableMap> Variables;  // one per name
+  std::vector<std::string> RowNames;    // the file's rows, in its order
+  std::vector<int> RowSource;           // per row of Rows: its file row in RowNames, -1 for a bound
 };
 
 // Throws TFormatError naming `file` and the line for what the solver cannot take: more than 999 columns or
@@ -51,5 +53,9 @@ TStandardTask ToStandardForm(const TLpModel& model, const std::string& file);
 // The file's variables from the solver's columns, and the file's criterion value from the solver's.
 std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns);
 long double FileValue(const TStandardTask& task, long double value);
+// A direction in the solver's columns as one in the file's variables (no offsets).
+std::vector<long double> FileDirection(const TStandardTask& task, const std::vector<long double>& columns);
+// Values per solver row summed per file row (a ranged row's two rows are one); the bounds' rows left out.
+std::vector<long double> FileRowValues(const TStandardTask& task, const std::vector<long double>& rows);
 
 }  // namespace formats

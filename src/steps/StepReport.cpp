@@ -119,6 +119,8 @@ QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, cons
     html += Escaped(StatusTextFor(outcome->Result).value_or(QString()));
     const QString answer = StepAnswerText(*outcome, style);
     if (!answer.isEmpty()) html += QStringLiteral("<br>\n") + Escaped(answer);
+    const QString certificate = CertificateSentence(*outcome);
+    if (!certificate.isEmpty()) html += QStringLiteral("<br>\n") + Escaped(certificate);
   }
   return html + QStringLiteral("</p>\n</body>\n</html>\n");
 }

@@ -181,6 +181,8 @@ QString OutcomeSentence(const TSolveStep& step, const TNumberStyle& style) {
   if (step.Result == srNotProven) text += QStringLiteral(" Причина: %1.").arg(NotProvenText(step.NotProven));
   const QString answer = StepAnswerText(step, style);
   if (!answer.isEmpty()) text += u' ' + answer + u'.';
+  const QString certificate = CertificateSentence(step);
+  if (!certificate.isEmpty()) text += u' ' + certificate;
   return text;
 }
 
@@ -419,4 +421,20 @@ QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style) {
   for (const TStepNumber& value : step.Solution) values << StepNumberText(value, style);
   return QStringLiteral("x = (%1), L(X) = %2")
       .arg(values.join(QStringLiteral("; ")), StepNumberText(step.Value, style));
+}
+
+QString CertificateSentence(const TSolveStep& step) {
+  switch (step.Certificate) {
+    case TCertificateKind::Exact:
+      return QStringLiteral(
+          "Ответ доказан: его сертификат проверен в точной арифметике по задаче, как она "
+          "введена.");
+    case TCertificateKind::Bounded:
+      return QStringLiteral(
+          "Ответ доказан с точностью 1e-9: его сертификат проверен в 80-битной арифметике "
+          "с оценкой погрешностей.");
+    case TCertificateKind::None:
+      break;
+  }
+  return {};
 }

@@ -47,3 +47,5 @@ QString RecordNotes(const TSolveRecord& record);
 
 // "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one.
 QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style);
+// How the outcome step's verdict was proven, as a sentence; empty when it has no certificate.
+QString CertificateSentence(const TSolveStep& step);

@@ -118,7 +118,7 @@ TEST_F(MainWindow, NoSolutionKeepsTheOldAnswer) {
   EXPECT_EQ(statusText(), QStringLiteral("Решения нет, или невозможно найти опорный базис."));
   EXPECT_EQ(window->edtAnswer->text(), "(2; 6)");
 
-  // Without the bounding rows x1 grows without end: unbounded continuous, no solution in integers.
+  // Without the bounding rows x1 grows without end, in integers too (from the whole point (0; 0)).
   window->sedLimits->SetValue(1);
   fill(1, {"3", "5", "--->", "max"});
   fill(2, {"-1", "1", "<=", "1"});
@@ -126,7 +126,7 @@ TEST_F(MainWindow, NoSolutionKeepsTheOldAnswer) {
   EXPECT_EQ(statusText(), QStringLiteral("Решения нет в силу бесконечного улучшения критерия."));
   window->chbInteger->setChecked(true);
   window->Button1Click();
-  EXPECT_EQ(statusText(), QStringLiteral("Решения нет, или невозможно найти опорный базис."));
+  EXPECT_EQ(statusText(), QStringLiteral("Решения нет в силу бесконечного улучшения критерия."));
 
   fill(2, {"-1", "1", "=<", "1"});
   window->Button1Click();

@@ -135,4 +135,53 @@ TEST_F(FormatFiles, ExportFailuresSayWhatAndKeepNoPartialFile) {
                             QStringLiteral(":3: не поддерживается: ограничения SOS (раздел SOS)\n"));
 }
 
+// The verdict's certificate comes in the file's own rows (a ranged row's two rows as one) and variables.
+TEST_F(FormatFiles, CertificatesInTheFilesRowsAndVariables) {
+  const auto numbers = [](const QJsonValue& value) {
+    std::vector<double> result;
+    for (const QJsonValue& v : value.toArray()) result.push_back(v.toDouble());
+    return result;
+  };
+  const auto solved = [this](const char* name, const char* text) {
+    return Json(RunSolver({QStringLiteral("--json"), Written(QString::fromUtf8(name), text)}));
+  };
+  // 1e30 x wipes out y's bound in 80 bits; the optimum is y = 2.
+  const QJsonObject huge = solved("huge.lp",
+                                  "Maximize\n obj: x + y\nSubject To\n c0: x <= 3\n"
+                                  " c1: 1e30 x + y <= 4\n c2: y <= 2\nEnd\n");
+  EXPECT_EQ(huge.value(u"code").toInt(), 0);
+  EXPECT_EQ(huge.value(u"value").toDouble(), 2);
+  EXPECT_EQ(huge.value(u"certificate").toString(), QStringLiteral("exact"));
+  EXPECT_EQ(huge.value(u"row_names").toArray(), (QJsonArray{"c0", "c1", "c2"}));
+  const std::vector<double> duals = numbers(huge.value(u"duals"));
+  ASSERT_EQ(duals.size(), 3u);
+  EXPECT_EQ(duals[0], 0);
+  EXPECT_NEAR(duals[1], 1e-30, 1e-45);
+  EXPECT_NEAR(duals[2], 1, 1e-15);
+
+  const QJsonObject ranged = solved("ranged.lp",
+                                    "Minimize\n obj: x - y\nSubject To\n a: x - 2 y <= 4\n"
+                                    " b: -3 <= x - y <= 7\nBounds\n y >= 1\nEnd\n");
+  EXPECT_EQ(ranged.value(u"value").toDouble(), -3);
+  EXPECT_EQ(numbers(ranged.value(u"duals")), (std::vector<double>{0, 1}));
+
+  const QJsonObject infeasible =
+      solved("infeasible.lp", "Maximize\n obj: x\nSubject To\n a: x + y >= 5\n b: x + y <= 2\nEnd\n");
+  EXPECT_EQ(infeasible.value(u"code").toInt(), 1);
+  EXPECT_EQ(infeasible.value(u"certificate").toString(), QStringLiteral("exact"));
+  EXPECT_EQ(infeasible.value(u"row_names").toArray(), (QJsonArray{"a", "b"}));
+  EXPECT_EQ(numbers(infeasible.value(u"farkas")), (std::vector<double>{-1, 1}));
+  EXPECT_FALSE(infeasible.contains(u"duals"));
+
+  // y is free: two columns in the solver, one variable in the ray.
+  const QJsonObject unbounded =
+      solved("unbounded.lp", "Maximize\n obj: x\nSubject To\n a: x - y <= 1\nBounds\n y free\nEnd\n");
+  EXPECT_EQ(unbounded.value(u"code").toInt(), 2);
+  EXPECT_EQ(unbounded.value(u"certificate").toString(), QStringLiteral("exact"));
+  const std::vector<double> ray = numbers(unbounded.value(u"ray"));
+  ASSERT_EQ(ray.size(), 2u);
+  EXPECT_GT(ray[0], 0);
+  EXPECT_LE(ray[0] - ray[1], 0);
+}
+
 }  // namespace

@@ -73,7 +73,9 @@ const TTextCase kTextCases[] = {
     {"Infeasible", Example("infeasible.ltb"), false, "C.UTF-8", kNoBasis, 1},
     {"Unbounded", Task(kUnboundedTask), false, "C.UTF-8",
      "Решения нет в силу бесконечного улучшения критерия.\n", 1},
-    {"UnboundedWithCutsHasNoBasis", Task(kUnboundedTask), true, "C.UTF-8", kNoBasis, 1},
+    // A whole point on an unbounded relaxation: the integer task is unbounded too.
+    {"UnboundedWithWholePoint", Task(kUnboundedTask), true, "C.UTF-8",
+     "Решения нет в силу бесконечного улучшения критерия.\n", 1},
     // The separator of the locale is used both to read the cells and to show the answer.
     {"CommaLocale", Task(kCommaTask), false, "ru_RU.UTF-8",
      "Решение найдено.\nРешение: (2,5)\nОптимальное значение функции: 3,75\n", 0},

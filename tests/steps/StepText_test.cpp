@@ -107,6 +107,20 @@ TEST(StepSentence, FailedPhasesAndOtherOutcomesUseTheStatusTexts) {
             QStringLiteral("Решения нет, или невозможно найти опорный базис."));
 }
 
+// The outcome says how its verdict was proven, in the step window and in the report's answer.
+TEST(StepSentence, OutcomeSaysHowItsVerdictWasProven) {
+  TSolveRecord record = TwoPhaseRecord();
+  const QString exact = QStringLiteral("Ответ доказан: его сертификат проверен в точной арифметике");
+  const QString bounded = QStringLiteral("Ответ доказан с точностью 1e-9");
+  EXPECT_FALSE(StepSentence(record, 6, kExact).contains(QStringLiteral("доказан")));
+  record.Steps[6].Certificate = TCertificateKind::Exact;
+  EXPECT_TRUE(StepSentence(record, 6, kExact)
+                  .startsWith(QStringLiteral("Решение найдено. x = (3; 1), L(X) = 9. ") + exact));
+  EXPECT_TRUE(StepReportHtml(record, {"2·x1 + 3·x2 → min", {}}, kExact).contains(exact));
+  record.Steps[6].Certificate = TCertificateKind::Bounded;
+  EXPECT_TRUE(StepSentence(record, 6, kExact).contains(bounded));
+}
+
 // The integer solve's exact stages are one step each: which stage ran and what it proved.
 TEST(StepSentence, RescueStagesSayWhatRanAndHowItEnded) {
   TSolveRecord record;

@@ -82,7 +82,10 @@ int32_t TSimplex::RunPhaseOne() {
     long double size = std::max(1.0L, std::fabs(FLimits[i].B));
     long double terms = 0;
     for (int32_t j = 0; j < taskColumns; ++j) terms += std::fabs(FLimits[i].Coefs[j] * point[j]);
-    if (std::fabs(artificial.FLimits[i].B) >= kChopBound * std::max(size, terms)) return ended(srNoBasis);
+    if (std::fabs(artificial.FLimits[i].B) >= kChopBound * std::max(size, terms)) {
+      FPhaseOneBasis = artificial.FBasis;  // the certificate of "no solution" is read from it
+      return ended(srNoBasis);
+    }
   }
   ended(srSolved);
 

@@ -104,6 +104,9 @@ class TSimplex {
   // added before the first solve (cuts and other rows added later are not part of it).
   const TExtArray& GetTaskCriterion() const;
   const std::vector<TTaskRow>& GetTaskRows() const;
+  // After Solve returned srNoBasis: the final basis of its phase-one tableau, whose artificial columns
+  // follow the task's, one per row that had no basis column (FBasis -1), in row order. Empty otherwise.
+  const std::vector<int32_t>& GetPhaseOneBasis() const { return FPhaseOneBasis; }
   // Pivots made by the last Solve or SolveInteger, phase one included (and by direct Step calls since).
   int64_t GetStepCount() const;
   // The most steps one Solve may make on this tableau before it returns srIterationLimit.
@@ -134,6 +137,9 @@ class TSimplex {
   // srSolved when the answer holds for the task as given, solving on from the same basis with rows
   // computed afresh from the task when it does not; srPrecisionLost when that fails too.
   int32_t CheckedAnswer();
+  // Solves on from the current basis with its rows computed afresh from the task as given: srPrecisionLost
+  // when they no longer make a basis with a feasible solution.
+  int32_t SolveFromTask();
   const TSolveObserver* GetObserver() const { return FObserver; }
   // Tells the observer, if there is one, of Event; true when the solve is to stop.
   bool Report(TSolveEvent Event, int32_t Cuts = 0, int32_t Row = -1);
@@ -201,6 +207,7 @@ class TSimplex {
   std::vector<long double> FShift;
   long double FCriterionShift = 0;
   std::optional<TAnswer> FAnswer;
+  std::vector<int32_t> FPhaseOneBasis;
 };
 
 // One comparison of the magnitude instead of two of the value: the same verdict (NaN fails both), and the

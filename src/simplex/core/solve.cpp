@@ -31,6 +31,7 @@ int32_t TSimplex::Solve() {
 
 int32_t TSimplex::SolveTask(bool Scale) {
   FAnswer.reset();
+  FPhaseOneBasis.clear();
   FStepCount = 0;
   const bool first = !FSolveStarted;
   FSolveStarted = true;

@@ -26,6 +26,13 @@ enum class TNotProven : uint8_t {
   PointRefused,  // a point found whole in 80 bits failed the exact check
 };
 
+// How a verdict's certificate was checked (see certificate.h).
+enum class TCertificateKind : uint8_t {
+  None,     // no verdict, or none that was checked
+  Exact,    // checked in rationals against the task's decimals, with no tolerance
+  Bounded,  // checked in floating point with proven error bounds, within kCertificateTolerance
+};
+
 // Why the entering column entered.
 enum class TEnterRule : uint8_t {
   MostNegative,  // the most negative entry of the criterion row
@@ -68,6 +75,7 @@ struct TSolveEventOut {
   int32_t Code = -1;
   TRescueStage Stage = TRescueStage::ExactGomory;
   TNotProven NotProven = TNotProven::Proven;  // Rescue, Outcome: why Code is srNotProven
+  TCertificateKind Certificate = TCertificateKind::None;  // Outcome: how its verdict was proven
 };
 
 struct TSolveEventIn {

@@ -35,12 +35,17 @@ int32_t TSimplex::CheckedAnswer() {
   if (AnswerHolds(FTaskCriterion, FTaskRows, GetSolution(), GetCriterionValue())) return srSolved;
   // Rounding has carried the tableau away from the task: go on from the same basis, with its rows
   // computed afresh from the task.
-  if (!RefreshBasis(GetBasis())) return srPrecisionLost;
-  Tell(TSolveEvent::Refreshed);
-  const int32_t code = RunSteps(GetStepLimit());
+  const int32_t code = SolveFromTask();
   if (code == srSolved && AnswerHolds(FTaskCriterion, FTaskRows, GetSolution(), GetCriterionValue()))
     return srSolved;
   return srPrecisionLost;
+}
+
+int32_t TSimplex::SolveFromTask() {
+  FAnswer.reset();
+  if (!RefreshBasis(GetBasis())) return srPrecisionLost;
+  Tell(TSolveEvent::Refreshed);
+  return RunSteps(GetStepLimit());
 }
 
 bool TSimplex::RefreshBasis(const std::vector<int32_t>& Basis) {

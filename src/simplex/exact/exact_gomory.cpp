@@ -145,6 +145,7 @@ TExactResult SolveExactGomory(const TExactTask& Task, const TSolveDeadline& Dead
     case TExactLinear::TEnd::OutOfTime:
       return {TExactOutcome::OutOfTime, {}};
     case TExactLinear::TEnd::NoSolution:
+    case TExactLinear::TEnd::Unbounded:
       return {TExactOutcome::NoSolution, {}};
     case TExactLinear::TEnd::Optimal:
       break;

@@ -43,7 +43,10 @@ class TRowTableau {
           best = ratio;
         }
       }
-      if (leaving < 0) return TEnd::Unbounded;
+      if (leaving < 0) {
+        FEntering = entering;
+        return TEnd::Unbounded;
+      }
       degenerate = sgn(best) == 0;
       F.Pivot(static_cast<size_t>(leaving), static_cast<size_t>(entering));
     }
@@ -82,6 +85,9 @@ class TRowTableau {
 
   // The criterion's value at the basic solution, negated: cost x = -Value() + reduced terms.
   const mpq_class& Value() const { return F.Term; }
+  const std::vector<int32_t>& Basis() const { return F.Basis; }
+  // After Maximize ended Unbounded: the column that grows without bound.
+  int Entering() const { return FEntering; }
 
   // The optimum in column form: each variable through the non-basic ones.
   TExactLinear ColumnForm() const {
@@ -111,6 +117,7 @@ class TRowTableau {
 
  private:
   TExactTableau F;
+  int FEntering = -1;
 };
 
 struct TEqualities {
@@ -182,7 +189,7 @@ std::optional<TRowTableau> FromBasis(TEqualities Rows, const std::vector<int>& B
 // Phase one from the slacks: one artificial column per row without a slack that can be basic; maximise
 // minus their sum; then the artificial columns are dropped.
 std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& Deadline,
-                                      TExactLinear::TEnd& End) {
+                                      TExactLinear& Linear) {
   const size_t columns = Rows.Rows.empty() ? 0 : Rows.Rows[0].size();
   TExactTableau start;
   std::vector<size_t> needArtificial;
@@ -211,7 +218,9 @@ std::optional<TRowTableau> FromSlacks(TEqualities Rows, const TSolveDeadline& De
   if (!needArtificial.empty()) {
     if (tableau.Maximize(Deadline) == TRowTableau::TEnd::OutOfTime) return std::nullopt;
     if (sgn(tableau.Value()) != 0) {
-      End = TExactLinear::TEnd::NoSolution;
+      Linear.End = TExactLinear::TEnd::NoSolution;
+      Linear.Basis = tableau.Basis();
+      Linear.ArtificialRows.assign(needArtificial.begin(), needArtificial.end());
       return std::nullopt;
     }
   }
@@ -227,14 +236,16 @@ TExactLinear SolveExactLinear(const TExactTask& Task, const TSolveDeadline& Dead
   const size_t columns = rows.Rows.empty() ? Task.Criterion.size() : rows.Rows[0].size();
   TExactLinear linear;
   std::optional<TRowTableau> tableau = FromBasis(rows, Basis, Deadline);
-  if (!tableau) tableau = FromSlacks(std::move(rows), Deadline, linear.End);
+  if (!tableau) tableau = FromSlacks(std::move(rows), Deadline, linear);
   if (!tableau) return linear;
   tableau->SetCost(Cost(Task, columns));
   switch (tableau->Maximize(Deadline)) {
     case TRowTableau::TEnd::OutOfTime:
       return linear;
     case TRowTableau::TEnd::Unbounded:
-      linear.End = TExactLinear::TEnd::NoSolution;
+      linear.End = TExactLinear::TEnd::Unbounded;
+      linear.Basis = tableau->Basis();
+      linear.RayColumn = tableau->Entering();
       return linear;
     case TRowTableau::TEnd::Optimal:
       break;

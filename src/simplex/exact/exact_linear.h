@@ -12,13 +12,19 @@
 // Variables are numbered: the task's own, then one slack per inequality in row order (a "<=" row's slack
 // added, a ">=" row's subtracted).
 struct TExactLinear {
-  enum class TEnd { Optimal, NoSolution, OutOfTime };
+  enum class TEnd { Optimal, NoSolution, Unbounded, OutOfTime };
   TEnd End = TEnd::OutOfTime;
   // Columns[0] holds the values, Columns[j] for j >= 1 the entries of non-basic variable ColumnVariable[j]:
   // row 0 is -criterion (maximised), row 1 + v variable v, v = Columns[0][1 + v] + sum Columns[j][1 + v] t_j.
   std::vector<std::vector<mpq_class>> Columns;
   std::vector<int> ColumnVariable;  // -1 for the values
   size_t Variables = 0;
+  // The basis the proof of NoSolution or Unbounded is read from: phase one's, whose artificial variables
+  // follow the others, one for each of ArtificialRows in turn; or the last one, where variable RayColumn
+  // grows without bound.
+  std::vector<int> Basis;
+  std::vector<int> ArtificialRows;
+  int RayColumn = -1;
 };
 
 // Basis, one variable per row, is where the solve starts when it is a basis of the rows whose basic

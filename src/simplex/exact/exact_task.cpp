@@ -121,6 +121,12 @@ long double ToExtended(const mpq_class& Value) {
   return std::stold(Value.get_num().get_str()) / std::stold(Value.get_den().get_str());
 }
 
+TExtArray Extended(const std::vector<mpq_class>& Values) {
+  TExtArray x;
+  for (const mpq_class& v : Values) x.push_back(ToExtended(v));
+  return x;
+}
+
 std::optional<mpq_class> CheckIntegerPoint(const TExactTask& Task, const std::vector<mpq_class>& Point) {
   if (Point.size() != Task.Criterion.size()) return std::nullopt;
   for (const mpq_class& x : Point) {

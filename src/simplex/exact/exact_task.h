@@ -43,6 +43,7 @@ std::vector<mpq_class> NearestWhole(const TExtArray& Values);
 
 // The extended real nearest to Value, or next to it.
 long double ToExtended(const mpq_class& Value);
+TExtArray Extended(const std::vector<mpq_class>& Values);
 
 // The point's criterion value when every value is whole and every row holds; nothing otherwise.
 std::optional<mpq_class> CheckIntegerPoint(const TExactTask& Task, const std::vector<mpq_class>& Point);

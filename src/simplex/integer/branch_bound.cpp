@@ -179,7 +179,8 @@ class TSearch {
   TBranchResult Run(const std::vector<int>& Basis) {
     const TExactLinear linear = SolveExactLinear(FWhole, FDeadline, Basis);
     if (linear.End == TExactLinear::TEnd::OutOfTime) return OutOfTime();
-    if (linear.End == TExactLinear::TEnd::NoSolution) return Result();
+    if (linear.End == TExactLinear::TEnd::NoSolution || linear.End == TExactLinear::TEnd::Unbounded)
+      return Result();
     auto root = std::make_unique<TDualTableau>(linear);
     std::optional<TNode> next = Visit(std::move(root));
     for (;;) {

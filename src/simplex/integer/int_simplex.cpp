@@ -24,16 +24,11 @@ constexpr int kMaxTypedPlaces = 40;
 // The floor is taken in extended, exact at every magnitude, where a 32-bit one would overflow above 2^31.
 long double FractionalPart(long double Value) { return Value - std::floor(Value); }
 
-// In integer mode an unbounded relaxation has no integer answer either; a step limit or a stop proves
-// nothing.
+// A cut that leaves no basis ends the cuts with no whole point; a step limit or a stop proves nothing.
+// An unbounded relaxation is passed on: whether the task is unbounded depends on a whole point.
 int32_t IntegerVerdict(int32_t LinearCode) {
-  return LinearCode == srIterationLimit || LinearCode == srStopped ? LinearCode : srNoBasis;
-}
-
-TExtArray Extended(const std::vector<mpq_class>& Point) {
-  TExtArray x;
-  for (const mpq_class& v : Point) x.push_back(ToExtended(v));
-  return x;
+  return LinearCode == srIterationLimit || LinearCode == srStopped || LinearCode == srUnbounded ? LinearCode
+                                                                                                : srNoBasis;
 }
 
 }  // namespace
@@ -46,12 +41,16 @@ bool TIntSimplex::IsInteger(long double Value) {
 
 int32_t TIntSimplex::SolveInteger() { return SolveInteger(TIntegerBudget{}); }
 
-int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) { return Told(SolveInStages(Given)); }
+int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
+  FCertificate = {};
+  return Told(SolveInStages(Given));
+}
 
 int32_t TIntSimplex::Told(int32_t Code) {
   TSolveEventOut out;
   out.Code = Code;
   if (Code == srNotProven) out.NotProven = FNotProven;
+  if (FCertificate.Code == Code) out.Certificate = FCertificate.Kind;
   Tell(TSolveEvent::Outcome, out);
   return Code;
 }
@@ -81,7 +80,9 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
       }
     }
   } else if (code == srNoBasis && cuts == 0) {
-    return srNoBasis;  // the linear task is infeasible or unbounded
+    return srNoBasis;  // the linear task is infeasible
+  } else if (code == srUnbounded) {
+    return UnboundedVerdict(*task, whole, Budget);
   } else if (code == srStopped) {
     return code;
   }
@@ -166,7 +167,9 @@ void TIntSimplex::ShowPoint(TExtArray Solution, long double Value) {
 
 int32_t TIntSimplex::SolveInteger(int32_t MaxCuts) {
   int32_t cuts = 0;
-  return Told(RunCuts(MaxCuts, TSolveDeadline{}, cuts));
+  // The cuts alone look for no whole point, so an unbounded relaxation gives them no answer.
+  const int32_t code = RunCuts(MaxCuts, TSolveDeadline{}, cuts);
+  return Told(code == srUnbounded ? srNoBasis : code);
 }
 
 int32_t TIntSimplex::RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts) {
@@ -219,5 +222,5 @@ TConstrain TIntSimplex::MakeCut(int32_t Row) const {
 }
 
 int32_t RunSolve(TIntSimplex& Simplex, bool Integer) {
-  return Integer ? Simplex.SolveInteger() : Simplex.Solve();
+  return Integer ? Simplex.SolveInteger() : Simplex.SolveLinear();
 }

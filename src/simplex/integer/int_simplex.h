@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "certificate.h"
 #include "simplex.h"
 #include "solve_deadline.h"
 
@@ -25,12 +26,21 @@ class TIntSimplex : public TSimplex {
   // Rows with decimals are made whole, then Gomory cuts in 80 bits; their answer is checked exactly
   // against the task as given. When the cuts end without a checked answer, branch and bound and then
   // Gomory's finite method in exact rationals take over, each within its budget: srSolved for a proven
-  // optimum, srNoBasis when there is proven to be none, srNotProven for a checked whole point whose
+  // optimum, srNoBasis when there is proven to be none, srUnbounded for a whole point on an unbounded
+  // relaxation (a whole point plus the relaxation's ray, made whole, gives whole points without end),
+  // srNotProven for a checked whole point whose
   // optimality the budget left unproven, srCutLimit when there is not even that.
   int32_t SolveInteger();
   int32_t SolveInteger(const TIntegerBudget& Budget);
   // The 80-bit cuts alone: srCutLimit once MaxCuts cuts have not made every task variable whole.
   int32_t SolveInteger(int32_t MaxCuts);
+  // The linear task, its verdict shown only with a certificate that holds (see certificate.h): proven in
+  // rationals where the task is small enough, else with bounded rounding. A certificate that fails sends
+  // the solve on from its basis with rows computed afresh from the task, then, where the task fits, to the
+  // exact solve from that basis; srPrecisionLost when neither gives a verdict that holds.
+  int32_t SolveLinear();
+  // The certificate of the last SolveLinear's verdict; Kind None when it gave none.
+  const TCertificate& GetCertificate() const { return FCertificate; }
   static bool IsInteger(long double Value);
   // The row of the first task variable that is not whole, or -1 when every one is.
   int32_t FindCutRow() const;
@@ -50,7 +60,18 @@ class TIntSimplex : public TSimplex {
   void ShowPoint(TExtArray Solution, long double Value);
 
   TNotProven FNotProven = TNotProven::Proven;  // why branch and bound's point is unproven, when it is
+  int32_t Certify(int32_t Code);
+  // Reads the certificate of Code and checks it, exactly when Task is given; true, with it kept, when it
+  // holds.
+  bool Proven(int32_t Code, const TExactTask* Task, const TSolveDeadline& Deadline);
+  // The verdict of the exact solve from the current basis, its certificate kept; -1 when it ran out of time.
+  int32_t SolveExactly(const TExactTask& Task, const TSolveDeadline& Deadline);
+  // After the relaxation ended unbounded: srUnbounded, with its ray and a whole point, when the ray is
+  // proven and Gomory's finite method finds a whole point; srNoBasis when it proves there is none.
+  int32_t UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole, const TIntegerBudget& Budget);
+
+  TCertificate FCertificate;
 };
 
-// Runs the integer or the continuous solve, as Integer asks.
+// Runs the integer or the continuous solve (SolveLinear), as Integer asks.
 int32_t RunSolve(TIntSimplex& Simplex, bool Integer);

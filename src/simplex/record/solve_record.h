@@ -101,6 +101,8 @@ struct TSolveStep {
   // Outcome: the answer shown, when there is one.
   std::vector<TStepNumber> Solution;
   TStepNumber Value;
+  // Outcome: how the verdict's certificate was checked.
+  TCertificateKind Certificate = TCertificateKind::None;
 
   // The tableau after the step, when kept: always for small runs; for large tableaux or long runs only the
   // first and last steps keep it, so that the record never holds more than a few tableaux.

@@ -312,6 +312,7 @@ void TSolveRecorder::Outcome(const TSolveEventOut& Out) {
   TSolveStep& step = Add(StepOf(TStepKind::Outcome, Out));
   step.Result = Out.Code;
   step.NotProven = Out.NotProven;
+  step.Certificate = Out.Certificate;
   if (!HasAnswer(Out.Code)) return;
   step.Solution = Numbers(Out.Tableau->GetSolution());
   step.Value.Value = Out.Tableau->GetCriterionValue();

@@ -46,7 +46,8 @@ const TTaskCase kCases[] = {
      5,
      0},
     {"CutMakesItInfeasible", {1}, true, {{{2}, rcEqual, 1}}, srNoBasis},
-    {"UnboundedIsNoSolution", {1, 0}, true, {{{1, -1}, rcGreaterEqual, 1}}, srNoBasis},
+    {"UnboundedWithWholePoint", {1, 0}, true, {{{1, -1}, rcGreaterEqual, 1}}, srUnbounded},
+    {"UnboundedWithoutWholePoint", {1, 0}, true, {{{0, 2}, rcEqual, 1}}, srNoBasis},
     {"InfeasibleRelaxation", {1}, true, {{{1}, rcGreaterEqual, 3}, {{1}, rcLessEqual, 2}}, srNoBasis},
     {"NoTaskVariables", {}, true, {}, srSolved, {}, 0, 0},
 };

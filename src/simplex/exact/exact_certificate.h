@@ -1,0 +1,32 @@
+// A verdict's certificate proven in rationals: its numbers computed exactly from the basis the 80-bit solve
+// ended with, against the task's decimals, and every condition checked with no tolerance.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "certificate.h"
+#include "exact_task.h"
+#include "solve_deadline.h"
+
+struct TExactProof {
+  enum class TCheck { Holds, Fails, OutOfTime };
+  TCheck Check = TCheck::Fails;
+  // As in TCertificate, exact: the point (srSolved, srUnbounded), its criterion value in the task's sense,
+  // the duals or the Farkas combination, the ray.
+  std::vector<mpq_class> Point;
+  mpq_class Value;
+  std::vector<mpq_class> Duals;
+  std::vector<mpq_class> Ray;
+};
+
+// The basis of Certificate (and its artificial rows and ray column) solved exactly against Task, and its
+// verdict checked: Holds only when it proves Certificate.Code for Task.
+TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate,
+                         const TSolveDeadline& Deadline);
+
+// Whether a task of Rows rows over Columns variables is small enough for ProveExactly to be tried: its
+// basis factored in rationals within the budget of cell updates.
+bool ExactProofFits(size_t Rows, size_t Columns);
