@@ -6,11 +6,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 
 #include "LpReader.h"
 #include "LpWriter.h"
 #include "MpsReader.h"
+#include "SaveFile.h"
+#include "TaskFileError.h"
 
 namespace formats {
 
@@ -56,24 +59,14 @@ TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format) {
 void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format) {
   const std::string name = path.string();
   const std::string text = format == TFileFormat::Mps ? WriteMps(model, name) : WriteLp(model, name);
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    if (!stream) FailFile("create", path, errno);
-    stream.write(text.data(), std::streamsize(text.size()));
-    stream.flush();
-    if (!stream) {
-      const int error = errno;
-      std::filesystem::remove(temporary);
-      FailFile("write", path, error);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary);
-    FailFile("create", path, error.value());
+  // Written as a task is saved: a fresh temporary file that takes the name only once it is whole.
+  try {
+    taskfile::TSaveFile file(path);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (file.Write(bytes) != bytes.size()) throw taskfile::TTaskFileError(taskfile::kStreamWriteError);
+    file.Commit();
+  } catch (const taskfile::TTaskFileError& error) {
+    throw TFormatError(error.what());
   }
 }
 
