@@ -15,6 +15,15 @@ namespace {
 
 constexpr std::size_t kTermsPerLine = 6;
 
+// `name` when no name in `taken` is the same, else the first of name + suffix, name + suffix + "2", ... that
+// is free.
+std::string FreeName(const std::string& name, const std::string& suffix, const std::set<std::string>& taken) {
+  if (!taken.contains(name)) return name;
+  std::string free = name + suffix;
+  for (int n = 2; taken.contains(free); ++n) free = name + suffix + std::to_string(n);
+  return free;
+}
+
 // The names a file of one format gives the criterion, the variables and the rows.
 struct TWrittenNames {
   std::string Criterion;
@@ -28,6 +37,9 @@ TWrittenNames NamesFor(const TLpModel& model, TNameFormat format, const std::str
   for (const TLpVariable& variable : model.Variables)
     names.Variables.push_back(WrittenName(variable.Name, format, file));
   for (const TLpRow& row : model.Rows) names.Rows.push_back(WrittenName(row.Name, format, file));
+  // The criterion is a row too for MPS (and for glpsol in LP): it takes a name no row has.
+  const std::set<std::string> rows(names.Rows.begin(), names.Rows.end());
+  names.Criterion = FreeName(names.Criterion, "~obj", rows);
   return names;
 }
 
@@ -96,7 +108,10 @@ std::string WriteLp(const TLpModel& model, const std::string& file) {
     const TLpRow& row = model.Rows[i];
     if (std::isinf(row.Lower) && std::isinf(row.Upper)) continue;
     std::vector<TLpTerm> terms = NonZero(row.Terms);
-    if (terms.empty() && !model.Variables.empty()) terms.push_back({0, 0});
+    // LP has no form for a row without a single variable to name in it.
+    if (model.Variables.empty())
+      Fail(file, 0, "строку '" + row.Name + "' задачи без переменных не записать в LP");
+    if (terms.empty()) terms.push_back({0, 0});
     text += " " + names.Rows[i] + ":";
     if (row.Lower == row.Upper) {
       text += Terms(names, terms) + " = " + FileNumberText(row.Lower);
@@ -143,10 +158,8 @@ std::string WriteMps(const TLpModel& model, const std::string& file) {
   std::vector<std::string> upperRows(model.Rows.size());
   for (std::size_t i = 0; i < model.Rows.size(); ++i) {
     if (!(model.Rows[i].Lower > model.Rows[i].Upper)) continue;
-    std::string name = names.Rows[i] + "~upper";
-    for (int n = 2; taken.contains(name); ++n) name = names.Rows[i] + "~upper" + std::to_string(n);
-    taken.insert(name);
-    upperRows[i] = name;
+    upperRows[i] = FreeName(names.Rows[i] + "~upper", "", taken);
+    taken.insert(upperRows[i]);
   }
   std::string text = "* Lintabo\nNAME " + (model.Name.empty() ? std::string("Lintabo") : model.Name) + "\n";
   if (model.Maximize) text += "OBJSENSE\n    MAX\n";

@@ -84,6 +84,9 @@ const std::vector<TSolvedCase>& LpSolvedCases() {
           "Maximize\n obj: x + y\nSubject To\n a: x + y <= 10\n b: x - y <= 2\nBounds\n y >= -1e20\nEnd\n",
           10,
           {}},
+      // MPS has one namespace for the criterion and the rows.
+      TSolvedCase{
+          "CriterionAndRowOfOneName", "Minimize\n c: x + y\nSubject To\n c: x + y >= 2\nEnd\n", 2, {}},
       TSolvedCase{"ByteOrderMark", "\xEF\xBB\xBFMaximize\n obj: x\nSubject To\n c: x <= 3\nEnd\n", 3, {3}}};
   return cases;
 }

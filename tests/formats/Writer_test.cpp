@@ -189,4 +189,19 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
   EXPECT_THROW(formats::WriteMps(model, "out.mps"), formats::TFormatError);
 }
 
+// A row of a task without variables is 0 against a limit; only MPS can state it.
+TEST(Writer, WritesARowWithoutVariablesOnlyInMps) {
+  const formats::TLpModel model =
+      formats::ReadMps("NAME a\nROWS\n N obj\n G g\nCOLUMNS\nRHS\n RHS g 1\nENDATA\n", "in.mps");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"),
+                           TNameFormat::Mps),
+            "");
+  EXPECT_THROW(
+      try { formats::WriteLp(model, "out.lp"); } catch (const formats::TFormatError& error) {
+        EXPECT_STREQ(error.what(), "out.lp: строку 'g' задачи без переменных не записать в LP");
+        throw;
+      },
+      formats::TFormatError);
+}
+
 }  // namespace
