@@ -29,6 +29,34 @@ std::string Lower(std::string text) {
                      "\". " + std::strerror(error));
 }
 
+// Why a file could not be made, for the export messages, which are all Russian.
+std::string RussianReason(int error) {
+  switch (error) {
+    case ENOENT:
+      return "нет такой папки";
+    case ENOTDIR:
+      return "часть пути не папка";
+    case EACCES:
+    case EPERM:
+      return "нет прав на запись";
+    case EAGAIN:
+      return "файл занят другой программой";
+    case EISDIR:
+      return "это папка";
+    case EROFS:
+      return "диск только для чтения";
+    case ENOSPC:
+    case EDQUOT:
+      return "нет места на диске";
+    case EMLINK:
+      return "у файла есть другие имена (жёсткие ссылки), запись отделила бы его от них";
+    case ENAMETOOLONG:
+      return "слишком длинное имя";
+    default:
+      return "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
+  }
+}
+
 }  // namespace
 
 std::optional<TFileFormat> FormatNamed(std::string_view name) {
@@ -66,7 +94,9 @@ void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TF
     if (file.Write(bytes) != bytes.size()) throw taskfile::TTaskFileError(taskfile::kStreamWriteError);
     file.Commit();
   } catch (const taskfile::TTaskFileError& error) {
-    throw TFormatError(error.what());
+    const std::string file = "\"" + std::filesystem::absolute(path).lexically_normal().string() + "\"";
+    if (error.ErrorNumber() == 0) throw TFormatError("ошибка записи файла " + file);
+    throw TFormatError(file + ": " + RussianReason(error.ErrorNumber()));
   }
 }
 

@@ -21,7 +21,8 @@ TFileFormat FormatOfPath(const std::filesystem::path& path);
 TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format);
 // Writes the text as a task file is saved (see TSaveFile): a new file in the same folder that takes the name
 // only once it is whole, the permissions of an existing file kept, a read-only one refused, a symbolic link
-// followed. Throws TFormatError with the save's message.
+// followed, a file with other hard links refused. Throws TFormatError: "\"<full path>\": <reason in
+// Russian>", or "ошибка записи файла \"<full path>\"" when the bytes could not be written.
 void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format);
 
 }  // namespace formats

@@ -76,7 +76,7 @@ TEST_F(ModelFileWrite, KeepsTheModeAndRefusesAReadOnlyTarget) {
   }
   taskfile::test::PutFile(Out, taskfile::test::Ascii("old"));
   fs::permissions(Out, fs::perms::owner_read, fs::perm_options::replace);
-  EXPECT_EQ(ErrorOf(Out), "Cannot create file \"" + Out.string() + "\". Permission denied");
+  EXPECT_EQ(ErrorOf(Out), "\"" + Out.string() + "\": нет прав на запись");
   fs::permissions(Out, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
   EXPECT_EQ(Text(Out), "old");
 }
@@ -89,9 +89,23 @@ TEST_F(ModelFileWrite, WritesTheFileALinkPointsTo) {
   EXPECT_NE(Text(Dir / "real.lp").find("Maximize"), std::string::npos);
 }
 
-TEST_F(ModelFileWrite, AFolderAtTheTargetIsNamedInTheMessage) {
+TEST_F(ModelFileWrite, FailuresSayWhyInRussian) {
+  const fs::path missing = Dir / "missing" / "out.lp";
+  EXPECT_EQ(ErrorOf(missing), "\"" + missing.string() + "\": нет такой папки");
   fs::create_directory(Out);
-  EXPECT_EQ(ErrorOf(Out), "Cannot create file \"" + Out.string() + "\". Is a directory");
+  EXPECT_EQ(ErrorOf(Out), "\"" + Out.string() + "\": это папка");
+  const fs::path held = Dir / "held.lp";
+  taskfile::test::PutFile(held, taskfile::test::Ascii("old"));
+  {
+    const taskfile::test::THeldLock lock(held);
+    ASSERT_TRUE(lock.Held());
+    EXPECT_EQ(ErrorOf(held), "\"" + held.string() + "\": файл занят другой программой");
+  }
+  fs::create_hard_link(held, Dir / "other.lp");
+  EXPECT_EQ(
+      ErrorOf(held),
+      "\"" + held.string() + "\": у файла есть другие имена (жёсткие ссылки), запись отделила бы его от них");
+  EXPECT_EQ(Text(Dir / "other.lp"), "old");
 }
 
 }  // namespace
