@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -311,6 +313,8 @@ class TLpParser {
   // at the end of the section.
   std::vector<TLpTerm> Expression(long double& constant) {
     std::vector<TLpTerm> terms;
+    std::unordered_map<std::size_t, std::size_t>
+        termOf;  // variable -> its term, so that long sums stay linear
     bool first = true;
     while (!AtSectionEnd() && Peek().Kind != TTokenKind::Relation) {
       long double sign = 1;
@@ -327,14 +331,16 @@ class TLpParser {
         const TToken& name = Next();
         const std::size_t variable = FIndex.Find(name.Text, name.Line);
         const long double coef = sign * number.value_or(1);
-        const auto same = std::find_if(terms.begin(), terms.end(),
-                                       [variable](const TLpTerm& term) { return term.Variable == variable; });
-        if (same != terms.end())
-          same->Coef += coef;
-        else
+        const auto [place, added] = termOf.emplace(variable, terms.size());
+        if (added)
           terms.push_back({variable, coef});
+        else
+          terms[place->second].Coef += coef;
+        if (!std::isfinite(terms[place->second].Coef))
+          Fail(FFile, name.Line, "сумма коэффициентов при '" + name.Text + "' вне диапазона чисел");
       } else if (number) {
         constant += sign * *number;
+        if (!std::isfinite(constant)) Fail(FFile, Peek().Line, "сумма постоянных членов вне диапазона чисел");
       } else {
         Unexpected(Peek(), "число или имя переменной");
       }
@@ -403,12 +409,13 @@ class TLpParser {
     row.Terms = Expression(constant);
     if (row.Terms.empty()) Unexpected(Peek(), "выражение ограничения");
     const TRelation relation = Relation();
-    const long double right = Bound() - constant;
+    // What the constant moves to the other side is a limit like any other: infinite from 1e20 on.
+    const long double right = FileLimit(Bound() - constant);
     if (ranged) {
       if (leftRelation == TRelation::Equal || relation == TRelation::Equal || leftRelation != relation)
         Fail(FFile, row.Line,
              "в двустороннем ограничении '" + row.Name + "' нужны два знака <= или два знака >=");
-      Apply(Reversed(leftRelation), leftValue - constant, row.Lower, row.Upper);
+      Apply(Reversed(leftRelation), FileLimit(leftValue - constant), row.Lower, row.Upper);
     }
     Apply(relation, right, row.Lower, row.Upper);
     if (row.Lower == kInfinity || row.Upper == -kInfinity)

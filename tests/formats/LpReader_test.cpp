@@ -21,6 +21,7 @@ TEST(LpReader, ReportsNoSolutionAsTheSolverDoes) {
   EXPECT_EQ(SolveLp("Maximize\n obj: x\nSubject To\n c: 5 <= x <= 1\nEnd\n").Code, srNoBasis);
   // A right-hand side of 1e20 or more is no limit at all.
   EXPECT_EQ(SolveLp("Maximize\n obj: x\nSubject To\n c: x <= 1e25\nEnd\n").Code, srUnbounded);
+  EXPECT_EQ(SolveLp("Maximize\n obj: x\nSubject To\n c: x - 1e25 <= 1\nEnd\n").Code, srUnbounded);
 }
 
 class LpBroken : public testing::TestWithParam<TBrokenCase> {};
