@@ -1,10 +1,9 @@
 // Writes a few task files into the folder given on the command line, as seeds for the reader's fuzzer.
 
-#include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string>
 
+#include "SeedWriter.h"
 #include "TaskFile.h"
 
 namespace {
@@ -29,22 +28,12 @@ std::u16string MixedCell(int column, int row) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path folder = argv[1];
-  try {
-    std::filesystem::create_directories(folder);
+  return RunSeedWriter(argc, argv, [](const std::filesystem::path& folder) {
     SaveTaskFile(folder / "one-by-one.ltb", 1, 1, [](int c, int r) { return PlainCell(c, r, 1); });
     SaveTaskFile(folder / "mixed-texts.ltb", 4, 3, MixedCell);
     SaveTaskFile(folder / "wide-counts.ltb", 200, 2, [](int c, int r) { return PlainCell(c, r, 200); });
     SaveTaskFile(folder / "counts-out-of-range.ltb", 1000, 0,
                  [](int c, int r) { return PlainCell(c, r, 1000); });
     SaveTaskFile(folder / "negative-count.ltb", -1, 1, [](int c, int r) { return PlainCell(c, r, -1); });
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  }
-  return 0;
+  });
 }

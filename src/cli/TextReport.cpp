@@ -16,8 +16,8 @@ QString TextReport(const TFileOutcome& outcome, QChar separator) {
     text += QStringLiteral("Оптимальное значение функции: ") + NumberToDisplayText(outcome.Value, separator) +
             u'\n';
     for (std::size_t i = 0; i < outcome.Names.size(); ++i)
-      text += outcome.Names[i] + QStringLiteral(" = ") + NumberToDisplayText(outcome.Solution[i], separator) +
-              u'\n';
+      text += EscapeControls(outcome.Names[i]) + QStringLiteral(" = ") +
+              NumberToDisplayText(outcome.Solution[i], separator) + u'\n';
   }
   return text;
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace formats {
 
@@ -45,6 +46,12 @@ std::optional<long double> ParseFileNumber(std::string_view token) {
   const long double value = strtold_l(text.c_str(), nullptr, cLocale);
   if (std::isinf(value)) return std::nullopt;
   return value;
+}
+
+long double FileLimit(long double value) {
+  if (std::fabs(value) < kFileInfinity) return value;
+  return std::signbit(value) ? -std::numeric_limits<long double>::infinity()
+                             : std::numeric_limits<long double>::infinity();
 }
 
 std::string FileNumberText(long double value) {

@@ -6,6 +6,12 @@ void Fail(const std::string& file, int line, const std::string& text) {
   throw TFormatError(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + text);
 }
 
+std::string_view WithoutBom(std::string_view text) {
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  return text;
+}
+
 TVariableIndex::TVariableIndex(TLpModel& model) : FModel(model) {
   for (std::size_t i = 0; i < model.Variables.size(); ++i) FIndex.emplace(model.Variables[i].Name, i);
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +57,9 @@ class TFormatError : public std::runtime_error {
 
 // "file:line: text", or "file: text" for line 0.
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& text);
+
+// The text after a UTF-8 byte order mark, which some editors put at the start of a file.
+std::string_view WithoutBom(std::string_view text);
 
 // The index of a variable by name, adding it (with default bounds) when it is new.
 class TVariableIndex {

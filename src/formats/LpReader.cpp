@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -239,6 +241,18 @@ class TLpParser {
       : FTokens(std::move(tokens)), FFile(file), FIndex(FModel) {}
 
   TLpModel Parse() {
+    ParseSections();
+    // A binary variable is an integer one within 0..1, and keeps whatever tighter bounds it was given.
+    for (const std::size_t index : FBinaries) {
+      TLpVariable& variable = FModel.Variables[index];
+      variable.Lower = std::max<long double>(variable.Lower, 0);
+      variable.Upper = std::min<long double>(variable.Upper, 1);
+    }
+    return std::move(FModel);
+  }
+
+ private:
+  void ParseSections() {
     if (Peek().Kind != TTokenKind::Section || Peek().Section != TSection::Criterion)
       Fail(FFile, Peek().Line, "ожидался раздел Maximize или Minimize в начале файла");
     FModel.Maximize = Next().Maximize;
@@ -259,17 +273,17 @@ class TLpParser {
           while (!AtSectionEnd()) MarkInteger(section.Section == TSection::Binary);
           break;
         case TSection::End:
-          return std::move(FModel);
+          if (Peek().Kind != TTokenKind::End)
+            Fail(FFile, Peek().Line, "текст после End: '" + Peek().Text + "'");
+          return;
         case TSection::Criterion:
           Fail(FFile, section.Line, "второй раздел цели '" + section.Text + "'");
         case TSection::None:
           break;
       }
     }
-    return std::move(FModel);
   }
 
- private:
   const TToken& Peek(std::size_t ahead = 0) const {
     return FTokens[std::min(FPosition + ahead, FTokens.size() - 1)];
   }
@@ -299,6 +313,8 @@ class TLpParser {
   // at the end of the section.
   std::vector<TLpTerm> Expression(long double& constant) {
     std::vector<TLpTerm> terms;
+    std::unordered_map<std::size_t, std::size_t>
+        termOf;  // variable -> its term, so that long sums stay linear
     bool first = true;
     while (!AtSectionEnd() && Peek().Kind != TTokenKind::Relation) {
       long double sign = 1;
@@ -315,14 +331,16 @@ class TLpParser {
         const TToken& name = Next();
         const std::size_t variable = FIndex.Find(name.Text, name.Line);
         const long double coef = sign * number.value_or(1);
-        const auto same = std::find_if(terms.begin(), terms.end(),
-                                       [variable](const TLpTerm& term) { return term.Variable == variable; });
-        if (same != terms.end())
-          same->Coef += coef;
-        else
+        const auto [place, added] = termOf.emplace(variable, terms.size());
+        if (added)
           terms.push_back({variable, coef});
+        else
+          terms[place->second].Coef += coef;
+        if (!std::isfinite(terms[place->second].Coef))
+          Fail(FFile, name.Line, "сумма коэффициентов при '" + name.Text + "' вне диапазона чисел");
       } else if (number) {
         constant += sign * *number;
+        if (!std::isfinite(constant)) Fail(FFile, Peek().Line, "сумма постоянных членов вне диапазона чисел");
       } else {
         Unexpected(Peek(), "число или имя переменной");
       }
@@ -342,7 +360,7 @@ class TLpParser {
     long double sign = 1;
     while (Peek().Kind == TTokenKind::Plus || Peek().Kind == TTokenKind::Minus)
       if (Next().Kind == TTokenKind::Minus) sign = -sign;
-    if (Peek().Kind == TTokenKind::Number) return sign * Next().Value;
+    if (Peek().Kind == TTokenKind::Number) return FileLimit(sign * Next().Value);
     if (IsInfinityName(Peek())) {
       Next();
       return sign * kInfinity;
@@ -391,12 +409,13 @@ class TLpParser {
     row.Terms = Expression(constant);
     if (row.Terms.empty()) Unexpected(Peek(), "выражение ограничения");
     const TRelation relation = Relation();
-    const long double right = Bound() - constant;
+    // What the constant moves to the other side is a limit like any other: infinite from 1e20 on.
+    const long double right = FileLimit(Bound() - constant);
     if (ranged) {
       if (leftRelation == TRelation::Equal || relation == TRelation::Equal || leftRelation != relation)
         Fail(FFile, row.Line,
              "в двустороннем ограничении '" + row.Name + "' нужны два знака <= или два знака >=");
-      Apply(Reversed(leftRelation), leftValue - constant, row.Lower, row.Upper);
+      Apply(Reversed(leftRelation), FileLimit(leftValue - constant), row.Lower, row.Upper);
     }
     Apply(relation, right, row.Lower, row.Upper);
     if (row.Lower == kInfinity || row.Upper == -kInfinity)
@@ -406,17 +425,25 @@ class TLpParser {
 
   void ParseBound() {
     const int line = Peek().Line;
+    TLpVariable& variable = ParseBoundOf();
+    if (variable.Lower == kInfinity || variable.Upper == -kInfinity)
+      Fail(FFile, line, "у переменной '" + variable.Name + "' граница +inf снизу или -inf сверху");
+  }
+
+  // One line of the Bounds section; the variable it bounds.
+  TLpVariable& ParseBoundOf() {
+    const int line = Peek().Line;
     if (Peek().Kind == TTokenKind::Name && !IsInfinityName(Peek())) {
       TLpVariable& variable = VariableAt(Next());
       if (Peek().Kind == TTokenKind::Name && Lower(Peek().Text) == "free") {
         Next();
         variable.Lower = -kInfinity;
         variable.Upper = kInfinity;
-        return;
+        return variable;
       }
       const TRelation relation = Relation();
       Apply(relation, Bound(), variable.Lower, variable.Upper);
-      return;
+      return variable;
     }
     const long double left = Bound();
     const TRelation leftRelation = Relation();
@@ -427,18 +454,16 @@ class TLpParser {
       const TRelation relation = Relation();
       Apply(relation, Bound(), variable.Lower, variable.Upper);
     }
+    return variable;
   }
 
   void MarkInteger(bool binary) {
     const TToken& token = Next();
     if (token.Kind != TTokenKind::Name) Unexpected(token, "имя переменной");
-    TLpVariable& variable = VariableAt(token);
-    variable.Integer = true;
-    variable.IntegerLine = token.Line;
-    if (binary) {
-      variable.Lower = 0;
-      variable.Upper = 1;
-    }
+    const std::size_t index = FIndex.Find(token.Text, token.Line);
+    FModel.Variables[index].Integer = true;
+    FModel.Variables[index].IntegerLine = token.Line;
+    if (binary) FBinaries.push_back(index);
   }
 
   TLpVariable& VariableAt(const TToken& name) { return FModel.Variables[FIndex.Find(name.Text, name.Line)]; }
@@ -449,12 +474,13 @@ class TLpParser {
   TLpModel FModel;
   TVariableIndex FIndex;
   std::unordered_set<std::string> FRowNames;
+  std::vector<std::size_t> FBinaries;
 };
 
 }  // namespace
 
 TLpModel ReadLp(std::string_view text, const std::string& file) {
-  TLpTokenizer tokenizer(text, file);
+  TLpTokenizer tokenizer(WithoutBom(text), file);
   return TLpParser(std::move(tokenizer.Tokens), file).Parse();
 }
 

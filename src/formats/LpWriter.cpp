@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 #include <string_view>
 
+#include "FileName.h"
 #include "FileNumber.h"
 
 namespace formats {
@@ -13,32 +15,51 @@ namespace {
 
 constexpr std::size_t kTermsPerLine = 6;
 
-bool IsLpName(const std::string& name) {
-  static constexpr std::string_view kSpecial = "!\"#$%&()/,.;?@_`'{}|~";
-  if (name.empty() || name.size() > 255) return false;
-  const auto nameChar = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || kSpecial.find(c) != std::string_view::npos;
-  };
-  if (!std::all_of(name.begin(), name.end(), nameChar)) return false;
-  if (std::isdigit(static_cast<unsigned char>(name[0])) || name[0] == '.') return false;
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower != "inf" && lower != "infinity" && lower != "free";
+// `name` when no name in `taken` is the same, else the first of name + suffix, name + suffix + "2", ... that
+// is free.
+std::string FreeName(const std::string& name, const std::string& suffix, const std::set<std::string>& taken) {
+  if (!taken.contains(name)) return name;
+  std::string free = name + suffix;
+  for (int n = 2; taken.contains(free); ++n) free = name + suffix + std::to_string(n);
+  return free;
 }
 
-bool IsMpsName(const std::string& name) {
-  return !name.empty() && name.front() != '*' &&
-         std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::isspace(c) || c < 0x20; });
+// The names a file of one format gives the criterion, the variables and the rows.
+struct TWrittenNames {
+  std::string Criterion;
+  std::vector<std::string> Variables;
+  std::vector<std::string> Rows;
+};
+
+TWrittenNames NamesFor(const TLpModel& model, TNameFormat format, const std::string& file) {
+  TWrittenNames names;
+  names.Criterion = WrittenName(model.CriterionName, format, file);
+  for (const TLpVariable& variable : model.Variables)
+    names.Variables.push_back(WrittenName(variable.Name, format, file));
+  for (const TLpRow& row : model.Rows) names.Rows.push_back(WrittenName(row.Name, format, file));
+  // The criterion is a row too for MPS (and for glpsol in LP): it takes a name no row has.
+  const std::set<std::string> rows(names.Rows.begin(), names.Rows.end());
+  names.Criterion = FreeName(names.Criterion, "~obj", rows);
+  return names;
 }
 
-template <typename Check>
-void CheckNames(const TLpModel& model, const std::string& file, Check isValid, const std::string& format) {
-  const auto check = [&](const std::string& name) {
-    if (!isValid(name)) Fail(file, 0, "имя '" + name + "' нельзя записать в формате " + format);
+// Readers take magnitudes from kFileInfinity on as infinite, so a finite limit that large would come back
+// as another task.
+void CheckLimits(const TLpModel& model, const std::string& file) {
+  const auto check = [&file](long double value, const std::string& name) {
+    if (std::isfinite(value) && std::fabs(value) >= kFileInfinity)
+      Fail(file, 0,
+           "граница " + FileNumberText(value) + " у '" + name +
+               "' не записывается: в файлах LP и MPS числа от 1e20 по модулю означают бесконечность");
   };
-  check(model.CriterionName);
-  for (const TLpVariable& variable : model.Variables) check(variable.Name);
-  for (const TLpRow& row : model.Rows) check(row.Name);
+  for (const TLpVariable& variable : model.Variables) {
+    check(variable.Lower, variable.Name);
+    check(variable.Upper, variable.Name);
+  }
+  for (const TLpRow& row : model.Rows) {
+    check(row.Lower, row.Name);
+    check(row.Upper, row.Name);
+  }
 }
 
 std::string Signed(long double value) {
@@ -51,12 +72,12 @@ std::string Limit(long double value) {
 }
 
 // " + 3 x1 - 2 x2 ...", broken into lines of a few terms.
-std::string Terms(const TLpModel& model, const std::vector<TLpTerm>& terms) {
+std::string Terms(const TWrittenNames& names, const std::vector<TLpTerm>& terms) {
   std::string text;
   std::size_t written = 0;
   for (const TLpTerm& term : terms) {
     if (written > 0 && written % kTermsPerLine == 0) text += "\n   ";
-    text += " " + Signed(term.Coef) + " " + model.Variables[term.Variable].Name;
+    text += " " + Signed(term.Coef) + " " + names.Variables[term.Variable];
     ++written;
   }
   return text;
@@ -72,71 +93,95 @@ std::vector<TLpTerm> NonZero(const std::vector<TLpTerm>& terms) {
 }  // namespace
 
 std::string WriteLp(const TLpModel& model, const std::string& file) {
-  CheckNames(model, file, IsLpName, "LP");
+  const TWrittenNames names = NamesFor(model, TNameFormat::Lp, file);
+  CheckLimits(model, file);
   std::string text = "\\ " + (model.Name.empty() ? std::string("Lintabo") : model.Name) + "\n";
   text += model.Maximize ? "Maximize\n" : "Minimize\n";
   // Every variable stands in the criterion, a zero coefficient included, so all are declared in order.
   std::vector<TLpTerm> criterion;
   for (std::size_t j = 0; j < model.Variables.size(); ++j) criterion.push_back({j, 0});
   for (const TLpTerm& term : model.Criterion) criterion[term.Variable].Coef += term.Coef;
-  text += " " + model.CriterionName + ":" + Terms(model, criterion);
+  text += " " + names.Criterion + ":" + Terms(names, criterion);
   if (model.Constant != 0) text += " " + Signed(model.Constant);
   text += "\nSubject To\n";
-  for (const TLpRow& row : model.Rows) {
+  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+    const TLpRow& row = model.Rows[i];
     if (std::isinf(row.Lower) && std::isinf(row.Upper)) continue;
     std::vector<TLpTerm> terms = NonZero(row.Terms);
-    if (terms.empty() && !model.Variables.empty()) terms.push_back({0, 0});
-    text += " " + row.Name + ":";
+    // LP has no form for a row without a single variable to name in it.
+    if (model.Variables.empty())
+      Fail(file, 0, "строку '" + row.Name + "' задачи без переменных не записать в LP");
+    if (terms.empty()) terms.push_back({0, 0});
+    text += " " + names.Rows[i] + ":";
     if (row.Lower == row.Upper) {
-      text += Terms(model, terms) + " = " + FileNumberText(row.Lower);
+      text += Terms(names, terms) + " = " + FileNumberText(row.Lower);
     } else if (std::isinf(row.Upper)) {
-      text += Terms(model, terms) + " >= " + FileNumberText(row.Lower);
+      text += Terms(names, terms) + " >= " + FileNumberText(row.Lower);
     } else if (std::isinf(row.Lower)) {
-      text += Terms(model, terms) + " <= " + FileNumberText(row.Upper);
+      text += Terms(names, terms) + " <= " + FileNumberText(row.Upper);
     } else {
+      // An inverted range (lower above upper) stays as it is: the task has no solution either way.
       text +=
-          " " + FileNumberText(row.Lower) + " <=" + Terms(model, terms) + " <= " + FileNumberText(row.Upper);
+          " " + FileNumberText(row.Lower) + " <=" + Terms(names, terms) + " <= " + FileNumberText(row.Upper);
     }
     text += "\n";
   }
   text += "Bounds\n";
-  for (const TLpVariable& variable : model.Variables) {
+  for (std::size_t j = 0; j < model.Variables.size(); ++j) {
+    const TLpVariable& variable = model.Variables[j];
+    const std::string& name = names.Variables[j];
     if (variable.Lower == 0 && std::isinf(variable.Upper)) continue;
     if (std::isinf(variable.Lower) && std::isinf(variable.Upper))
-      text += " " + variable.Name + " free\n";
+      text += " " + name + " free\n";
     else if (variable.Lower == variable.Upper)
-      text += " " + variable.Name + " = " + FileNumberText(variable.Lower) + "\n";
+      text += " " + name + " = " + FileNumberText(variable.Lower) + "\n";
     else if (std::isinf(variable.Upper))
-      text += " " + variable.Name + " >= " + FileNumberText(variable.Lower) + "\n";
+      text += " " + name + " >= " + FileNumberText(variable.Lower) + "\n";
     else
-      text += " " + Limit(variable.Lower) + " <= " + variable.Name + " <= " + FileNumberText(variable.Upper) +
-              "\n";
+      text += " " + Limit(variable.Lower) + " <= " + name + " <= " + FileNumberText(variable.Upper) + "\n";
   }
   std::string generals;
-  for (const TLpVariable& variable : model.Variables)
-    if (variable.Integer) generals += " " + variable.Name + "\n";
+  for (std::size_t j = 0; j < model.Variables.size(); ++j)
+    if (model.Variables[j].Integer) generals += " " + names.Variables[j] + "\n";
   if (!generals.empty()) text += "Generals\n" + generals;
   text += "End\n";
   return text;
 }
 
 std::string WriteMps(const TLpModel& model, const std::string& file) {
-  CheckNames(model, file, IsMpsName, "MPS");
+  TWrittenNames names = NamesFor(model, TNameFormat::Mps, file);
+  CheckLimits(model, file);
+  // MPS has no room for a range whose lower limit stands above the upper one: such a row is written as
+  // two, ">= lower" under its own name and "<= upper" under a new one, as the solver takes it anyway.
+  std::set<std::string> taken(names.Rows.begin(), names.Rows.end());
+  taken.insert(names.Criterion);
+  std::vector<std::string> upperRows(model.Rows.size());
+  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+    if (!(model.Rows[i].Lower > model.Rows[i].Upper)) continue;
+    upperRows[i] = FreeName(names.Rows[i] + "~upper", "", taken);
+    taken.insert(upperRows[i]);
+  }
   std::string text = "* Lintabo\nNAME " + (model.Name.empty() ? std::string("Lintabo") : model.Name) + "\n";
   if (model.Maximize) text += "OBJSENSE\n    MAX\n";
-  text += "ROWS\n N " + model.CriterionName + "\n";
-  for (const TLpRow& row : model.Rows) {
+  text += "ROWS\n N " + names.Criterion + "\n";
+  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+    const TLpRow& row = model.Rows[i];
     if (std::isinf(row.Lower) && std::isinf(row.Upper)) continue;
     const char* type = row.Lower == row.Upper ? "E" : std::isinf(row.Lower) ? "L" : "G";
-    text += std::string(" ") + type + " " + row.Name + "\n";
+    text += std::string(" ") + type + " " + names.Rows[i] + "\n";
+    if (!upperRows[i].empty()) text += " L " + upperRows[i] + "\n";
   }
   // Column-wise entries: the criterion first, then the rows in order.
   std::vector<std::vector<std::pair<std::string, long double>>> columns(model.Variables.size());
   for (const TLpTerm& term : model.Criterion)
-    if (term.Coef != 0) columns[term.Variable].emplace_back(model.CriterionName, term.Coef);
-  for (const TLpRow& row : model.Rows) {
+    if (term.Coef != 0) columns[term.Variable].emplace_back(names.Criterion, term.Coef);
+  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+    const TLpRow& row = model.Rows[i];
     if (std::isinf(row.Lower) && std::isinf(row.Upper)) continue;
-    for (const TLpTerm& term : NonZero(row.Terms)) columns[term.Variable].emplace_back(row.Name, term.Coef);
+    for (const TLpTerm& term : NonZero(row.Terms)) {
+      columns[term.Variable].emplace_back(names.Rows[i], term.Coef);
+      if (!upperRows[i].empty()) columns[term.Variable].emplace_back(upperRows[i], term.Coef);
+    }
   }
   text += "COLUMNS\n";
   bool inMarker = false;
@@ -147,26 +192,30 @@ std::string WriteMps(const TLpModel& model, const std::string& file) {
       inMarker = variable.Integer;
       text += " M" + std::to_string(++marker) + " 'MARKER' " + (inMarker ? "'INTORG'\n" : "'INTEND'\n");
     }
-    if (columns[j].empty()) columns[j].emplace_back(model.CriterionName, 0);
+    if (columns[j].empty()) columns[j].emplace_back(names.Criterion, 0);
     for (const auto& [row, coef] : columns[j])
-      text += " " + variable.Name + " " + row + " " + FileNumberText(coef) + "\n";
+      text += " " + names.Variables[j] + " " + row + " " + FileNumberText(coef) + "\n";
   }
   if (inMarker) text += " M" + std::to_string(++marker) + " 'MARKER' 'INTEND'\n";
   text += "RHS\n";
-  if (model.Constant != 0)
-    text += " RHS " + model.CriterionName + " " + FileNumberText(-model.Constant) + "\n";
+  if (model.Constant != 0) text += " RHS " + names.Criterion + " " + FileNumberText(-model.Constant) + "\n";
   std::string ranges;
-  for (const TLpRow& row : model.Rows) {
+  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+    const TLpRow& row = model.Rows[i];
     if (std::isinf(row.Lower) && std::isinf(row.Upper)) continue;
     const long double rhs = std::isinf(row.Lower) ? row.Upper : row.Lower;
-    if (rhs != 0) text += " RHS " + row.Name + " " + FileNumberText(rhs) + "\n";
-    if (std::isfinite(row.Lower) && std::isfinite(row.Upper) && row.Lower != row.Upper)
-      ranges += " RNG " + row.Name + " " + FileNumberText(row.Upper - row.Lower) + "\n";
+    if (rhs != 0) text += " RHS " + names.Rows[i] + " " + FileNumberText(rhs) + "\n";
+    if (!upperRows[i].empty() && row.Upper != 0)
+      text += " RHS " + upperRows[i] + " " + FileNumberText(row.Upper) + "\n";
+    if (upperRows[i].empty() && std::isfinite(row.Lower) && std::isfinite(row.Upper) &&
+        row.Lower != row.Upper)
+      ranges += " RNG " + names.Rows[i] + " " + FileNumberText(row.Upper - row.Lower) + "\n";
   }
   if (!ranges.empty()) text += "RANGES\n" + ranges;
   std::string bounds;
-  for (const TLpVariable& variable : model.Variables) {
-    const std::string& name = variable.Name;
+  for (std::size_t j = 0; j < model.Variables.size(); ++j) {
+    const TLpVariable& variable = model.Variables[j];
+    const std::string& name = names.Variables[j];
     if (std::isinf(variable.Lower) && std::isinf(variable.Upper)) {
       bounds += " FR BND " + name + "\n";
       continue;

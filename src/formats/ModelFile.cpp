@@ -6,11 +6,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 
 #include "LpReader.h"
 #include "LpWriter.h"
 #include "MpsReader.h"
+#include "SaveFile.h"
+#include "TaskFileError.h"
 
 namespace formats {
 
@@ -24,6 +27,34 @@ std::string Lower(std::string text) {
 [[noreturn]] void FailFile(const char* action, const std::filesystem::path& path, int error) {
   throw TFormatError(std::string("Cannot ") + action + " file \"" + std::filesystem::absolute(path).string() +
                      "\". " + std::strerror(error));
+}
+
+// Why a file could not be made, for the export messages, which are all Russian.
+std::string RussianReason(int error) {
+  switch (error) {
+    case ENOENT:
+      return "нет такой папки";
+    case ENOTDIR:
+      return "часть пути не папка";
+    case EACCES:
+    case EPERM:
+      return "нет прав на запись";
+    case EAGAIN:
+      return "файл занят другой программой";
+    case EISDIR:
+      return "это папка";
+    case EROFS:
+      return "диск только для чтения";
+    case ENOSPC:
+    case EDQUOT:
+      return "нет места на диске";
+    case EMLINK:
+      return "у файла есть другие имена (жёсткие ссылки), запись отделила бы его от них";
+    case ENAMETOOLONG:
+      return "слишком длинное имя";
+    default:
+      return "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
+  }
 }
 
 }  // namespace
@@ -56,24 +87,16 @@ TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format) {
 void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format) {
   const std::string name = path.string();
   const std::string text = format == TFileFormat::Mps ? WriteMps(model, name) : WriteLp(model, name);
-  std::filesystem::path temporary = path;
-  temporary += ".part";
-  {
-    std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-    if (!stream) FailFile("create", path, errno);
-    stream.write(text.data(), std::streamsize(text.size()));
-    stream.flush();
-    if (!stream) {
-      const int error = errno;
-      std::filesystem::remove(temporary);
-      FailFile("write", path, error);
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary);
-    FailFile("create", path, error.value());
+  // Written as a task is saved: a fresh temporary file that takes the name only once it is whole.
+  try {
+    taskfile::TSaveFile file(path);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (file.Write(bytes) != bytes.size()) throw taskfile::TTaskFileError(taskfile::kStreamWriteError);
+    file.Commit();
+  } catch (const taskfile::TTaskFileError& error) {
+    const std::string file = "\"" + std::filesystem::absolute(path).lexically_normal().string() + "\"";
+    if (error.ErrorNumber() == 0) throw TFormatError("ошибка записи файла " + file);
+    throw TFormatError(file + ": " + RussianReason(error.ErrorNumber()));
   }
 }
 

@@ -19,7 +19,10 @@ TFileFormat FormatOfPath(const std::filesystem::path& path);
 
 // Reads an LP or MPS file; throws TFormatError for a file that cannot be read or parsed.
 TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format);
-// Writes the text to a new file next to `path` and renames it over `path` only once it is whole.
+// Writes the text as a task file is saved (see TSaveFile): a new file in the same folder that takes the name
+// only once it is whole, the permissions of an existing file kept, a read-only one refused, a symbolic link
+// followed, a file with other hard links refused. Throws TFormatError: "\"<full path>\": <reason in
+// Russian>", or "ошибка записи файла \"<full path>\"" when the bytes could not be written.
 void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format);
 
 }  // namespace formats

@@ -230,14 +230,15 @@ class TMpsParser {
     for (std::size_t i = first; i + 1 < fields.size(); i += 2) {
       TMpsRow& row = RowNamed(fields[i]);
       const long double value = Number(fields[i + 1]);
+      const long double limit = FileLimit(value);
       if (ranges) {
         if (row.Type == TRowType::Free)
           Fail(FFile, FLine, "диапазон для строки без ограничения '" + fields[i] + "'");
-        row.Range = value;
+        row.Range = limit;
       } else if (FCriterionRow && fields[i] == *FCriterionRow) {
         FModel.Constant = -value;  // the criterion's right-hand side is its constant term negated
       } else {
-        row.Rhs = value;
+        row.Rhs = limit;
       }
     }
   }
@@ -271,7 +272,7 @@ class TMpsParser {
     const std::size_t index = FVariables.Lookup(fields[columnField]);
     if (index == SIZE_MAX) Fail(FFile, FLine, "неизвестный столбец '" + fields[columnField] + "'");
     TLpVariable& variable = FModel.Variables[index];
-    const long double value = hasValue ? Number(fields[columnField + 1]) : 0;
+    const long double value = hasValue ? FileLimit(Number(fields[columnField + 1])) : 0;
     if (type == "UP" || type == "UI") variable.Upper = value;
     if (type == "LO" || type == "LI") variable.Lower = value;
     // LI alone leaves no upper bound, not the 1 of an integer marker.
@@ -287,6 +288,8 @@ class TMpsParser {
       variable.Integer = true;
       variable.IntegerLine = FLine;
     }
+    if (variable.Lower == kInfinity || variable.Upper == -kInfinity)
+      Fail(FFile, FLine, "у переменной '" + variable.Name + "' граница +inf снизу или -inf сверху");
   }
 
   // Right-hand sides and ranges become the limits of each row.
@@ -312,6 +315,10 @@ class TMpsParser {
         case TRowType::Free:
           break;
       }
+      // An infinite right-hand side that leaves the row no room, or an infinite one with a range.
+      if (target.Lower == kInfinity || target.Upper == -kInfinity || std::isnan(target.Lower) ||
+          std::isnan(target.Upper))
+        Fail(FFile, target.Line, "бесконечная правая часть в ограничении '" + name + "'");
     }
   }
 
@@ -333,6 +340,8 @@ class TMpsParser {
 
 }  // namespace
 
-TLpModel ReadMps(std::string_view text, const std::string& file) { return TMpsParser(file).Parse(text); }
+TLpModel ReadMps(std::string_view text, const std::string& file) {
+  return TMpsParser(file).Parse(WithoutBom(text));
+}
 
 }  // namespace formats

@@ -49,6 +49,8 @@ TSaveFile::TSaveFile(const std::filesystem::path& path) : FPath(path) {
   const bool regular = S_ISREG(status.st_mode);
   // A file without any write permission is read-only to us even where the system would let us write.
   if (regular && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail(EACCES);
+  // A new file under this name would part it from its other hard links, which would keep the old content.
+  if (regular && status.st_nlink > 1) Fail(EMLINK);
   if (::flock(FTarget.Descriptor(), LOCK_EX | LOCK_NB) != 0) Fail(errno);
   if (!regular) return;
   // Through a symbolic link the linked file is replaced, not the link.
@@ -156,7 +158,10 @@ void TSaveFile::SyncFolder() const {
 }
 
 void TSaveFile::Fail(int errorNumber) const {
-  throw TTaskFileError(FileErrorMessage(TFileAction::Create, FPath, errorNumber));
+  std::string message = FileErrorMessage(TFileAction::Create, FPath, errorNumber);
+  if (errorNumber == EMLINK)
+    message += ": у файла есть другие имена (жёсткие ссылки), сохранение отделило бы его от них";
+  throw TTaskFileError(message, errorNumber);
 }
 
 }  // namespace taskfile

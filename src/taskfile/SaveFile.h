@@ -22,7 +22,8 @@ namespace taskfile {
 // Everything is released when the object dies.
 //
 // A target that cannot be opened, locked or replaced, or a read-only one, throws
-// "Cannot create file "<full path>". <OS text>".
+// "Cannot create file "<full path>". <OS text>". A file with other hard links is refused (EMLINK, with the
+// reason in Russian after the message): replacing it would leave the other names with the old content.
 class TSaveFile final : public TByteSink {
  public:
   explicit TSaveFile(const std::filesystem::path& path);

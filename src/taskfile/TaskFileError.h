@@ -10,6 +10,13 @@ namespace taskfile {
 class TTaskFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  TTaskFileError(const std::string& message, int errorNumber)
+      : std::runtime_error(message), FErrorNumber(errorNumber) {}
+  // The system's error number behind a file that could not be opened or created; 0 for other faults.
+  int ErrorNumber() const { return FErrorNumber; }
+
+ private:
+  int FErrorNumber = 0;
 };
 
 inline constexpr const char* kStreamReadError = "Stream read error";

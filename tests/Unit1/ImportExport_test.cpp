@@ -109,9 +109,8 @@ TEST_F(ImportExport, ExportOfABadGridShowsTheCellAndAsksNothing) {
 TEST_F(ImportExport, FailedExportSaysWhy) {
   enterWorkedTask();
   exportTo(path("missing/task.lp"));
-  EXPECT_TRUE(statusText().startsWith(
-      QStringLiteral("Не удалось экспортировать файл: Cannot create file \"") + path("missing/task.lp")))
-      << statusText().toStdString();
+  EXPECT_EQ(statusText(), QStringLiteral("Не удалось экспортировать файл: \"") + path("missing/task.lp") +
+                              QStringLiteral("\": нет такой папки"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LpReader.h"
-#include "ModelCorpus.h"
+#include "ModelCases.h"
 #include "MpsReader.h"
 #include "TaskFromCells.h"
 
@@ -56,8 +56,8 @@ void PrintTo(const TModelCase& c, std::ostream* os) { *os << c.Name; }
 
 std::vector<TModelCase> Corpus() {
   std::vector<TModelCase> cases;
-  for (const TSolvedCase& c : LpCorpus()) cases.push_back({std::string("Lp") + c.Name, c.Text});
-  for (const TSolvedCase& c : MpsCorpus()) cases.push_back({std::string("Mps") + c.Name, c.Text, true});
+  for (const TSolvedCase& c : LpSolvedCases()) cases.push_back({std::string("Lp") + c.Name, c.Text});
+  for (const TSolvedCase& c : MpsSolvedCases()) cases.push_back({std::string("Mps") + c.Name, c.Text, true});
   // Numbers whose texts are long or odd: a negative zero, the shortest texts of thirds and tenths, a
   // denormal and numbers beyond double's range.
   cases.push_back(

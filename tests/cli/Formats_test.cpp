@@ -47,6 +47,17 @@ TEST_F(FormatFiles, JsonNamesTheVariables) {
   EXPECT_EQ(json[QStringLiteral("value")].toDouble(), 10);
 }
 
+TEST_F(FormatFiles, NamesAreEscapedAsFileNamesAre) {
+  // A column that sets the terminal's title and one with a C1 control (CSI, U+009B).
+  const QString mps = Written(QStringLiteral("names.mps"),
+                              "NAME n\nROWS\n N obj\n L c\nCOLUMNS\n \x1b]0;owned\x07 obj 1 c 1\n"
+                              " \xc2\x9b"
+                              "31m obj 1 c 1\nRHS\n RHS c 2\nENDATA\n");
+  const TProgramRun run = RunSolver({mps});
+  EXPECT_TRUE(run.Out.endsWith(QStringLiteral("\\u001b]0;owned\\u0007 = 0\n\\u009b31m = 0\n")))
+      << run.Out.toStdString();
+}
+
 TEST_F(FormatFiles, FormatOptionOverridesTheExtension) {
   const QString text = Written(QStringLiteral("bounded.txt"), kBoundedLp);
   EXPECT_EQ(Json(RunSolver({QStringLiteral("--json"), QStringLiteral("--format"), QStringLiteral("lp"),
@@ -123,9 +134,8 @@ TEST_F(FormatFiles, ExportFailuresSayWhatAndKeepNoPartialFile) {
       RunSolver({QStringLiteral("--export"), QStringLiteral("lp"), QStringLiteral("--output"), nowhere,
                  ExampleFile(QStringLiteral("continuous.ltb"))});
   EXPECT_EQ(create.ExitCode, 2);
-  EXPECT_TRUE(create.Out.startsWith(QStringLiteral("Не удалось сохранить файл: Cannot create file \"") +
-                                    nowhere + QStringLiteral("\". No such file or directory")))
-      << create.Out.toStdString();
+  EXPECT_EQ(create.Out, QStringLiteral("Не удалось сохранить файл: \"") + nowhere +
+                            QStringLiteral("\": нет такой папки\n"));
 
   const QString brokenLp = Written(QStringLiteral("broken.lp"), "Maximize\n obj: x\nSOS\nEnd\n");
   const TProgramRun broken =

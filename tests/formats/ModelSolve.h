@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "LpModel.h"
-#include "ModelCorpus.h"
+#include "ModelCases.h"
 
 struct TModelAnswer {
   int Code = -1;               // the solver's result code; -1 when the text was refused
@@ -22,15 +21,6 @@ struct TModelAnswer {
 TModelAnswer SolveModel(const formats::TLpModel& model, const std::string& file = "task");
 TModelAnswer SolveLp(std::string_view text);
 TModelAnswer SolveMps(std::string_view text);
-
-// A file that is refused with a message.
-struct TBrokenCase {
-  const char* Name;
-  const char* Text;
-  const char* Message;
-};
-
-inline void PrintTo(const TBrokenCase& c, std::ostream* os) { *os << c.Name; }
 
 void ExpectSolved(const TModelAnswer& answer, const TSolvedCase& expected);
 void ExpectRefused(const TModelAnswer& answer, const TBrokenCase& expected);

@@ -6,13 +6,18 @@
 #include <cmath>
 #include <string>
 
+#include "FileName.h"
 #include "LpReader.h"
 #include "LpWriter.h"
+#include "ModelSolve.h"
 #include "MpsReader.h"
+#include "SameTask.h"
+#include "simplex.h"
 
 namespace {
 
 using formats::kInfinity;
+using formats::TNameFormat;
 
 // Every kind of bound, an equation, ranges, inequalities both ways, a constant, numbers that need every
 // digit.
@@ -45,61 +50,158 @@ formats::TLpModel EveryConstruct(bool integer) {
   return model;
 }
 
-std::vector<long double> DenseTerms(const std::vector<formats::TLpTerm>& terms, std::size_t size) {
-  std::vector<long double> dense(size, 0);
-  for (const formats::TLpTerm& term : terms) dense[term.Variable] += term.Coef;
-  return dense;
-}
-
-void ExpectSameModel(const formats::TLpModel& read, const formats::TLpModel& written) {
-  EXPECT_EQ(read.Maximize, written.Maximize);
-  EXPECT_EQ(read.CriterionName, written.CriterionName);
-  EXPECT_EQ(read.Constant, written.Constant);
-  const std::size_t n = written.Variables.size();
-  ASSERT_EQ(read.Variables.size(), n);
-  for (std::size_t j = 0; j < n; ++j) {
-    EXPECT_EQ(read.Variables[j].Name, written.Variables[j].Name);
-    EXPECT_EQ(read.Variables[j].Lower, written.Variables[j].Lower) << written.Variables[j].Name;
-    EXPECT_EQ(read.Variables[j].Upper, written.Variables[j].Upper) << written.Variables[j].Name;
-    EXPECT_EQ(read.Variables[j].Integer, written.Variables[j].Integer);
-  }
-  EXPECT_EQ(DenseTerms(read.Criterion, n), DenseTerms(written.Criterion, n));
-  ASSERT_EQ(read.Rows.size(), written.Rows.size());
-  for (std::size_t i = 0; i < read.Rows.size(); ++i) {
-    EXPECT_EQ(read.Rows[i].Name, written.Rows[i].Name);
-    EXPECT_EQ(read.Rows[i].Lower, written.Rows[i].Lower) << written.Rows[i].Name;
-    EXPECT_EQ(read.Rows[i].Upper, written.Rows[i].Upper) << written.Rows[i].Name;
-    EXPECT_EQ(DenseTerms(read.Rows[i].Terms, n), DenseTerms(written.Rows[i].Terms, n))
-        << written.Rows[i].Name;
-  }
-}
-
 class WriterRoundTrip : public testing::TestWithParam<bool> {};
 
 TEST_P(WriterRoundTrip, LpReadsBackTheSameTask) {
   const formats::TLpModel model = EveryConstruct(GetParam());
-  ExpectSameModel(formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp"), model);
+  EXPECT_EQ(
+      TaskDifference(model, formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp"), TNameFormat::Lp),
+      "");
 }
 
 TEST_P(WriterRoundTrip, MpsReadsBackTheSameTask) {
   const formats::TLpModel model = EveryConstruct(GetParam());
-  ExpectSameModel(formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"), model);
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"),
+                           TNameFormat::Mps),
+            "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ContinuousAndInteger, WriterRoundTrip, testing::Bool());
 
-TEST(Writer, RefusesNamesTheFormatCannotHold) {
-  formats::TLpModel model = EveryConstruct(false);
-  model.Variables[1].Name = "1st";  // a number to an LP reader
+// Every model file of the reader tests, written as LP and as MPS and read again, is the same task and
+// solves to the same optimum.
+struct TFileCase {
+  TSolvedCase Case;
+  bool Mps;
+};
+void PrintTo(const TFileCase& c, std::ostream* os) { *os << c.Case.Name; }
+
+std::vector<TFileCase> EveryModelFile() {
+  std::vector<TFileCase> cases;
+  for (const TSolvedCase& c : LpSolvedCases()) cases.push_back({c, false});
+  for (const TSolvedCase& c : MpsSolvedCases()) cases.push_back({c, true});
+  return cases;
+}
+
+class ModelFileRoundTrip : public testing::TestWithParam<TFileCase> {};
+
+TEST_P(ModelFileRoundTrip, ReadsBackTheSameTaskInBothFormats) {
+  const TSolvedCase& file = GetParam().Case;
+  const formats::TLpModel model =
+      GetParam().Mps ? formats::ReadMps(file.Text, "in.mps") : formats::ReadLp(file.Text, "in.lp");
+  const formats::TLpModel lp = formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp");
+  EXPECT_EQ(TaskDifference(model, lp, TNameFormat::Lp), "");
+  ExpectSolved(SolveModel(lp), file);
+  const formats::TLpModel mps = formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps");
+  EXPECT_EQ(TaskDifference(model, mps, TNameFormat::Mps), "");
+  ExpectSolved(SolveModel(mps), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReaderTests, ModelFileRoundTrip, testing::ValuesIn(EveryModelFile()),
+                         [](const testing::TestParamInfo<TFileCase>& info) {
+                           return std::string(info.param.Mps ? "Mps" : "Lp") + info.param.Case.Name;
+                         });
+
+TEST(Writer, EscapesNamesAReaderWouldTakeForSomethingElse) {
+  struct TNameCase {
+    std::string Name;
+    std::string Lp;
+    std::string Mps;
+  };
+  const TNameCase cases[] = {
+      {"x1", "x1", "x1"},
+      {"v_a.b", "v_a.b", "v_a.b"},
+      {"end", "~end", "end"},
+      {"Bounds", "~Bounds", "Bounds"},
+      {"st.x", "~st.x", "st.x"},
+      {"s.t.", "~s.t.", "s.t."},
+      {"INF", "~INF", "INF"},
+      {"free", "~free", "free"},
+      {"1st", "~1st", "1st"},
+      {".5", "~.5", ".5"},
+      {"e12", "~e12", "e12"},
+      {"a-b", "~a~2Db", "a-b"},
+      {"x<=1", "~x~3C~3D1", "x<=1"},
+      {"two words", "~two~20words", "~two~20words"},
+      {"~x", "~~7Ex", "~~7Ex"},
+      {"$x", "$x", "~$x"},
+      {"'marker'", "'marker'", "~'marker'"},
+      {"", "~", "~"},
+      {"\xD1\x8F", "~~D1~8F", "\xD1\x8F"},
+  };
+  for (const TNameCase& c : cases) {
+    EXPECT_EQ(formats::WrittenName(c.Name, TNameFormat::Lp, "out.lp"), c.Lp) << c.Name;
+    EXPECT_EQ(formats::WrittenName(c.Name, TNameFormat::Mps, "out.mps"), c.Mps) << c.Name;
+  }
+  EXPECT_EQ(formats::WrittenName(std::string(255, 'x'), TNameFormat::Lp, "out.lp"), std::string(255, 'x'));
   EXPECT_THROW(
-      try { formats::WriteLp(model, "out.lp"); } catch (const formats::TFormatError& error) {
-        EXPECT_STREQ(error.what(), "out.lp: имя '1st' нельзя записать в формате LP");
+      try {
+        formats::WrittenName(std::string(254, '-'), TNameFormat::Lp, "out.lp");
+      } catch (const formats::TFormatError& error) {
+        EXPECT_STREQ(
+            error.what(),
+            ("out.lp: имя '" + std::string(40, '-') + "...' длиннее 255 знаков в записи формата LP").c_str());
         throw;
       },
       formats::TFormatError);
-  EXPECT_NO_THROW(formats::WriteMps(model, "out.mps"));
-  model.Rows[0].Name = "two words";
+}
+
+// Names, a range upside down and limits a reader takes as infinite: what a written file could change.
+TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
+  formats::TLpModel model;
+  model.Maximize = true;
+  for (const char* name : {"end", "st.x", "~end", "two words"}) {
+    formats::TLpVariable variable;
+    variable.Name = name;
+    variable.Lower = -kInfinity;
+    variable.Integer = true;
+    model.Variables.push_back(variable);
+  }
+  model.Criterion = {{0, 1}, {1, -1}};
+  formats::TLpRow inverted;
+  inverted.Name = "end";
+  inverted.Terms = {{0, 1}, {3, 2}};
+  inverted.Lower = 5;
+  inverted.Upper = 1;
+  model.Rows.push_back(inverted);
+  formats::TLpRow taken = inverted;
+  taken.Name = "end~upper";
+  taken.Lower = -3;
+  model.Rows.push_back(taken);
+  EXPECT_EQ(
+      TaskDifference(model, formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp"), TNameFormat::Lp),
+      "");
+  const std::string mps = formats::WriteMps(model, "out.mps");
+  EXPECT_NE(mps.find(" L end~upper2\n"), std::string::npos) << mps;
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(mps, "out.mps"), TNameFormat::Mps), "");
+  EXPECT_EQ(SolveModel(formats::ReadMps(mps, "out.mps")).Code, srNoBasis);
+
+  model.Rows[1].Upper = 1e20;
+  EXPECT_THROW(
+      try { formats::WriteLp(model, "out.lp"); } catch (const formats::TFormatError& error) {
+        EXPECT_STREQ(
+            error.what(),
+            "out.lp: граница 1e+20 у 'end~upper' не записывается: в файлах LP и MPS числа от 1e20 по "
+            "модулю означают бесконечность");
+        throw;
+      },
+      formats::TFormatError);
   EXPECT_THROW(formats::WriteMps(model, "out.mps"), formats::TFormatError);
+}
+
+// A row of a task without variables is 0 against a limit; only MPS can state it.
+TEST(Writer, WritesARowWithoutVariablesOnlyInMps) {
+  const formats::TLpModel model =
+      formats::ReadMps("NAME a\nROWS\n N obj\n G g\nCOLUMNS\nRHS\n RHS g 1\nENDATA\n", "in.mps");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"),
+                           TNameFormat::Mps),
+            "");
+  EXPECT_THROW(
+      try { formats::WriteLp(model, "out.lp"); } catch (const formats::TFormatError& error) {
+        EXPECT_STREQ(error.what(), "out.lp: строку 'g' задачи без переменных не записать в LP");
+        throw;
+      },
+      formats::TFormatError);
 }
 
 }  // namespace

@@ -195,6 +195,17 @@ TEST_F(FileAccess, SavingThroughALinkReplacesTheLinkedFile) {
   EXPECT_EQ(FileBytes(Task), ExampleFile());
 }
 
+TEST_F(FileAccess, AFileWithOtherHardLinksIsRefusedAndKeptWhole) {
+  PutFile(Task, OldContent);
+  fs::create_hard_link(Task, Dir / "other.ltb");
+  EXPECT_EQ(Save(Task),
+            CreateError(Task, "Too many links") +
+                ": у файла есть другие имена (жёсткие ссылки), сохранение отделило бы его от них");
+  EXPECT_EQ(FileBytes(Task), OldContent);
+  EXPECT_EQ(fs::hard_link_count(Task), 2u);
+  EXPECT_EQ(Dir.Names(), (std::vector<std::string>{"other.ltb", "task.ltb"}));
+}
+
 // Private copies of /dev/full and /dev/null, so that a fault here can never replace the real ones.
 TEST_F(FileAccess, DevicesAreWrittenInPlace) {
   const fs::path full = Dir / "full";

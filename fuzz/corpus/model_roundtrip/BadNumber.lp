@@ -1,0 +1,3 @@
+LMaximize
+ obj: 3.4.5 x
+End

@@ -1,0 +1,6 @@
+MNAME a
+ROWS
+ N obj
+COLUMNS
+ x obj 1..2
+ENDATA

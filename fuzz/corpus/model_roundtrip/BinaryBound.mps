@@ -1,0 +1,15 @@
+MNAME b
+OBJSENSE
+ MAX
+ROWS
+ N v
+ L w
+COLUMNS
+ a v 2 w 1
+ b v 3 w 1
+RHS
+ RHS w 5
+BOUNDS
+ BV BND a
+ BV b
+ENDATA

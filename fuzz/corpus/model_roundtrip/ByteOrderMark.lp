@@ -1,0 +1,5 @@
+L﻿Maximize
+ obj: x
+Subject To
+ c: x <= 3
+End

@@ -1,0 +1,3 @@
+LMaximize
+ obj: 1e4932 x + 1e4932 x
+End

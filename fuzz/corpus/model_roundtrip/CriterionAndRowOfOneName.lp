@@ -1,0 +1,5 @@
+LMinimize
+ c: x + y
+Subject To
+ c: x + y >= 2
+End

@@ -1,0 +1,2 @@
+M x obj 1
+ENDATA

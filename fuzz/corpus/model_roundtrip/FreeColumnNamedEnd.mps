@@ -1,0 +1,11 @@
+MNAME f
+ROWS
+ N obj
+ G c
+COLUMNS
+ End obj 1 c 1
+RHS
+ RHS c -5
+BOUNDS
+ FR BND End
+ENDATA

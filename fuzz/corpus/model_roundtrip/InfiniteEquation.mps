@@ -1,0 +1,9 @@
+MNAME a
+ROWS
+ N obj
+ E c
+COLUMNS
+ x c 1
+RHS
+ RHS c 1e21
+ENDATA

@@ -1,0 +1,15 @@
+MNAME k
+OBJSENSE
+ MAX
+ROWS
+ N obj
+ L c
+COLUMNS
+ M1 'MARKER' 'INTORG'
+ end obj 1 c 2
+ M2 'MARKER' 'INTEND'
+RHS
+ RHS c 5
+BOUNDS
+ PL BND end
+ENDATA

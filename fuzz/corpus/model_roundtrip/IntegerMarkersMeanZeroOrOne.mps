@@ -1,0 +1,14 @@
+MNAME knap
+OBJSENSE MAX
+ROWS
+ N v
+ L w
+COLUMNS
+ MARKER 'MARKER' 'INTORG'
+ a v 5 w 2
+ b v 4 w 3
+ c v 3 w 1
+ MARKER 'MARKER' 'INTEND'
+RHS
+ RHS w 4
+ENDATA

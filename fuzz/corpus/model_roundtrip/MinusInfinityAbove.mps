@@ -1,0 +1,9 @@
+MNAME a
+ROWS
+ N obj
+COLUMNS
+ x obj 1
+BOUNDS
+ MI BND x
+ UP BND x -1e30
+ENDATA

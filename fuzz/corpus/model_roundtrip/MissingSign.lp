@@ -1,0 +1,5 @@
+LMaximize
+ obj: x
+Subject To
+ c: x + y 4
+End

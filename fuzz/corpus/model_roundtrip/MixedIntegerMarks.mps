@@ -1,0 +1,9 @@
+MNAME a
+ROWS
+ N obj
+COLUMNS
+ MARKER 'MARKER' 'INTORG'
+ x obj 1
+ MARKER 'MARKER' 'INTEND'
+ y obj 1
+ENDATA

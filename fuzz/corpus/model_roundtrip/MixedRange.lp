@@ -1,0 +1,5 @@
+LMaximize
+ obj: x
+Subject To
+ c: 1 <= x >= 0
+End

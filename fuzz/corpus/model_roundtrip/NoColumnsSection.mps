@@ -1,0 +1,4 @@
+MNAME a
+ROWS
+ N obj
+ENDATA

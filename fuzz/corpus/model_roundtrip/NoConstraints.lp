@@ -1,0 +1,5 @@
+LMaximize
+ obj: - x
+Bounds
+ x >= 1.5
+End

@@ -1,0 +1,3 @@
+LSubject To
+ c: x <= 1
+End

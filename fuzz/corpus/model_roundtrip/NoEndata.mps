@@ -1,0 +1,5 @@
+MNAME a
+ROWS
+ N obj
+COLUMNS
+ x obj 1

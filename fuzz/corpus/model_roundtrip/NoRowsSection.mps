@@ -1,0 +1,2 @@
+MNAME a
+ENDATA

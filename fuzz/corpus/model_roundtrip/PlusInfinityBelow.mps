@@ -1,0 +1,8 @@
+MNAME a
+ROWS
+ N obj
+COLUMNS
+ x obj 1
+BOUNDS
+ LO BND x 1e20
+ENDATA

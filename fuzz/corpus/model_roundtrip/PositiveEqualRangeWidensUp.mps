@@ -1,0 +1,14 @@
+MNAME r
+OBJSENSE
+ MAX
+ROWS
+ N cost
+ E e1
+COLUMNS
+ x cost 1 e1 1
+ y cost 1 e1 1
+RHS
+ RHS e1 2
+RANGES
+ RNG e1 3
+ENDATA

@@ -1,0 +1,3 @@
+LMaximize
+ obj: x + [ x ^ 2 ] / 2
+End

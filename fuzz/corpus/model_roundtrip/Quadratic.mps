@@ -1,0 +1,8 @@
+MNAME a
+ROWS
+ N obj
+COLUMNS
+ x obj 1
+QUADOBJ
+ x x 2
+ENDATA

@@ -1,0 +1,3 @@
+LMaximize
+ obj: x <= 3
+End

@@ -1,0 +1,5 @@
+LMaximize
+ obj: x
+Minimize
+ obj2: x
+End

@@ -1,0 +1,7 @@
+LMaximize
+ obj: x
+Subject To
+ c: x <= 1
+Semi-Continuous
+ x
+End

@@ -1,0 +1,8 @@
+MNAME a
+ROWS
+ N obj
+COLUMNS
+ x obj 1
+SOS
+ S1 SOS s1
+ENDATA

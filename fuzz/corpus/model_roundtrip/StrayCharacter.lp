@@ -1,0 +1,5 @@
+LMaximize
+ obj: x
+Subject To
+ c: x <= 1 ^ 2
+End

@@ -1,0 +1,8 @@
+MNAME a
+ROWS
+ N obj
+COLUMNS
+ x obj 1
+BOUNDS
+ XX BND x 4
+ENDATA

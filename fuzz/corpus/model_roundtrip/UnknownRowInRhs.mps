@@ -1,0 +1,9 @@
+MNAME a
+ROWS
+ N obj
+ L c
+COLUMNS
+ x c 1
+RHS
+ RHS d 2
+ENDATA

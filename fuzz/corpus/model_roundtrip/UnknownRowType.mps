@@ -1,0 +1,4 @@
+MNAME a
+ROWS
+ X obj
+ENDATA

@@ -1,0 +1,3 @@
+MNAME a
+FOO
+ENDATA
