@@ -17,6 +17,10 @@ namespace {
 constexpr std::chrono::seconds kProofTime{2};
 constexpr std::chrono::seconds kExactSolveTime{10};
 
+// Up to this size the exact proof comes first, well within a second; above it the bounded check does and
+// the exact proof only where that fails, so that a large task's answer does not wait for fractions.
+bool ExactProofFirst(size_t Rows, size_t Columns) { return Rows <= 100 && Columns <= 100; }
+
 bool IsVerdict(int32_t Code) { return Code == srSolved || Code == srNoBasis || Code == srUnbounded; }
 
 // How close the 80-bit answer must come to the proven one to be shown as it is: a few units of the last place
@@ -42,20 +46,30 @@ int32_t TIntSimplex::SolveLinear() {
 int32_t TIntSimplex::Certify(int32_t Code) {
   // A step limit or a stop is no verdict; a lost precision may still be recovered exactly.
   if (!IsVerdict(Code) && Code != srPrecisionLost) return Code;
-  // Reading the decimals into rationals is itself worth sparing where the proof would not fit.
-  const bool fits = ExactProofFits(GetTaskRows().size(), GetTaskCriterion().size());
-  const std::optional<TExactTask> task = fits ? ExactTask(*this) : std::nullopt;
-  const TExactTask* exact = task ? &*task : nullptr;
+  const size_t rows = GetTaskRows().size();
+  const size_t columns = GetTaskCriterion().size();
+  // The decimals are read into rationals only once something needs them, and only where the proof fits.
+  std::optional<TExactTask> task;
+  bool read = false;
+  const auto exact = [&]() -> const TExactTask* {
+    if (!read && ExactProofFits(rows, columns)) task = ExactTask(*this);
+    read = true;
+    return task ? &*task : nullptr;
+  };
   const TSolveDeadline deadline = TSolveDeadline::In(kProofTime).StoppedBy(GetObserver());
-  if (IsVerdict(Code) && Proven(Code, exact, deadline)) return Code;
+  if (IsVerdict(Code)) {
+    const bool exactFirst = ExactProofFirst(rows, columns);
+    if (Proven(Code, exactFirst ? exact() : nullptr, deadline)) return Code;
+    if (!exactFirst && exact() != nullptr && Proven(Code, exact(), deadline)) return Code;
+  }
   // Rounding carried the solve astray. An optimum or a ray goes on from its basis, with the rows computed
   // afresh from the task (a lost precision has had that already).
   if (Code == srSolved || Code == srUnbounded) {
     const int32_t again = SolveFromTask();
-    if (IsVerdict(again) && Proven(again, exact, deadline)) return again;
+    if (IsVerdict(again) && Proven(again, exact(), deadline)) return again;
   }
-  if (exact != nullptr) {
-    const int32_t solved = SolveExactly(*exact, deadline.Within(kExactSolveTime));
+  if (exact() != nullptr) {
+    const int32_t solved = SolveExactly(*exact(), deadline.Within(kExactSolveTime));
     if (solved >= 0) return solved;
   }
   FCertificate = {};
