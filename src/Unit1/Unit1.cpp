@@ -19,6 +19,7 @@
 #include "DefaultButton.h"
 #include "ErrorReport.h"
 #include "FileErrors.h"
+#include "GraphCommand.h"
 #include "GridCommands.h"
 #include "MenuKeys.h"
 #include "ModelCells.h"
@@ -127,6 +128,8 @@ TfrmMain::TfrmMain(QWidget* parent)
   SetDefaultButton(this, Button1);
   FHistory = new TTaskHistory(*sgData, *sedVars, *sedLimits, this);
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
+  FGraph = new TGraphCommand(
+      *N15, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; }, this);
   setAcceptDrops(true);
 
   // The design place and size; the settings then move the window.
@@ -180,6 +183,8 @@ void TfrmMain::CreateMenu() {
   N9 = N7->addAction(QStringLiteral("Очистить"));
   N14 = N7->addAction(QStringLiteral("Ход решения..."));
   N14->setEnabled(false);  // until a solve has left its record
+  N15 = N7->addAction(QStringLiteral("График..."));
+  N7->setToolTipsVisible(true);  // the graph's item says why it is disabled
   N10 = MainMenu1->addMenu(QStringLiteral("Справка"));
   N11 = N10->addAction(QStringLiteral("О программе..."));
   EnableMenuKeys(MainMenu1);
@@ -454,6 +459,7 @@ void TfrmMain::SetSolveRecord(TSolveRecord Record) {
   FSolveRecord = std::move(Record);
   N14->setEnabled(true);
   if (FStepWindow) FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
+  FGraph->SetRecord(*FSolveRecord, FSolveTask);
 }
 
 void TfrmMain::N14Click() {
@@ -461,6 +467,7 @@ void TfrmMain::N14Click() {
     if (!FSolveRecord) return;
     if (!FStepWindow) {
       FStepWindow = new TStepWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
+      connect(FStepWindow, &TStepWindow::StepShown, FGraph, &TGraphCommand::ShowStep);
       FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
     }
     FStepWindow->show();

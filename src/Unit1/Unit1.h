@@ -23,6 +23,7 @@ class QMenuBar;
 class QPushButton;
 class QWidget;
 class TAboutBox;
+class TGraphCommand;
 class TSolveRunner;
 class TSpinEdit;
 class TStepWindow;
@@ -82,6 +83,7 @@ class TfrmMain : public QMainWindow {
   QAction* N8;
   QAction* N9;
   QAction* N14;
+  QAction* N15;
   QMenu* N10;
   QAction* N11;
   TSolveRunner* SolveRunner;  // runs the solve command's solve off the user-interface thread
@@ -129,4 +131,5 @@ class TfrmMain : public QMainWindow {
   std::optional<TSolveRecord> FSolveRecord;  // the last solve's, step by step
   TReportTask FSolveTask;                    // the task that solve read
   TStepWindow* FStepWindow = nullptr;        // made when first opened, a child of the window
+  TGraphCommand* FGraph = nullptr;           // "График...", a child of the window
 };

@@ -15,6 +15,7 @@
 struct TReportTask {
   QString Criterion;
   QStringList Rows;
+  bool operator==(const TReportTask&) const = default;
 };
 
 // The task of the grid's cells (n variables, m constraints laid out as the grid holds them), written as

@@ -128,6 +128,7 @@ void TStepWindow::ShowStep() {
   tblTableau->setRowCount(0);
   tblTableau->setColumnCount(0);
   const int index = lstSteps->currentRow();
+  emit StepShown(index);
   if (!FRecord || index < 0 || std::size_t(index) >= FRecord->Steps.size()) {
     lblSentence->clear();
     return;

@@ -43,6 +43,10 @@ class TStepWindow : public QDialog {
   QLabel* lblMessage;
   TFileDialog dlgReport;
 
+ signals:
+  // The step now shown (-1: none), whenever it or the record changes.
+  void StepShown(int index);
+
  private:
   void ShowStep();
   void btnSaveClick();

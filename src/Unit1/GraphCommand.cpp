@@ -1,0 +1,95 @@
+#include "GraphCommand.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+#include "DecimalSeparator.h"
+#include "ErrorReport.h"
+#include "GraphWindow.h"
+#include "StringGrid.h"
+#include "TaskFromCells.h"
+#include "TaskGraph.h"
+#include "exact_task.h"
+
+namespace {
+
+const QString kTwoVariablesOnly = QStringLiteral("График строится только для задачи с двумя переменными");
+
+}  // namespace
+
+TGraphCommand::TGraphCommand(QAction& action, TStringGrid& grid, QCheckBox& integer,
+                             std::function<TFileChooser&()> chooser, QWidget* window)
+    : QObject(window),
+      FAction(action),
+      FGrid(grid),
+      FInteger(integer),
+      FChooser(std::move(chooser)),
+      FParent(window) {
+  FRedraw.setSingleShot(true);
+  FRedraw.setInterval(100);
+  connect(&FRedraw, &QTimer::timeout, this, [this] { RunGuarded([this] { Redraw(); }); });
+  QAbstractItemModel* model = FGrid.model();
+  for (const auto signal : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved,
+                            &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model, signal, this, &TGraphCommand::GridChanged);
+  connect(model, &QAbstractItemModel::dataChanged, this, &TGraphCommand::GridChanged);
+  connect(model, &QAbstractItemModel::headerDataChanged, this, &TGraphCommand::GridChanged);
+  connect(&FInteger, &QCheckBox::toggled, this, &TGraphCommand::GridChanged);
+  connect(&FAction, &QAction::triggered, this, &TGraphCommand::Open);
+  GridChanged();
+}
+
+int TGraphCommand::VarCount() const { return FGrid.ColCount() - 3; }
+
+void TGraphCommand::GridChanged() {
+  const bool two = VarCount() == 2;
+  FAction.setEnabled(two);
+  FAction.setToolTip(two ? QStringLiteral("Графический метод для задачи с двумя переменными")
+                         : kTwoVariablesOnly + QStringLiteral(" (в задаче их %1)").arg(VarCount()));
+  if (FWindow && FWindow->isVisible()) FRedraw.start();
+}
+
+void TGraphCommand::SetRecord(const TSolveRecord& record, const TReportTask& task) {
+  FRecord = &record;
+  FTask = &task;
+  if (FWindow) Redraw();
+}
+
+void TGraphCommand::ShowStep(int index) {
+  FStep = index;
+  if (FWindow && FSolved && FRecord)
+    FWindow->SetCuts(index < 0 ? FWindow->View->Graph()->Cuts.size() : CutsAtStep(*FRecord, size_t(index)));
+}
+
+void TGraphCommand::Open() {
+  RunGuarded([this] {
+    if (!FWindow) FWindow = new TGraphWindow(FChooser, FParent);
+    Redraw();
+    FWindow->show();
+    FWindow->raise();
+    FWindow->activateWindow();
+  });
+}
+
+void TGraphCommand::Redraw() {
+  FRedraw.stop();
+  FSolved = false;
+  const int n = VarCount();
+  const int m = FGrid.RowCount() - 2;
+  if (n != 2) {
+    FWindow->SetGraph(std::nullopt, kTwoVariablesOnly + QStringLiteral(" (в задаче их %1).").arg(n));
+    return;
+  }
+  const TCellText cell = [this](int column, int row) { return FGrid.Cell(column, row); };
+  const TReadTaskResult read = ReadTaskFromCells(cell, n, m, DecimalSeparator());
+  const std::optional<TExactTask> task = read.Simplex ? ExactTask(*read.Simplex) : std::nullopt;
+  if (!task) {
+    FWindow->SetGraph(std::nullopt, QStringLiteral("График не построен: ") + read.Error);
+    return;
+  }
+  const bool integer = FInteger.isChecked();
+  // The record's cuts belong to the task it solved; after an edit they would slice another region.
+  FSolved = FRecord && FTask && FRecord->Integer == integer && *FTask == TaskTextFromCells(cell, n, m);
+  FWindow->SetGraph(BuildTaskGraph(*task, integer, FSolved ? FRecord : nullptr), QString());
+  if (FSolved) ShowStep(FStep);
+}
