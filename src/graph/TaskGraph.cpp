@@ -192,7 +192,7 @@ TGraphBox ViewOf(const TTaskGraph& Graph) {
     width *= mpq_class(3, 2);
     height *= mpq_class(3, 2);
   }
-  return {-width / 10, -height / 10, width * mpq_class(23, 20), height * mpq_class(23, 20)};
+  return {-width / 10, -height / 10, width * mpq_class(5, 4), height * mpq_class(5, 4)};
 }
 
 }  // namespace
@@ -237,6 +237,18 @@ TGraphPolygon RegionInBox(const TTaskGraph& Graph, const TGraphBox& Box, size_t 
   for (const TGraphLine& line : Graph.Lines) region = Clip(region, line);
   for (size_t i = 0; i < Cuts && i < Graph.Cuts.size(); ++i) region = Clip(region, Graph.Cuts[i]);
   return region;
+}
+
+std::optional<std::pair<TGraphPoint, mpq_class>> OptimumAfterCuts(const TTaskGraph& Graph, size_t Cuts) {
+  if (Graph.Verdict != TGraphVerdict::Optimum) return std::nullopt;
+  if (Cuts == 0) return std::make_pair(*Graph.Optimum, Graph.OptimumValue);
+  if (!Graph.Bounded) return std::nullopt;
+  // The view holds every corner of a bounded region, and so every corner of the region cut.
+  std::optional<std::pair<TGraphPoint, mpq_class>> best;
+  for (const TGraphPoint& corner : RegionInBox(Graph, Graph.View, Cuts))
+    if (const mpq_class value = Value(Graph, corner); !best || Better(Graph, value, best->second))
+      best = std::make_pair(corner, value);
+  return best;
 }
 
 std::optional<std::pair<TGraphPoint, TGraphPoint>> LineInBox(const TGraphLine& Line, const TGraphBox& Box) {

@@ -63,6 +63,10 @@ TTaskGraph BuildTaskGraph(const TExactTask& Task, bool Integer, const TSolveReco
 // The region with the first Cuts cuts made, within Box (empty when nothing of it is there).
 TGraphPolygon RegionInBox(const TTaskGraph& Graph, const TGraphBox& Box, size_t Cuts = 0);
 
+// The best corner of the region with the first Cuts cuts made, and its value: the optimum of the linear
+// task the solve had then. Nothing for an empty region, or an unbounded one once cut.
+std::optional<std::pair<TGraphPoint, mpq_class>> OptimumAfterCuts(const TTaskGraph& Graph, size_t Cuts);
+
 // The part of Line's boundary (A1 x1 + A2 x2 = B) within Box, as its two ends.
 std::optional<std::pair<TGraphPoint, TGraphPoint>> LineInBox(const TGraphLine& Line, const TGraphBox& Box);
 

@@ -46,6 +46,16 @@ QString TickText(double Value, QChar Separator) {
   return NumberToDisplayText(static_cast<long double>(std::abs(Value) < 1e-12 ? 0 : Value), Separator);
 }
 
+// Text at At (its baseline's left end), moved wholly into Area.
+void DrawLabel(QPainter& Painter, const QRectF& Area, const QPointF& At, const QString& Text) {
+  const QFontMetricsF metrics(Painter.font());
+  const double width = metrics.horizontalAdvance(Text);
+  const double x = std::clamp(At.x(), Area.left() + 2, std::max(Area.left() + 2, Area.right() - width - 2));
+  const double y =
+      std::clamp(At.y(), Area.top() + metrics.ascent() + 2, std::max(Area.top(), Area.bottom() - 4));
+  Painter.drawText(QPointF(x, y), Text);
+}
+
 void DrawArrow(QPainter& Painter, const QPointF& From, const QPointF& To, const QColor& Color) {
   Painter.setPen(QPen(Color, 2));
   Painter.drawLine(From, To);
@@ -118,8 +128,9 @@ void DrawAllowedSide(QPainter& Painter, const QRectF& Area, const TPlotBox& Box,
   }
 }
 
+// The label goes LabelAt pixels in from the end that lies further right or higher.
 void DrawLine(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const TGraphLine& Line,
-              const QString& Label, const QPen& Pen) {
+              const QString& Label, const QPen& Pen, double LabelAt = 24) {
   const auto ends = LineInBox(Line, ExactBox(Box));
   if (!ends) return;
   const QPointF from = Pixel(Area, Box, ends->first), to = Pixel(Area, Box, ends->second);
@@ -130,13 +141,12 @@ void DrawLine(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const 
   thin.setStyle(Qt::SolidLine);
   Painter.setPen(thin);
   DrawAllowedSide(Painter, Area, Box, Line, from, to);
-  // The label near the end that lies further right or higher, kept inside the area.
   const QPointF end = (to.x() > from.x() || (to.x() == from.x() && to.y() < from.y())) ? to : from;
   const QPointF inward = (from + to) / 2 - end;
   const double length = std::hypot(inward.x(), inward.y());
-  const QPointF place = length > 0 ? end + inward * (24 / length) : end;
+  const QPointF place = length > 0 ? end + inward * (std::min(LabelAt, length) / length) : end;
   Painter.setPen(Pen.color());
-  Painter.drawText(place + QPointF(4, -4), Label);
+  DrawLabel(Painter, Area, place + QPointF(4, -4), Label);
 }
 
 // Arrows across the edges where the region runs on beyond what is shown.
@@ -178,10 +188,11 @@ void DrawGradient(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, co
   if (length == 0) return;
   const QPointF to = From + tip * (48 / length);
   DrawArrow(Painter, From, to, kLevel);
-  Painter.drawText(to + QPointF(4, -4), QStringLiteral("∇L"));
+  DrawLabel(Painter, Area, to + QPointF(4, -4), QStringLiteral("∇L"));
 }
 
-void DrawVerdict(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const TTaskGraph& Graph) {
+void DrawVerdict(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const TTaskGraph& Graph,
+                 size_t Cuts) {
   if (Graph.Verdict == TGraphVerdict::Empty) {
     Painter.setPen(kOptimum);
     Painter.drawText(Area.adjusted(8, 8, -8, -8), Qt::AlignRight | Qt::AlignTop,
@@ -197,21 +208,23 @@ void DrawVerdict(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, con
     if (length > 0) {
       const QPointF to = from + step * (90 / length);
       DrawArrow(Painter, from, to, kOptimum);
-      Painter.drawText(to + QPointF(6, 0),
-                       Graph.Maximize ? QStringLiteral("L → +∞") : QStringLiteral("L → −∞"));
+      DrawLabel(Painter, Area, to + QPointF(6, 0),
+                Graph.Maximize ? QStringLiteral("L → +∞") : QStringLiteral("L → −∞"));
     }
     DrawGradient(Painter, Area, Box, Graph, from);
     return;
   }
-  if (!Graph.Optimum) return;
-  const QPointF at = Pixel(Area, Box, *Graph.Optimum);
-  DrawLine(Painter, Area, Box, {Graph.Criterion.first, Graph.Criterion.second, rcEqual, Graph.OptimumValue},
-           QStringLiteral("L = ") + QString::fromStdString(Graph.OptimumValue.get_str()),
-           QPen(kLevel, 1.5, Qt::DashLine));
+  const auto optimum = OptimumAfterCuts(Graph, Cuts);
+  if (!optimum) return;
+  const QPointF at = Pixel(Area, Box, optimum->first);
+  DrawLine(Painter, Area, Box, {Graph.Criterion.first, Graph.Criterion.second, rcEqual, optimum->second},
+           QStringLiteral("L = ") + QString::fromStdString(optimum->second.get_str()),
+           QPen(kLevel, 1.5, Qt::DashLine), 60);
   DrawGradient(Painter, Area, Box, Graph, at);
   DrawPoint(Painter, at, kOptimum, 5, !Graph.Integer);
   Painter.setPen(kOptimum);
-  Painter.drawText(at + QPointF(8, 16), PointText(*Graph.Optimum));
+  if (Graph.WholeOptimum != optimum->first)
+    DrawLabel(Painter, Area, at + QPointF(8, 16), PointText(optimum->first));
 }
 
 }  // namespace
@@ -278,14 +291,14 @@ void PaintGraph(QPainter& Painter, const QSizeF& Size, const TTaskGraph& Graph, 
              QPen(kLine, 1.5));
   for (size_t i = 0; i < Cuts && i < Graph.Cuts.size(); ++i)
     DrawLine(Painter, area, Box, Graph.Cuts[i], QStringLiteral("отсечение %1").arg(i + 1),
-             QPen(kCut, 1.5, Qt::DashLine));
+             QPen(kCut, 1.5, Qt::DashLine), 110 + 90 * double(i));
   DrawOpenEdges(Painter, area, Box, region);
-  DrawVerdict(Painter, area, Box, Graph);
-  if (Graph.WholeOptimum && (Cuts == Graph.Cuts.size() || Graph.Cuts.empty())) {
+  DrawVerdict(Painter, area, Box, Graph, Cuts);
+  if (Graph.WholeOptimum) {
     const QPointF at = Pixel(area, Box, *Graph.WholeOptimum);
     DrawPoint(Painter, at, kOptimum, 5, true);
     Painter.setPen(kOptimum);
-    Painter.drawText(at + QPointF(8, -8), QStringLiteral("целое ") + PointText(*Graph.WholeOptimum));
+    DrawLabel(Painter, area, at + QPointF(8, -8), QStringLiteral("целое ") + PointText(*Graph.WholeOptimum));
   }
   Painter.restore();
 }

@@ -22,8 +22,14 @@ QString GraphVerdictText(const TTaskGraph& graph, size_t cuts) {
                  .arg(PointText(*graph.Optimum), QString::fromStdString(graph.OptimumValue.get_str()));
       break;
   }
-  if (!graph.Cuts.empty())
-    text += QStringLiteral(" Показано отсечений: %1 из %2.").arg(cuts).arg(graph.Cuts.size());
+  if (!graph.Cuts.empty()) {
+    text += QStringLiteral("\nПоказано отсечений: %1 из %2").arg(cuts).arg(graph.Cuts.size());
+    const auto after = OptimumAfterCuts(graph, cuts);
+    if (cuts > 0 && after)
+      text += QStringLiteral("; оптимум после них в вершине %1, L = %2")
+                  .arg(PointText(after->first), QString::fromStdString(after->second.get_str()));
+    text += u'.';
+  }
   if (graph.WholeOptimum) {
     const mpq_class value =
         graph.Criterion.first * graph.WholeOptimum->X + graph.Criterion.second * graph.WholeOptimum->Y;

@@ -185,11 +185,14 @@ TEST(TaskGraph, EachCutSlicesOffTheOptimumBeforeIt) {
     EXPECT_TRUE(std::find(region.begin(), region.end(), optimum) == region.end());
     for (const TGraphPoint& point : whole)
       EXPECT_LE(cut.A1 * point.X + cut.A2 * point.Y, cut.B) << Text(point);
-    optimum = *std::max_element(region.begin(), region.end(), [](const TGraphPoint& a, const TGraphPoint& b) {
-      return 5 * a.X + 8 * a.Y < 5 * b.X + 8 * b.Y;
-    });
+    const auto after = OptimumAfterCuts(graph, cuts);
+    ASSERT_TRUE(after);
+    EXPECT_NE(std::find(region.begin(), region.end(), after->first), region.end());
+    for (const TGraphPoint& corner : region) EXPECT_LE(5 * corner.X + 8 * corner.Y, after->second);
+    optimum = after->first;
   }
   EXPECT_EQ(Text(optimum), "0;5");  // the last cut leaves the whole optimum a corner
+  EXPECT_EQ(OptimumAfterCuts(graph, 0)->first, *graph.Optimum);
 
   std::vector<size_t> shown;
   for (size_t i = 0; i < record.Steps.size(); ++i)
