@@ -111,13 +111,15 @@ class TJsonLine {
     return json + "]";
   }
 
-  std::string Tableau(const TStepTableau& Tableau) const {
+  // Maximize: the task's own sense, which the tableau's value is in.
+  std::string Tableau(const TStepTableau& Tableau, bool Maximize) const {
     std::string rows = "[";
     for (size_t i = 0; i < Tableau.Rows.size(); ++i) rows += (i > 0 ? "," : "") + Numbers(Tableau.Rows[i]);
     rows += "]";
     return "{\"columns\":" + Names(Tableau.ColumnNames) + ",\"basis\":" + Names(Tableau.RowBasis) +
-           ",\"rows\":" + rows + ",\"b\":" + Numbers(Tableau.B) +
-           ",\"criterion\":" + Numbers(Tableau.Criterion) + ",\"value\":" + Number(Tableau.Value) + "}";
+               ",\"rows\":" + rows + ",\"b\":" + Numbers(Tableau.B) +
+           ,\"criterion\":" + Numbers(Tableau.Criterion) + ",\"value\":" + Number(Tableau.Value) +
+                ",\"maximize\":" + (Maximize ? "true" : "false") + "}";
   }
 
   std::string Text() const { return FText + "}"; }
@@ -197,12 +199,15 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
         line.Field("x", line.Numbers(Step.Solution)).Field("value", line.Number(Step.Value));
       break;
     case TStepKind::PhaseOneStart:
+      // After a cut the cut's row has no basic column, so the re-solve starts with phase one.
+      if (Step.Cuts > 0) line.Field("reason", Quoted("cut"));
+      break;
     case TStepKind::PhaseTwoStart:
     case TStepKind::Refresh:
       break;
   }
   if (Step.Tableau) {
-    line.Field("tableau", line.Tableau(*Step.Tableau));
+    line.Field("tableau", line.Tableau(*Step.Tableau, Record.Maximize));
   } else if (Step.Kind == TStepKind::Pivot || Step.Kind == TStepKind::ArtificialOut ||
              Step.Kind == TStepKind::PhaseTwoStart || Step.Kind == TStepKind::PhaseOneStart ||
              Step.Kind == TStepKind::Cut || Step.Kind == TStepKind::Refresh) {

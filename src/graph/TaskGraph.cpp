@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exact_replay.h"
+
 namespace {
 
 const TGraphLine kFirstAxis{1, 0, rcGreaterEqual, 0};   // x1 >= 0
@@ -138,22 +140,15 @@ std::optional<std::pair<mpq_class, mpq_class>> GrowthDirection(const TTaskGraph&
   return best;
 }
 
-mpq_class StepExact(const TStepNumber& Number) {
-  if (Number.Exact.empty()) return ExactDecimal(Number.Value);
-  mpq_class value(Number.Exact);
-  value.canonicalize();
-  return value;
-}
-
 // The record's cuts, and its whole answer in integer mode.
 void TakeRecord(TTaskGraph& Graph, const TSolveRecord& Record) {
   for (const TSolveStep& step : Record.Steps) {
     if (step.Kind == TStepKind::Cut && step.TaskCoefs.size() == 2)
-      Graph.Cuts.push_back(
-          {StepExact(step.TaskCoefs[0]), StepExact(step.TaskCoefs[1]), step.TaskSign, StepExact(step.TaskB)});
+      Graph.Cuts.push_back({ExactValue(step.TaskCoefs[0]), ExactValue(step.TaskCoefs[1]), step.TaskSign,
+                            ExactValue(step.TaskB)});
     if (step.Kind == TStepKind::Outcome && Record.Integer && HasAnswer(step.Result) &&
         step.Solution.size() == 2)
-      Graph.WholeOptimum = TGraphPoint{StepExact(step.Solution[0]), StepExact(step.Solution[1])};
+      Graph.WholeOptimum = TGraphPoint{ExactValue(step.Solution[0]), ExactValue(step.Solution[1])};
   }
 }
 

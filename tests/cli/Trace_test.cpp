@@ -43,6 +43,9 @@ TEST_F(Trace, GomoryExampleInFractions) {
   int cut = 0;
   for (const QJsonObject& line : lines) {
     const QJsonObject tableau = line.value(u"tableau").toObject();
+    if (!tableau.isEmpty()) EXPECT_EQ(tableau.value(u"maximize"), QJsonValue(true));
+    if (line.value(u"event") == QStringLiteral("phase_one_start"))
+      EXPECT_EQ(line.value(u"reason").toString(), cut > 0 ? QStringLiteral("cut") : QString()) << cut;
     for (const QJsonValue& row : tableau.value(u"rows").toArray())
       EXPECT_EQ(row.toArray().size(), tableau.value(u"columns").toArray().size());
     if (line.value(u"event") != QStringLiteral("cut")) continue;
@@ -56,6 +59,19 @@ TEST_F(Trace, GomoryExampleInFractions) {
   const QJsonObject outcome = lines.at(lines.size() - 2);
   EXPECT_EQ(Fractions(outcome.value(u"x")), (QStringList{"0", "5"}));
   EXPECT_EQ(outcome.value(u"value").toArray().at(1).toString(), QStringLiteral("40"));
+}
+
+TEST_F(Trace, EveryTableauSaysTheTasksSense) {
+  const TProgramRun run =
+      RunSolver({QStringLiteral("--trace"), ExampleFile(QStringLiteral("infeasible.ltb"))});
+  int tableaux = 0;
+  for (const QJsonObject& line : JsonLines(run.Out))
+    if (const QJsonObject tableau = line.value(u"tableau").toObject(); !tableau.isEmpty()) {
+      EXPECT_EQ(tableau.value(u"maximize"), QJsonValue(false))
+          << line.value(u"event").toString().toStdString();
+      ++tableaux;
+    }
+  EXPECT_GE(tableaux, 2);  // the task's tableau and phase one's
 }
 
 TEST_F(Trace, DecimalNumbersAndOneBlockPerFile) {

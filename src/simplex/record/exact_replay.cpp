@@ -364,6 +364,13 @@ class TReplay {
 
 std::string FractionText(const mpq_class& Value) { return Value.get_str(); }
 
+mpq_class ExactValue(const TStepNumber& Number) {
+  if (Number.Exact.empty()) return ExactDecimal(Number.Value);
+  mpq_class value(Number.Exact);
+  value.canonicalize();
+  return value;
+}
+
 void ReplayExactly(TSolveRecord& Record, const TExactTask& Task, int64_t Budget,
                    const TSolveDeadline& Deadline) {
   if (Record.Steps.empty() || Task.Criterion.size() != static_cast<size_t>(Record.TaskVariables)) return;

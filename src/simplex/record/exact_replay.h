@@ -27,3 +27,7 @@ void ReplayExactly(TSolveRecord& Record, const TExactTask& Task, int64_t Budget 
 
 // A rational in lowest terms as "p" or "p/q".
 std::string FractionText(const mpq_class& Value);
+
+// A record's number as a rational: its exact text where the replay gave one, else the decimal its 80-bit
+// value reads as.
+mpq_class ExactValue(const TStepNumber& Number);
