@@ -16,6 +16,7 @@
 
 #include "DecimalSeparator.h"
 #include "ErrorReport.h"
+#include "ExerciseWindow.h"
 #include "StepTableau.h"
 
 namespace {
@@ -77,6 +78,7 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   chbExact->setToolTip(kExactTip);
   btnSave = new QPushButton(QStringLiteral("Сохранить отчёт..."));
   btnPrint = new QPushButton(QStringLiteral("Печать..."));
+  btnExercise = new QPushButton(QStringLiteral("Упражнение..."));
   lblMessage = new QLabel;
   lblMessage->setTextFormat(Qt::PlainText);
 
@@ -89,6 +91,7 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   buttons->addStretch(1);
   buttons->addWidget(btnSave);
   buttons->addWidget(btnPrint);
+  buttons->addWidget(btnExercise);
   column->addLayout(buttons);
   column->addWidget(lblMessage);
   auto* splitter = new QSplitter(Qt::Horizontal);
@@ -103,11 +106,23 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   connect(chbExact, &QCheckBox::toggled, this, [this] { RunGuarded([this] { ShowStep(); }); });
   connect(btnSave, &QPushButton::clicked, this, &TStepWindow::btnSaveClick);
   connect(btnPrint, &QPushButton::clicked, this, &TStepWindow::btnPrintClick);
+  connect(btnExercise, &QPushButton::clicked, this, [this] {
+    RunGuarded([this] {
+      if (!FRecord) return;
+      if (!FExercise) {
+        FExercise = new TExerciseWindow(this);
+        FExercise->SetRecord(*FRecord);
+      }
+      FExercise->show();
+      FExercise->raise();
+    });
+  });
 }
 
 void TStepWindow::SetRecord(const TSolveRecord& record, const TReportTask& task) {
   FRecord = &record;
   FTask = &task;
+  if (FExercise) FExercise->SetRecord(record);
   const QString notes = RecordNotes(record);
   chbExact->setToolTip(notes.isEmpty() ? kExactTip : kExactTip + u'\n' + notes);
   const QSignalBlocker quiet(lstSteps);

@@ -13,6 +13,7 @@
 #include "solve_record.h"
 
 class QCheckBox;
+class TExerciseWindow;
 class QLabel;
 class QListWidget;
 class QPrinter;
@@ -40,6 +41,7 @@ class TStepWindow : public QDialog {
   QCheckBox* chbExact;
   QPushButton* btnSave;
   QPushButton* btnPrint;
+  QPushButton* btnExercise;  // opens the exercise on the same record
   QLabel* lblMessage;
   TFileDialog dlgReport;
 
@@ -56,4 +58,5 @@ class TStepWindow : public QDialog {
   std::function<TFileChooser&()> FChooser;
   const TSolveRecord* FRecord = nullptr;
   const TReportTask* FTask = nullptr;
+  TExerciseWindow* FExercise = nullptr;  // made when first opened
 };
