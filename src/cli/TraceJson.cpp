@@ -117,9 +117,9 @@ class TJsonLine {
     for (size_t i = 0; i < Tableau.Rows.size(); ++i) rows += (i > 0 ? "," : "") + Numbers(Tableau.Rows[i]);
     rows += "]";
     return "{\"columns\":" + Names(Tableau.ColumnNames) + ",\"basis\":" + Names(Tableau.RowBasis) +
-               ",\"rows\":" + rows + ",\"b\":" + Numbers(Tableau.B) +
-           ,\"criterion\":" + Numbers(Tableau.Criterion) + ",\"value\":" + Number(Tableau.Value) +
-                ",\"maximize\":" + (Maximize ? "true" : "false") + "}";
+           ",\"rows\":" + rows + ",\"b\":" + Numbers(Tableau.B) +
+           ",\"criterion\":" + Numbers(Tableau.Criterion) + ",\"value\":" + Number(Tableau.Value) +
+           ",\"maximize\":" + (Maximize ? "true" : "false") + "}";
   }
 
   std::string Text() const { return FText + "}"; }

@@ -43,9 +43,12 @@ TEST_F(Trace, GomoryExampleInFractions) {
   int cut = 0;
   for (const QJsonObject& line : lines) {
     const QJsonObject tableau = line.value(u"tableau").toObject();
-    if (!tableau.isEmpty()) EXPECT_EQ(tableau.value(u"maximize"), QJsonValue(true));
-    if (line.value(u"event") == QStringLiteral("phase_one_start"))
+    if (!tableau.isEmpty()) {
+      EXPECT_EQ(tableau.value(u"maximize"), QJsonValue(true));
+    }
+    if (line.value(u"event") == QStringLiteral("phase_one_start")) {
       EXPECT_EQ(line.value(u"reason").toString(), cut > 0 ? QStringLiteral("cut") : QString()) << cut;
+    }
     for (const QJsonValue& row : tableau.value(u"rows").toArray())
       EXPECT_EQ(row.toArray().size(), tableau.value(u"columns").toArray().size());
     if (line.value(u"event") != QStringLiteral("cut")) continue;
