@@ -1,16 +1,12 @@
 // The graph's geometry on tasks whose corners are known by hand, the clipping of unbounded regions to a
 // box, and the region as the Gomory cuts of a real solve left it.
-#include "TaskGraph.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "int_simplex.h"
-#include "recorded_solve.h"
-#include "task_builder.h"
+#include "SolvedGraph.h"
 
 namespace {
 
@@ -157,16 +153,9 @@ TEST(TaskGraph, WholePointsAndTheWholeOptimum) {
   EXPECT_FALSE(BuildTaskGraph(triangle, false).WholeOptimum);
 }
 
-// max 5 x1 + 8 x2; x1 + x2 <= 6; 5 x1 + 9 x2 <= 45, whole: three cuts take the optimum from (9/4, 15/4)
-// to (0, 5).
 TEST(TaskGraph, EachCutSlicesOffTheOptimumBeforeIt) {
-  TIntSimplex simplex =
-      MakeTask<TIntSimplex>({5, 8}, true, {{{1, 1}, rcLessEqual, 6}, {{5, 9}, rcLessEqual, 45}});
-  const std::optional<TExactTask> task = ExactTask(simplex);
-  ASSERT_TRUE(task);
   TSolveRecord record;
-  SolveRecorded(simplex, true, {}, nullptr, record);
-  const TTaskGraph graph = BuildTaskGraph(*task, true, &record);
+  const TTaskGraph graph = GomoryExampleGraph(record);
   ASSERT_EQ(graph.Cuts.size(), 3u);
   EXPECT_EQ(graph.Cuts[0].A1, 4);
   EXPECT_EQ(graph.Cuts[0].A2, 7);

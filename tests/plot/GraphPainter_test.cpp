@@ -9,9 +9,7 @@
 
 #include "GraphView.h"
 #include "GraphWindow.h"
-#include "int_simplex.h"
-#include "recorded_solve.h"
-#include "task_builder.h"
+#include "SolvedGraph.h"
 
 namespace {
 
@@ -75,13 +73,8 @@ TEST(GraphPainter, EmptyRegionHasNoFill) {
 }
 
 TEST(GraphPainter, WholePointsTheWholeOptimumAndTheCuts) {
-  TIntSimplex simplex =
-      MakeTask<TIntSimplex>({5, 8}, true, {{{1, 1}, rcLessEqual, 6}, {{5, 9}, rcLessEqual, 45}});
-  const std::optional<TExactTask> task = ExactTask(simplex);
-  ASSERT_TRUE(task);
   TSolveRecord record;
-  SolveRecorded(simplex, true, {}, nullptr, record);
-  const TTaskGraph graph = BuildTaskGraph(*task, true, &record);
+  const TTaskGraph graph = GomoryExampleGraph(record);
   const TPicture uncut = Draw(graph, 0);
   EXPECT_TRUE(Dark(At(uncut, 1, 1)));
   EXPECT_TRUE(Region(At(uncut, 1.5, 1.5)));
