@@ -291,14 +291,16 @@ TEST_F(GlpsolCompare, AnInvertedRangeIsExportedAsATaskWithoutSolution) {
   };
   for (const auto& source : sources) {
     const QString path = Write(QString::fromLatin1(source.Name), QString::fromLatin1(source.Text));
-    for (const QString format : {QStringLiteral("lp"), QStringLiteral("mps")}) {
+    for (const QString& format : {QStringLiteral("lp"), QStringLiteral("mps")}) {
       const std::string what = std::string(source.Name) + " as " + format.toStdString();
       const QString exported = Export(format, path, false);
       EXPECT_EQ(int(RunLintabo({exported}).Verdict), int(TVerdict::Infeasible)) << what;
       const TResult glpsol = format == u"lp" ? RunGlpsol({QStringLiteral("--lp"), exported}, FFolder.path())
                                              : RunGlpsolOnMps(exported, FFolder.path());
       EXPECT_EQ(int(glpsol.Verdict), int(TVerdict::Infeasible)) << what;
-      if (!Cbc().isEmpty()) EXPECT_TRUE(CbcFindsInfeasible(exported)) << what;
+      if (!Cbc().isEmpty()) {
+        EXPECT_TRUE(CbcFindsInfeasible(exported)) << what;
+      }
     }
   }
 }

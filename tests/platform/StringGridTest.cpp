@@ -321,8 +321,8 @@ TEST_F(StringGridTest, ALongTextIsShownCut) {
   for (int y = cell.top(); y <= cell.bottom(); ++y)
     for (int x = cell.left(); x <= cell.right(); ++x) inked += qGray(cells.pixel(x, y)) < 128;
   EXPECT_GT(inked, 20);
-  EXPECT_LT(grid.sizeHintForColumn(0),
-            grid.fontMetrics().horizontalAdvance(QString(2 * TGridModel::kShownLength, u'8')));
+  grid.resizeColumnToContents(0);
+  EXPECT_LT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QString(2 * TGridModel::kShownLength, u'8')));
 }
 
 }  // namespace
