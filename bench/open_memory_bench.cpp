@@ -18,11 +18,11 @@
 
 #include "CellStore.h"
 #include "ModelFile.h"
-#include "StandardForm.h"
-#include "TaskFileSolve.h"
 #include "ReadFile.h"
+#include "StandardForm.h"
 #include "TaskFile.h"
 #include "TaskFileCells.h"
+#include "TaskFileSolve.h"
 
 namespace {
 
@@ -167,7 +167,17 @@ void ReadMpsTerms(benchmark::State& state) { ReadModel(state, formats::TFileForm
 BENCHMARK(OpenAsciiText)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenCyrillicText)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(SolveLargeText)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(ReadLpTerms)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(ReadMpsTerms)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ReadLpTerms)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(ReadMpsTerms)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 BENCHMARK_MAIN();

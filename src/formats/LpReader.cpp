@@ -194,7 +194,8 @@ class TLpTokenizer {
         FPending.push_back(MakeToken(TTokenKind::Colon, ":", line));
         ++i;
       } else if (c == '+' || c == '-') {
-        FPending.push_back(MakeToken(c == '+' ? TTokenKind::Plus : TTokenKind::Minus, std::string(1, c), line));
+        FPending.push_back(
+            MakeToken(c == '+' ? TTokenKind::Plus : TTokenKind::Minus, std::string(1, c), line));
         ++i;
       } else if (c == '<' || c == '>' || c == '=') {
         i = ReadRelation(content, i, line);

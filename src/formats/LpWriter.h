@@ -10,8 +10,9 @@ namespace formats {
 // Names are written as FileName.h says. A ranged row is written "name: lower <= terms <= upper" and a
 // criterion constant as a plain term, as CPLEX reads them. A range whose lower limit is above its upper one
 // is split into two rows, "name: terms >= lower" and "name~upper: terms <= upper" (another free name when
-// that one is taken), so that every reader reads the same task without a solution. Throws TFormatError naming `file` for a name too
-// long for the format and for a finite limit of 1e20 or more, which a reader would take as infinite.
+// that one is taken), so that every reader reads the same task without a solution. Throws TFormatError naming
+// `file` for a name too long for the format and for a finite limit of 1e20 or more, which a reader would take
+// as infinite.
 std::string WriteLp(const TLpModel& model, const std::string& file);
 
 // Maximisation is stated in an OBJSENSE section, the criterion constant as the negated right-hand side of

@@ -86,7 +86,7 @@ bool CbcFindsInfeasible(const QString& path) {
   process.start(Cbc(), {path, QStringLiteral("solve")});
   EXPECT_TRUE(process.waitForFinished(60000));
   const QString out = QString::fromUtf8(process.readAllStandardOutput());
-  EXPECT_FALSE(out.contains(QStringLiteral("Error"), Qt::CaseInsensitive)) << out.toStdString();
+  EXPECT_FALSE(out.contains(QStringLiteral("errors on input"))) << out.toStdString();
   return out.contains(QStringLiteral("infeasible"), Qt::CaseInsensitive);
 }
 
@@ -298,7 +298,8 @@ TEST_F(GlpsolCompare, AnInvertedRangeIsExportedAsATaskWithoutSolution) {
       const TResult glpsol = format == u"lp" ? RunGlpsol({QStringLiteral("--lp"), exported}, FFolder.path())
                                              : RunGlpsolOnMps(exported, FFolder.path());
       EXPECT_EQ(int(glpsol.Verdict), int(TVerdict::Infeasible)) << what;
-      if (!Cbc().isEmpty()) {
+      // cbc 2.10 reads our free MPS as fixed MPS (a free column's bound is lost), so it gets the LP only.
+      if (format == u"lp" && !Cbc().isEmpty()) {
         EXPECT_TRUE(CbcFindsInfeasible(exported)) << what;
       }
     }

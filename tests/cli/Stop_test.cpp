@@ -67,7 +67,8 @@ namespace {
 // An LP file with `rows` rows over one variable.
 QString ManyRowsLp(const QString& path, int rows) {
   QByteArray text = "Maximize\n obj: x\nSubject To\n";
-  for (int i = 1; i <= rows; ++i) text += " c" + QByteArray::number(i) + ": x <= " + QByteArray::number(i) + "\n";
+  for (int i = 1; i <= rows; ++i)
+    text += " c" + QByteArray::number(i) + ": x <= " + QByteArray::number(i) + "\n";
   text += "End\n";
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "GridModel.h"
 #include "QStringPrinter.h"
 #include "ShowActive.h"
-#include "GridModel.h"
 #include "StringGrid.h"
 
 namespace {
@@ -299,8 +299,8 @@ namespace {
 TEST_F(StringGridTest, ALongTextIsShownCut) {
   const QString longText = QString(10'000'000, u'8');
   // A character pair (U+1F600) across the cut is left out whole rather than split.
-  const QString pairAtCut =
-      QString(TGridModel::kShownLength - 1, u'a') + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("b");
+  const QString pairAtCut = QString(TGridModel::kShownLength - 1, u'a') +
+                            QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("b");
   grid.SetCell(1, 1, longText);
   grid.SetCell(2, 1, pairAtCut);
   grid.SetCell(2, 0, longText);
@@ -322,7 +322,8 @@ TEST_F(StringGridTest, ALongTextIsShownCut) {
     for (int x = cell.left(); x <= cell.right(); ++x) inked += qGray(cells.pixel(x, y)) < 128;
   EXPECT_GT(inked, 20);
   grid.resizeColumnToContents(0);
-  EXPECT_LT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QString(2 * TGridModel::kShownLength, u'8')));
+  EXPECT_LT(grid.columnWidth(0),
+            grid.fontMetrics().horizontalAdvance(QString(2 * TGridModel::kShownLength, u'8')));
 }
 
 }  // namespace

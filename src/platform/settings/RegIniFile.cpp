@@ -136,8 +136,9 @@ void TRegIniFile::Update(const std::function<void()>& writes) {
   }
   const QString& aside = FUpdate->SetAside;
   if (!aside.isEmpty()) {
-    throw ERegistryException(failure ? *failure + ".\n\n" + aside.toStdString() + ", вместо него начат новый файл."
-                                     : (aside + QStringLiteral(", настройки записаны в новый файл.")).toStdString());
+    throw ERegistryException(
+        failure ? *failure + ".\n\n" + aside.toStdString() + ", вместо него начат новый файл."
+                : (aside + QStringLiteral(", настройки записаны в новый файл.")).toStdString());
   }
   if (failure) {
     throw ERegistryException(*failure);
@@ -211,9 +212,11 @@ void TRegIniFile::SetAsideUnreadable(const std::string& failure) const {
   if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0) {
     throw ERegistryException(
         failure + ".\n\n" +
-        (unreadable + QStringLiteral(" Отложить его в сторону не удалось, он оставлен как есть.")).toStdString());
+        (unreadable + QStringLiteral(" Отложить его в сторону не удалось, он оставлен как есть."))
+            .toStdString());
   }
   // The writes of this update go into a fresh file in its place.
-  FUpdate->SetAside = unreadable + QStringLiteral(" Он переименован в \"%1\"").arg(QFileInfo(aside).fileName());
+  FUpdate->SetAside =
+      unreadable + QStringLiteral(" Он переименован в \"%1\"").arg(QFileInfo(aside).fileName());
   file = TRegFile{TRegDocument()};
 }

@@ -354,8 +354,9 @@ TEST_F(RegIniFileTest, AKeyThatCannotBeMadeFailsEveryWrite) {
   TRegIniFile store(kKeyPath);
   EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 100);
   const QString reason =
-      QStringLiteral(".\n\nФайл настроек \"%1/Quarnel/Lintabo.reg\" не сохранён: папку \"%1/Quarnel\" не "
-                     "удалось создать.")
+      QStringLiteral(
+          ".\n\nФайл настроек \"%1/Quarnel/Lintabo.reg\" не сохранён: папку \"%1/Quarnel\" не "
+          "удалось создать.")
           .arg(blocker.fileName());
   EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }),
             ("Failed to create key Form" + reason).toStdString());
@@ -372,8 +373,9 @@ TEST_F(RegIniFileTest, AFailedWriteNamesTheSectionOrTheValueAndKeepsTheOldFile) 
     // No room for the file to grow: a full disk.
     const TFileSizeLimit full(before.size());
     const QString reason =
-        QStringLiteral(".\n\nФайл настроек \"%1\" не сохранён: его не удалось записать целиком (нет места на "
-                       "диске?).")
+        QStringLiteral(
+            ".\n\nФайл настроек \"%1\" не сохранён: его не удалось записать целиком (нет места на "
+            "диске?).")
             .arg(FilePath());
     EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Left"), 1); }),
               ("Failed to set data for 'Left'" + reason).toStdString());
