@@ -1,5 +1,6 @@
 // The window's settings across a close and a start, through the per-user settings file.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -139,6 +140,7 @@ TEST_F(Settings, AReadOnlyFileIsClosedOverWithoutAWord) {
   window->move(150, 120);
   const TMessageBoxCatcher box;
   EXPECT_TRUE(window->close());
+  QApplication::processEvents();  // the catcher's look for a box runs while it lives
   EXPECT_EQ(box.Text, QString());
   EXPECT_EQ(settingsText(), before);
   QFile::setPermissions(settingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -186,6 +188,7 @@ TEST_F(Settings, AnUnreadableFileIsReportedOnceWithItsPathAndSetAside) {
   EXPECT_EQ(window->pos(), QPoint(150, 120));
   const TMessageBoxCatcher box;
   window->close();
+  QApplication::processEvents();
   EXPECT_EQ(box.Text, QString());
 }
 

@@ -18,7 +18,7 @@ struct TLimitCase {
 };
 
 // At most two variables and two rows.
-constexpr formats::TReadLimits kTwo{.MaxCount = 2};
+const formats::TReadLimits kTwo{.MaxCount = 2};
 
 TEST(ReadLimits, AFileBeyondTheLimitIsRefusedWhereItPassesIt) {
   const TLimitCase cases[] = {
@@ -42,19 +42,26 @@ TEST(ReadLimits, AFileBeyondTheLimitIsRefusedWhereItPassesIt) {
        "NAME t\nROWS\n N obj\n L c1\nCOLUMNS\n x obj 1\n y obj 1\n z obj 1\n never read\nENDATA\n",
        "in.mps:8: в задаче больше 2 переменных"},
   };
-  for (const TLimitCase& c : cases) {
-    std::string message;
+  const auto messageOf = [](const TLimitCase& c, const formats::TReadLimits& limits) {
     try {
       if (c.Mps)
-        formats::ReadMps(c.Text, "in.mps", kTwo);
+        formats::ReadMps(c.Text, "in.mps", limits);
       else
-        formats::ReadLp(c.Text, "in.lp", kTwo);
+        formats::ReadLp(c.Text, "in.lp", limits);
     } catch (const formats::TFormatError& error) {
-      message = error.what();
+      return std::string(error.what());
     }
-    EXPECT_EQ(message, c.Message) << c.Name;
-    // No limit: every file reads.
-    EXPECT_NO_THROW(c.Mps ? formats::ReadMps(c.Text, "in.mps") : formats::ReadLp(c.Text, "in.lp")) << c.Name;
+    return std::string();
+  };
+  for (const TLimitCase& c : cases) {
+    EXPECT_EQ(messageOf(c, kTwo), c.Message) << c.Name;
+    // Without the limit the same file reads, or reads on to the broken line that the limit kept it from.
+    const std::string unlimited = messageOf(c, {});
+    if (*c.Message == 0) {
+      EXPECT_EQ(unlimited, "") << c.Name;
+    } else {
+      EXPECT_NE(unlimited, c.Message) << c.Name;
+    }
   }
 }
 
