@@ -2,11 +2,12 @@
 // it out from the spin edits, opening a task file into it, saving it, one keystroke typed into a cell of
 // the full grid, clearing the full grid and undoing that, each with the event processing (painting
 // included) that follows it; and the memory the undo history holds for a cleared full grid, beside the
-// memory of the grid itself.
+// memory of the grid itself; and a text of ten million characters pasted into one cell and painted.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -113,6 +114,26 @@ void OpenFullTaskAfresh() {
   Window().sgData->setFocus();
 }
 
+// Ctrl+V of a 10 MB text into the current cell of a small task, with the painting that follows.
+void PasteLongText(benchmark::State& state) {
+  const QString text = QString(10'000'000, u'7');
+  TStringGrid& grid = *Window().sgData;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Window().N9Click();
+    Window().sedVars->SetValue(3);
+    Window().sedLimits->SetValue(3);
+    QGuiApplication::clipboard()->setText(text);
+    grid.SetCurrentCell(1, 1);
+    grid.setFocus();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+  }
+  if (grid.Cell(1, 1).size() != text.size()) state.SkipWithError("the text was not pasted");
+}
+
 void ClearFullGrid(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -166,6 +187,7 @@ void HistoryMemoryOfClear(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(PasteLongText)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(HistoryMemoryOfClear)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LayOutGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenTask)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,8 @@
-// The memory a task file takes to open, as the window opens it (reader, cell texts, grid store), against the
-// file's size. Each open runs in a child process of its own, whose peak resident size (VmHWM) less the
-// size it started from is the figure: peak_per_file_byte. Target: at most about 3.
+// The memory a file takes to read, against the file's size: a task file as the window opens it (reader, cell
+// texts, grid store) and as lintabo-solve reads and checks it, and LP and MPS files of 100 k and 1 M terms
+// as lintabo-solve reads them. Each read runs in a child process of its own, whose peak resident size
+// (VmHWM) less the size it started from is the figure: peak_per_file_byte. Targets: below 3 for task files,
+// about 5 for LP and MPS; the time per read is the benchmark's time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -10,13 +12,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "CellStore.h"
+#include "ModelFile.h"
 #include "ReadFile.h"
+#include "StandardForm.h"
 #include "TaskFile.h"
 #include "TaskFileCells.h"
+#include "TaskFileSolve.h"
 
 namespace {
 
@@ -54,8 +60,8 @@ class TBenchFile {
   std::filesystem::path FPath;
 };
 
-// Opens the file in a child process and returns how many bytes its resident size grew at the peak.
-long PeakGrowth(const std::filesystem::path& path) {
+// Runs `read` in a child process and returns how many bytes its resident size grew at the peak.
+long PeakGrowth(const std::function<void()>& work) {
   int channel[2];
   if (::pipe(channel) != 0) throw std::runtime_error("no pipe");
   const pid_t child = ::fork();
@@ -63,12 +69,7 @@ long PeakGrowth(const std::filesystem::path& path) {
     ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";  // VmHWM starts again from VmRSS
     const long before = StatusKilobytes("VmRSS");
-    TCellStore grid;
-    TReadFile file(path);
-    TTaskReader reader(file);
-    const TTaskHeader header = ReadTaskHeader(reader);
-    ReadTaskRows(reader, HeldTaskCount(header.VarCount) + 3, HeldTaskCount(header.LimitCount) + 2,
-                 [&grid](int column, int row, const QString& text) { grid.SetCell(column, row, text); });
+    work();
     const long growth = (StatusKilobytes("VmHWM") - before) * 1024;
     [[maybe_unused]] const ssize_t written = ::write(channel[1], &growth, sizeof growth);
     std::_Exit(0);
@@ -82,23 +83,101 @@ long PeakGrowth(const std::filesystem::path& path) {
   return growth;
 }
 
-void OpenLargeText(benchmark::State& state, const std::u16string& text) {
-  const TBenchFile file(text, std::size_t(state.range(0)) << 20);
-  const double fileBytes = double(std::filesystem::file_size(file.Path()));
+void MeasureRead(benchmark::State& state, const std::filesystem::path& path,
+                 const std::function<void()>& read) {
+  const double fileBytes = double(std::filesystem::file_size(path));
   long peak = 0;
-  for (auto _ : state) peak = std::max(peak, PeakGrowth(file.Path()));
+  for (auto _ : state) peak = std::max(peak, PeakGrowth(read));
   if (peak <= 0) state.SkipWithError("no peak measured");
   state.counters["peak_per_file_byte"] = double(peak) / fileBytes;
+  state.counters["file_MB"] = fileBytes / 1e6;
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fileBytes));
+}
+
+void OpenLargeText(benchmark::State& state, const std::u16string& text) {
+  const TBenchFile file(text, std::size_t(state.range(0)) << 20);
+  MeasureRead(state, file.Path(), [&file] {
+    TCellStore grid;
+    TReadFile read(file.Path());
+    TTaskReader reader(read);
+    const TTaskHeader header = ReadTaskHeader(reader);
+    ReadTaskRows(reader, HeldTaskCount(header.VarCount) + 3, HeldTaskCount(header.LimitCount) + 2,
+                 [&grid](int column, int row, const QString& text) { grid.SetCell(column, row, text); });
+  });
 }
 
 // ASCII texts take one byte a character in the file and two in memory; Cyrillic ones two in both.
 void OpenAsciiText(benchmark::State& state) { OpenLargeText(state, u"1234567,89"); }
 void OpenCyrillicText(benchmark::State& state) { OpenLargeText(state, u"абвгдежзий"); }
 
+// lintabo-solve on the same file: read, the cells checked (the long text is no number), nothing solved.
+void SolveLargeText(benchmark::State& state) {
+  const TBenchFile file(u"1234567,89", std::size_t(state.range(0)) << 20);
+  MeasureRead(state, file.Path(), [&file] {
+    benchmark::DoNotOptimize(SolveTaskFile(file.Path(), formats::TFileFormat::Ltb, false, u','));
+  });
+}
+
+// An LP or MPS file of about `terms` terms: rows of 999 terms each over 999 variables, as large a task as
+// lintabo-solve takes.
+class TModelFile {
+ public:
+  TModelFile(std::size_t terms, formats::TFileFormat format) {
+    formats::TLpModel model;
+    constexpr std::size_t kColumns = formats::kMaxGridCount;
+    for (std::size_t j = 0; j < kColumns; ++j) {
+      formats::TLpVariable variable;
+      variable.Name = "x" + std::to_string(j + 1);
+      model.Variables.push_back(variable);
+      model.Criterion.push_back({j, 1});
+    }
+    for (std::size_t i = 0; i * kColumns < terms && i < kColumns; ++i) {
+      formats::TLpRow row;
+      row.Name = "c" + std::to_string(i + 1);
+      row.Upper = 1000;
+      for (std::size_t j = 0; j < kColumns; ++j) row.Terms.push_back({j, 0.25L * ((i * 7 + j * 3) % 41 + 1)});
+      model.Rows.push_back(std::move(row));
+    }
+    std::string name = (std::filesystem::temp_directory_path() / "lintabo-model-XXXXXX").string();
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0) throw std::runtime_error("cannot make a temporary file");
+    ::close(descriptor);
+    FPath = name;
+    formats::WriteModelFile(FPath, model, format);
+  }
+  ~TModelFile() { std::filesystem::remove(FPath); }
+  const std::filesystem::path& Path() const { return FPath; }
+
+ private:
+  std::filesystem::path FPath;
+};
+
+void ReadModel(benchmark::State& state, formats::TFileFormat format) {
+  const TModelFile file(std::size_t(state.range(0)), format);
+  MeasureRead(state, file.Path(), [&file, format] {
+    benchmark::DoNotOptimize(
+        formats::ReadModelFile(file.Path(), format, {.MaxCount = std::size_t(formats::kMaxGridCount)}));
+  });
+}
+void ReadLpTerms(benchmark::State& state) { ReadModel(state, formats::TFileFormat::Lp); }
+void ReadMpsTerms(benchmark::State& state) { ReadModel(state, formats::TFileFormat::Mps); }
+
 }  // namespace
 
 BENCHMARK(OpenAsciiText)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenCyrillicText)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(SolveLargeText)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(ReadLpTerms)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(ReadMpsTerms)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 BENCHMARK_MAIN();

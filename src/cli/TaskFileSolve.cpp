@@ -21,6 +21,10 @@
 
 namespace {
 
+// The most variables and rows lintabo-solve takes from an LP or MPS file; a file beyond it is refused as
+// soon as its reading passes the limit.
+constexpr std::size_t kModelCountLimit = formats::kMaxGridCount;
+
 // The data cells of a task grid (columns 1..n+2, rows 1..m+1) as Open leaves them. The texts share one
 // buffer: a million short texts, each in a string of its own, would outweigh the solver's tableau.
 class TTaskCells {
@@ -111,20 +115,37 @@ struct TReadTask {
   std::optional<formats::TStandardTask> Rewritten;  // for an LP or MPS file
 };
 
+// A solve or a reading ended by Ctrl+C or the time limit.
+TFileOutcome StoppedOutcome(const TSolveProgress& progress) {
+  TFileOutcome outcome;
+  outcome.Kind = TOutcomeKind::Stopped;
+  outcome.Code = srStopped;
+  // Ctrl+C is the user's own stop; otherwise the time ran out.
+  outcome.Status = progress.StopAsked() ? StatusTextFor(srStopped).value_or(QString())
+                                        : QStringLiteral("Решение прервано: превышено допустимое время.");
+  return outcome;
+}
+
 // Reads the task; the texts are dropped before the solve so that they never share memory with its tableaux.
-// An LP or MPS task goes to the solver from its numbers, as the grid would hold them.
+// An LP or MPS task goes to the solver from its numbers, as the grid would hold them. Ctrl+C and the time
+// limit stop the reading of an LP or MPS file too.
 std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path, formats::TFileFormat format,
-                                               QChar separator) {
+                                               QChar separator, const TSolveProgress* progress) {
   TReadTask task;
   std::optional<TTaskCells> cells;
   try {
     if (format == formats::TFileFormat::Ltb) {
       cells.emplace(ReadTaskCells(path));
     } else {
-      task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format), path.string());
+      formats::TReadLimits limits{.MaxCount = kModelCountLimit};
+      if (progress != nullptr)
+        limits.Stop = [progress] { return progress->StopAsked() || progress->DeadlinePassed(); };
+      task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format, limits), path.string());
       task.Simplex = ModelSimplex(*task.Rewritten);
       return task;
     }
+  } catch (const formats::TReadStopped&) {
+    return StoppedOutcome(*progress);
   } catch (...) {
     const QString message = OpenErrorText(CaughtFileError());
     return ErrorOutcome(TOutcomeKind::FileError, FileErrorStatus(message), message);
@@ -161,8 +182,6 @@ void AddCertificate(const TReadTask& task, TFileOutcome& outcome) {
 TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress,
                            const std::function<int32_t(TIntSimplex&, bool)>& solve) {
   TIntSimplex& simplex = *task.Simplex;
-  // The time limit counts the solve, not the reading of the file.
-  if (progress != nullptr) progress->Start();
   TFileOutcome outcome;
   try {
     const int32_t code = solve(simplex, integer || (task.Rewritten && task.Rewritten->Integer));
@@ -170,11 +189,10 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
     if (code == srStopped && progress != nullptr) {
-      outcome.Kind = TOutcomeKind::Stopped;
+      const int64_t steps = outcome.Steps;
+      outcome = StoppedOutcome(*progress);
+      outcome.Steps = steps;
       if (integer) outcome.Cuts = progress->Snapshot().Cuts;
-      // Ctrl+C is the user's own stop; otherwise the time ran out.
-      if (!progress->StopAsked())
-        outcome.Status = QStringLiteral("Решение прервано: превышено допустимое время.");
     } else if (HasAnswer(code)) {
       outcome.Kind = TOutcomeKind::Solved;
       outcome.Solution = simplex.GetSolution();
@@ -201,7 +219,9 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
 
 TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
                            QChar separator, TSolveProgress* progress, TSolveRecord* trace, bool exact) {
-  auto read = ReadTask(path, format, separator);
+  // The time limit counts the reading of the file and the solve.
+  if (progress != nullptr) progress->Start();
+  auto read = ReadTask(path, format, separator, progress);
   if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
   const TReadTask& task = std::get<TReadTask>(read);
   if (trace == nullptr)

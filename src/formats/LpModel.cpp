@@ -12,13 +12,27 @@ std::string_view WithoutBom(std::string_view text) {
   return text;
 }
 
-TVariableIndex::TVariableIndex(TLpModel& model) : FModel(model) {
+void TReadLimits::CheckStop() const {
+  if (Stop && Stop()) throw TReadStopped("чтение файла прервано");
+}
+
+void TReadLimits::CheckVariables(std::size_t count, const std::string& file, int line) const {
+  if (count > MaxCount) Fail(file, line, "в задаче больше " + std::to_string(MaxCount) + " переменных");
+}
+
+void TReadLimits::CheckRows(std::size_t count, const std::string& file, int line) const {
+  if (count > MaxCount) Fail(file, line, "в задаче больше " + std::to_string(MaxCount) + " ограничений");
+}
+
+TVariableIndex::TVariableIndex(TLpModel& model, const std::string& file, const TReadLimits& limits)
+    : FModel(model), FFile(file), FLimits(limits) {
   for (std::size_t i = 0; i < model.Variables.size(); ++i) FIndex.emplace(model.Variables[i].Name, i);
 }
 
 std::size_t TVariableIndex::Find(const std::string& name, int line) {
   const auto [place, added] = FIndex.emplace(name, FModel.Variables.size());
   if (added) {
+    FLimits.CheckVariables(FModel.Variables.size() + 1, FFile, line);
     TLpVariable variable;
     variable.Name = name;
     variable.Line = line;

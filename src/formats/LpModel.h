@@ -5,6 +5,8 @@
 // file), so that a later check can say where the problem lies.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -55,6 +57,24 @@ class TFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A stop asked for while a file was being read: Ctrl+C or a time limit.
+class TReadStopped : public TFormatError {
+ public:
+  using TFormatError::TFormatError;
+};
+
+// What a reader may take: at most MaxCount variables and as many rows, checked as each one is read, so that
+// a file far beyond the limit is refused at the line that passes it; and Stop, asked every so many lines,
+// which ends the reading with TReadStopped when it says yes.
+struct TReadLimits {
+  std::size_t MaxCount = SIZE_MAX;
+  std::function<bool()> Stop{};
+
+  void CheckStop() const;
+  void CheckVariables(std::size_t count, const std::string& file, int line) const;
+  void CheckRows(std::size_t count, const std::string& file, int line) const;
+};
+
 // "file:line: text", or "file: text" for line 0.
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& text);
 
@@ -64,13 +84,16 @@ std::string_view WithoutBom(std::string_view text);
 // The index of a variable by name, adding it (with default bounds) when it is new.
 class TVariableIndex {
  public:
-  explicit TVariableIndex(TLpModel& model);
+  // file and limits must outlive the index.
+  TVariableIndex(TLpModel& model, const std::string& file, const TReadLimits& limits);
   std::size_t Find(const std::string& name, int line);
   // The index, or SIZE_MAX when no variable has that name.
   std::size_t Lookup(const std::string& name) const;
 
  private:
   TLpModel& FModel;
+  const std::string& FFile;
+  const TReadLimits& FLimits;
   std::unordered_map<std::string, std::size_t> FIndex;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -106,25 +107,39 @@ bool OpensWith(const std::string& lower, std::string_view word) {
   return !IsNameChar(next) || word.back() == '.';
 }
 
+// Splits the text into tokens a line at a time, as the parser asks for them, so that a large file never
+// stands in memory as tokens.
 class TLpTokenizer {
  public:
-  TLpTokenizer(std::string_view text, const std::string& file) : FFile(file) { Split(text); }
-  std::vector<TToken> Tokens;
+  TLpTokenizer(std::string_view text, const std::string& file, const TReadLimits& limits)
+      : FText(text), FFile(file), FLimits(limits) {}
+
+  // The token `ahead` places on; the End token once the text is used up.
+  const TToken& Peek(std::size_t ahead = 0) {
+    while (FPending.size() <= ahead && !FEnded) SplitNextLine();
+    return FPending[std::min(ahead, FPending.size() - 1)];
+  }
+  TToken Next() {
+    Peek();
+    if (FPending.size() == 1 && FEnded) return FPending.front();
+    TToken token = std::move(FPending.front());
+    FPending.pop_front();
+    return token;
+  }
 
  private:
-  void Split(std::string_view text) {
-    int line = 0;
-    bool inBlockComment = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-      const std::size_t end = std::min(text.find('\n', start), text.size());
-      ++line;
-      std::string content = StripComments(text.substr(start, end - start), inBlockComment);
-      SplitLine(content, line);
-      if (end == text.size()) break;
-      start = end + 1;
+  void SplitNextLine() {
+    // A stop asked while reading is heard between lines.
+    if (FLine % 1024 == 0) FLimits.CheckStop();
+    const std::size_t end = std::min(FText.find('\n', FStart), FText.size());
+    ++FLine;
+    SplitLine(StripComments(FText.substr(FStart, end - FStart), FInBlockComment), FLine);
+    if (end == FText.size()) {
+      FPending.push_back(MakeToken(TTokenKind::End, {}, FLine));
+      FEnded = true;
+      return;
     }
-    Tokens.push_back(MakeToken(TTokenKind::End, {}, line));
+    FStart = end + 1;
   }
 
   static std::string StripComments(std::string_view raw, bool& inBlockComment) {
@@ -160,7 +175,7 @@ class TLpTokenizer {
       TToken token = MakeToken(TTokenKind::Section, content.substr(i, keyword.Text.size()), line);
       token.Section = keyword.Section;
       token.Maximize = keyword.Maximize;
-      Tokens.push_back(std::move(token));
+      FPending.push_back(std::move(token));
       i += keyword.Text.size();
       break;
     }
@@ -173,13 +188,14 @@ class TLpTokenizer {
       } else if (IsNameChar(c) && c != '.') {
         std::size_t end = i;
         while (end < content.size() && IsNameChar(content[end])) ++end;
-        Tokens.push_back(MakeToken(TTokenKind::Name, content.substr(i, end - i), line));
+        FPending.push_back(MakeToken(TTokenKind::Name, content.substr(i, end - i), line));
         i = end;
       } else if (c == ':') {
-        Tokens.push_back(MakeToken(TTokenKind::Colon, ":", line));
+        FPending.push_back(MakeToken(TTokenKind::Colon, ":", line));
         ++i;
       } else if (c == '+' || c == '-') {
-        Tokens.push_back(MakeToken(c == '+' ? TTokenKind::Plus : TTokenKind::Minus, std::string(1, c), line));
+        FPending.push_back(
+            MakeToken(c == '+' ? TTokenKind::Plus : TTokenKind::Minus, std::string(1, c), line));
         ++i;
       } else if (c == '<' || c == '>' || c == '=') {
         i = ReadRelation(content, i, line);
@@ -208,7 +224,7 @@ class TLpTokenizer {
     if (!value) Fail(FFile, line, "неверное число '" + text + "'");
     TToken token = MakeToken(TTokenKind::Number, text, line);
     token.Value = *value;
-    Tokens.push_back(std::move(token));
+    FPending.push_back(std::move(token));
     return end;
   }
 
@@ -222,11 +238,18 @@ class TLpTokenizer {
     if (text.find('>') != std::string::npos) relation = TRelation::GreaterEqual;
     TToken token = MakeToken(TTokenKind::Relation, text, line);
     token.Relation = relation;
-    Tokens.push_back(std::move(token));
+    FPending.push_back(std::move(token));
     return i + text.size();
   }
 
+  std::string_view FText;
   const std::string& FFile;
+  const TReadLimits& FLimits;
+  std::size_t FStart = 0;
+  int FLine = 0;
+  bool FInBlockComment = false;
+  bool FEnded = false;
+  std::deque<TToken> FPending;
 };
 
 bool IsInfinityName(const TToken& token) {
@@ -237,8 +260,8 @@ bool IsInfinityName(const TToken& token) {
 
 class TLpParser {
  public:
-  TLpParser(std::vector<TToken> tokens, const std::string& file)
-      : FTokens(std::move(tokens)), FFile(file), FIndex(FModel) {}
+  TLpParser(std::string_view text, const std::string& file, const TReadLimits& limits)
+      : FTokens(text, file, limits), FFile(file), FLimits(limits), FIndex(FModel, file, limits) {}
 
   TLpModel Parse() {
     ParseSections();
@@ -284,15 +307,9 @@ class TLpParser {
     }
   }
 
-  const TToken& Peek(std::size_t ahead = 0) const {
-    return FTokens[std::min(FPosition + ahead, FTokens.size() - 1)];
-  }
-  const TToken& Next() {
-    const TToken& token = Peek();
-    if (FPosition < FTokens.size() - 1) ++FPosition;
-    return token;
-  }
-  bool AtSectionEnd() const { return Peek().Kind == TTokenKind::Section || Peek().Kind == TTokenKind::End; }
+  const TToken& Peek(std::size_t ahead = 0) { return FTokens.Peek(ahead); }
+  TToken Next() { return FTokens.Next(); }
+  bool AtSectionEnd() { return Peek().Kind == TTokenKind::Section || Peek().Kind == TTokenKind::End; }
 
   [[noreturn]] void Unexpected(const TToken& token, const std::string& wanted) const {
     const std::string seen = token.Kind == TTokenKind::End ? "конец файла" : "'" + token.Text + "'";
@@ -386,11 +403,11 @@ class TLpParser {
   void ParseConstraint() {
     TLpRow row;
     row.Line = Peek().Line;
+    FLimits.CheckRows(FModel.Rows.size() + 1, FFile, row.Line);
     row.Name = Label().value_or("r" + std::to_string(FModel.Rows.size() + 1));
     if (!FRowNames.insert(row.Name).second) Fail(FFile, row.Line, "повторное имя строки '" + row.Name + "'");
     // "lower <= expression <= upper" (or with >=) is a range.
     bool ranged = false;
-    const std::size_t start = FPosition;
     long double leftValue = 0;
     TRelation leftRelation = TRelation::Equal;
     if (Peek().Kind == TTokenKind::Number || Peek().Kind == TTokenKind::Plus ||
@@ -404,7 +421,6 @@ class TLpParser {
         ranged = true;
       }
     }
-    if (!ranged) FPosition = start;
     long double constant = 0;
     row.Terms = Expression(constant);
     if (row.Terms.empty()) Unexpected(Peek(), "выражение ограничения");
@@ -468,9 +484,9 @@ class TLpParser {
 
   TLpVariable& VariableAt(const TToken& name) { return FModel.Variables[FIndex.Find(name.Text, name.Line)]; }
 
-  std::vector<TToken> FTokens;
-  std::size_t FPosition = 0;
+  TLpTokenizer FTokens;
   const std::string& FFile;
+  const TReadLimits& FLimits;
   TLpModel FModel;
   TVariableIndex FIndex;
   std::unordered_set<std::string> FRowNames;
@@ -479,9 +495,8 @@ class TLpParser {
 
 }  // namespace
 
-TLpModel ReadLp(std::string_view text, const std::string& file) {
-  TLpTokenizer tokenizer(WithoutBom(text), file);
-  return TLpParser(std::move(tokenizer.Tokens), file).Parse();
+TLpModel ReadLp(std::string_view text, const std::string& file, const TReadLimits& limits) {
+  return TLpParser(WithoutBom(text), file, limits).Parse();
 }
 
 }  // namespace formats

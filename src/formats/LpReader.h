@@ -10,7 +10,8 @@
 namespace formats {
 
 // Throws TFormatError naming `file` and the line for text that is not LP or a construct this program does
-// not solve (quadratic terms, SOS, semi-continuous variables and the like).
-TLpModel ReadLp(std::string_view text, const std::string& file);
+// not solve (quadratic terms, SOS, semi-continuous variables and the like), or more variables or rows than
+// `limits` allow, at the line that passes the limit; throws TReadStopped when limits.Stop asks for a stop.
+TLpModel ReadLp(std::string_view text, const std::string& file, const TReadLimits& limits = {});
 
 }  // namespace formats

@@ -29,6 +29,8 @@ struct TWrittenNames {
   std::string Criterion;
   std::vector<std::string> Variables;
   std::vector<std::string> Rows;
+  // For a range whose lower limit stands above its upper one, the name of its "<= upper" half; else empty.
+  std::vector<std::string> UpperRows;
 };
 
 TWrittenNames NamesFor(const TLpModel& model, TNameFormat format, const std::string& file) {
@@ -38,8 +40,18 @@ TWrittenNames NamesFor(const TLpModel& model, TNameFormat format, const std::str
     names.Variables.push_back(WrittenName(variable.Name, format, file));
   for (const TLpRow& row : model.Rows) names.Rows.push_back(WrittenName(row.Name, format, file));
   // The criterion is a row too for MPS (and for glpsol in LP): it takes a name no row has.
-  const std::set<std::string> rows(names.Rows.begin(), names.Rows.end());
-  names.Criterion = FreeName(names.Criterion, "~obj", rows);
+  std::set<std::string> taken(names.Rows.begin(), names.Rows.end());
+  names.Criterion = FreeName(names.Criterion, "~obj", taken);
+  // Neither format has room for an inverted range, which glpsol refuses and cbc reads as another task: it
+  // is written as two rows, ">= lower" under its own name and "<= upper" under a new one, as the solver
+  // takes it anyway.
+  taken.insert(names.Criterion);
+  names.UpperRows.resize(model.Rows.size());
+  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
+    if (!(model.Rows[i].Lower > model.Rows[i].Upper)) continue;
+    names.UpperRows[i] = FreeName(names.Rows[i] + "~upper", "", taken);
+    taken.insert(names.UpperRows[i]);
+  }
   return names;
 }
 
@@ -119,8 +131,10 @@ std::string WriteLp(const TLpModel& model, const std::string& file) {
       text += Terms(names, terms) + " >= " + FileNumberText(row.Lower);
     } else if (std::isinf(row.Lower)) {
       text += Terms(names, terms) + " <= " + FileNumberText(row.Upper);
+    } else if (!names.UpperRows[i].empty()) {
+      text += Terms(names, terms) + " >= " + FileNumberText(row.Lower) + "\n " + names.UpperRows[i] + ":" +
+              Terms(names, terms) + " <= " + FileNumberText(row.Upper);
     } else {
-      // An inverted range (lower above upper) stays as it is: the task has no solution either way.
       text +=
           " " + FileNumberText(row.Lower) + " <=" + Terms(names, terms) + " <= " + FileNumberText(row.Upper);
     }
@@ -149,18 +163,9 @@ std::string WriteLp(const TLpModel& model, const std::string& file) {
 }
 
 std::string WriteMps(const TLpModel& model, const std::string& file) {
-  TWrittenNames names = NamesFor(model, TNameFormat::Mps, file);
+  const TWrittenNames names = NamesFor(model, TNameFormat::Mps, file);
   CheckLimits(model, file);
-  // MPS has no room for a range whose lower limit stands above the upper one: such a row is written as
-  // two, ">= lower" under its own name and "<= upper" under a new one, as the solver takes it anyway.
-  std::set<std::string> taken(names.Rows.begin(), names.Rows.end());
-  taken.insert(names.Criterion);
-  std::vector<std::string> upperRows(model.Rows.size());
-  for (std::size_t i = 0; i < model.Rows.size(); ++i) {
-    if (!(model.Rows[i].Lower > model.Rows[i].Upper)) continue;
-    upperRows[i] = FreeName(names.Rows[i] + "~upper", "", taken);
-    taken.insert(upperRows[i]);
-  }
+  const std::vector<std::string>& upperRows = names.UpperRows;
   std::string text = "* Lintabo\nNAME " + (model.Name.empty() ? std::string("Lintabo") : model.Name) + "\n";
   if (model.Maximize) text += "OBJSENSE\n    MAX\n";
   text += "ROWS\n N " + names.Criterion + "\n";

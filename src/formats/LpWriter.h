@@ -8,13 +8,16 @@
 namespace formats {
 
 // Names are written as FileName.h says. A ranged row is written "name: lower <= terms <= upper" and a
-// criterion constant as a plain term, as CPLEX reads them. Throws TFormatError naming `file` for a name too
-// long for the format and for a finite limit of 1e20 or more, which a reader would take as infinite.
+// criterion constant as a plain term, as CPLEX reads them. A range whose lower limit is above its upper one
+// is split into two rows, "name: terms >= lower" and "name~upper: terms <= upper" (another free name when
+// that one is taken), so that every reader reads the same task without a solution. Throws TFormatError naming
+// `file` for a name too long for the format and for a finite limit of 1e20 or more, which a reader would take
+// as infinite.
 std::string WriteLp(const TLpModel& model, const std::string& file);
 
 // Maximisation is stated in an OBJSENSE section, the criterion constant as the negated right-hand side of
-// the criterion row, integer columns stand between markers with their bounds always written, and a range
-// whose lower limit is above its upper one is split into two rows. Throws TFormatError as WriteLp does.
+// the criterion row, integer columns stand between markers with their bounds always written, and an
+// inverted range is split into two rows as in LP. Throws TFormatError as WriteLp does.
 std::string WriteMps(const TLpModel& model, const std::string& file);
 
 }  // namespace formats

@@ -1,13 +1,13 @@
 #include "ModelFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <span>
-#include <sstream>
 
 #include "LpReader.h"
 #include "LpWriter.h"
@@ -72,16 +72,23 @@ TFileFormat FormatOfPath(const std::filesystem::path& path) {
   return FormatNamed(extension.empty() ? extension : extension.substr(1)).value_or(TFileFormat::Ltb);
 }
 
-TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format) {
+TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format, const TReadLimits& limits) {
   std::ifstream stream(path, std::ios::binary);
   if (!stream) FailFile("open", path, errno);
-  std::ostringstream content;
-  content << stream.rdbuf();
+  // Read in blocks straight into one string: a string stream would hold the text twice at its end.
+  std::string text;
+  std::error_code noSize;
+  const std::uintmax_t size = std::filesystem::file_size(path, noSize);
+  if (!noSize) text.reserve(size);
+  std::array<char, 1 << 16> block{};
+  while (stream.read(block.data(), block.size()) || stream.gcount() > 0) {
+    text.append(block.data(), static_cast<std::size_t>(stream.gcount()));
+    limits.CheckStop();
+  }
   if (stream.bad()) FailFile("read", path, errno);
-  const std::string text = content.str();
   const std::string name = path.string();
   if (text.find('\0') != std::string::npos) Fail(name, 0, "это не текстовый файл");
-  return format == TFileFormat::Mps ? ReadMps(text, name) : ReadLp(text, name);
+  return format == TFileFormat::Mps ? ReadMps(text, name, limits) : ReadLp(text, name, limits);
 }
 
 void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format) {

@@ -17,8 +17,9 @@ std::optional<TFileFormat> FormatNamed(std::string_view name);
 // By the extension: ".lp" and ".mps" (any case) are LP and MPS, anything else a task file.
 TFileFormat FormatOfPath(const std::filesystem::path& path);
 
-// Reads an LP or MPS file; throws TFormatError for a file that cannot be read or parsed.
-TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format);
+// Reads an LP or MPS file within `limits` (see TReadLimits); throws TFormatError for a file that cannot be
+// read or parsed. The text is held once, the model built from it line by line.
+TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format, const TReadLimits& limits = {});
 // Writes the text as a task file is saved (see TSaveFile): a new file in the same folder that takes the name
 // only once it is whole, the permissions of an existing file kept, a read-only one refused, a symbolic link
 // followed, a file with other hard links refused. Throws TFormatError: "\"<full path>\": <reason in

@@ -62,13 +62,16 @@ struct TMpsRow {
 
 class TMpsParser {
  public:
-  TMpsParser(const std::string& file) : FFile(file), FVariables(FModel) {}
+  TMpsParser(const std::string& file, const TReadLimits& limits)
+      : FFile(file), FLimits(limits), FVariables(FModel, file, limits) {}
 
   TLpModel Parse(std::string_view text) {
     int line = 0;
     std::size_t start = 0;
     while (start < text.size()) {
       const std::size_t end = std::min(text.find('\n', start), text.size());
+      // A stop asked while reading is heard between lines.
+      if (line % 1024 == 0) FLimits.CheckStop();
       ++line;
       Line(text.substr(start, end - start), line);
       if (FSection == TMpsSection::End) break;
@@ -155,6 +158,7 @@ class TMpsParser {
     } else if (type == "E" || type == "L" || type == "G") {
       row.Type = type == "E" ? TRowType::Equal : type == "L" ? TRowType::Less : TRowType::Greater;
       row.ModelRow = FModel.Rows.size();
+      FLimits.CheckRows(FModel.Rows.size() + 1, FFile, FLine);
       TLpRow limit;
       limit.Name = name;
       limit.Line = FLine;
@@ -323,6 +327,7 @@ class TMpsParser {
   }
 
   const std::string& FFile;
+  const TReadLimits& FLimits;
   TLpModel FModel;
   TVariableIndex FVariables;
   TMpsSection FSection = TMpsSection::None;
@@ -340,8 +345,8 @@ class TMpsParser {
 
 }  // namespace
 
-TLpModel ReadMps(std::string_view text, const std::string& file) {
-  return TMpsParser(file).Parse(WithoutBom(text));
+TLpModel ReadMps(std::string_view text, const std::string& file, const TReadLimits& limits) {
+  return TMpsParser(file, limits).Parse(WithoutBom(text));
 }
 
 }  // namespace formats

@@ -10,7 +10,9 @@
 namespace formats {
 
 // Throws TFormatError naming `file` and the line for text that is not free MPS or a construct this program
-// does not solve (quadratic sections, SOS, semi-continuous bounds and the like).
-TLpModel ReadMps(std::string_view text, const std::string& file);
+// does not solve (quadratic sections, SOS, semi-continuous bounds and the like), or more variables or rows
+// than `limits` allow, at the line that passes the limit; throws TReadStopped when limits.Stop asks for a
+// stop.
+TLpModel ReadMps(std::string_view text, const std::string& file, const TReadLimits& limits = {});
 
 }  // namespace formats

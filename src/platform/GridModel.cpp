@@ -64,14 +64,21 @@ int TGridModel::rowCount(const QModelIndex& parent) const { return parent.isVali
 
 int TGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FColCount - 1; }
 
+QString TGridModel::ShownText(const QString& text) {
+  if (text.size() <= kShownLength) return text;
+  const qsizetype length = text[kShownLength - 1].isHighSurrogate() ? kShownLength - 1 : kShownLength;
+  return text.left(length);
+}
+
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  return Cell(index.column() + 1, index.row() + 1);
+  const QString& text = Cell(index.column() + 1, index.row() + 1);
+  return role == Qt::DisplayRole ? ShownText(text) : text;
 }
 
 QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  return orientation == Qt::Horizontal ? Cell(section + 1, 0) : Cell(0, section + 1);
+  return ShownText(orientation == Qt::Horizontal ? Cell(section + 1, 0) : Cell(0, section + 1));
 }
 
 Qt::ItemFlags TGridModel::flags(const QModelIndex& index) const {

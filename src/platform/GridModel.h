@@ -29,6 +29,13 @@ class TGridModel : public QAbstractTableModel {
   // While a log is set, every cell whose text changes is appended to it; nullptr stops the logging.
   void SetChangeLog(TCellChanges* log) { FChangeLog = log; }
 
+  // The longest text a cell shows: more than the widest screen has room for. A longer one is painted and
+  // measured in this cut form, so that a cell holding megabytes of text shapes no more than this.
+  static constexpr qsizetype kShownLength = 4096;
+  // The cell's text as it is shown: itself, or its first kShownLength characters (a character pair is
+  // never split).
+  static QString ShownText(const QString& text);
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;

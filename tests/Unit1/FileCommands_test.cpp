@@ -85,6 +85,20 @@ TEST_F(FileCommands, SaveAsThenOpenRestoresEveryDataCell) {
   EXPECT_EQ(window->edtAnswer->text(), "(kept)");
 }
 
+// A cell of ten million characters goes through a save and an open whole, and the window paints it: the
+// grid shapes only the start that a cell has room for.
+TEST_F(FileCommands, ACellOfTenMillionCharactersOpensWholeAndPaints) {
+  const QString longText(10'000'000, u'7');
+  grid().SetCell(1, 1, longText);
+  saveAs("long");
+  window->N9Click();
+  EXPECT_EQ(grid().Cell(1, 1), QString());
+  open("long.ltb");
+  EXPECT_EQ(grid().Cell(1, 1), longText);
+  window->show();
+  EXPECT_FALSE(window->grab().isNull());
+}
+
 // A leading U+FEFF or U+FFFE is a character of the text, not a byte order mark to strip or obey.
 TEST_F(FileCommands, TextsThatLookLikeAByteOrderMarkComeBackExactly) {
   const QString texts[] = {

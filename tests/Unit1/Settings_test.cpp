@@ -1,5 +1,6 @@
 // The window's settings across a close and a start, through the per-user settings file.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -126,7 +127,23 @@ TEST_F(Settings, AFailedWriteStillClosesTheWindow) {
   const TMessageBoxCatcher box;
   EXPECT_TRUE(window->close());
   EXPECT_FALSE(window->isVisible());
-  EXPECT_EQ(box.Text, QStringLiteral("Failed to create key Form."));
+  EXPECT_EQ(box.Text, QStringLiteral("Failed to create key Form.\n\nФайл настроек \"%1\" не сохранён: папку "
+                                     "\"%2\" не удалось создать.")
+                          .arg(settingsPath(), configHome.filePath(QStringLiteral("Quarnel"))));
+}
+
+TEST_F(Settings, AReadOnlyFileIsClosedOverWithoutAWord) {
+  startWith(QStringLiteral("\"Top\"=dword:000000c8"));
+  const QString before = settingsText();
+  ASSERT_TRUE(QFile::setPermissions(settingsPath(), QFileDevice::ReadOwner));
+  window->show();
+  window->move(150, 120);
+  const TMessageBoxCatcher box;
+  EXPECT_TRUE(window->close());
+  QApplication::processEvents();  // the catcher's look for a box runs while it lives
+  EXPECT_EQ(box.Text, QString());
+  EXPECT_EQ(settingsText(), before);
+  QFile::setPermissions(settingsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(Settings, AWindowStoredOffScreenComesBackOntoTheScreen) {
@@ -150,24 +167,29 @@ TEST_F(Settings, AnUnreadableFileIsReportedOnceWithItsPathAndSetAside) {
   openWindow();
   EXPECT_EQ(window->pos(), QPoint(100, 100));  // the defaults
   window->show();
+  window->show();
+  window->move(150, 120);
   {
     const TMessageBoxCatcher box;
     window->close();
     EXPECT_TRUE(box.Text.startsWith(
-        QStringLiteral(
-            "Failed to create key Form.\n\nФайл настроек \"%1\" не удалось прочитать: первая строка ")
-            .arg(settingsPath())))
+        QStringLiteral("Файл настроек \"%1\" не удалось прочитать: первая строка ").arg(settingsPath())))
+        << box.Text.toStdString();
+    EXPECT_TRUE(box.Text.endsWith(QStringLiteral(", настройки записаны в новый файл.")))
         << box.Text.toStdString();
   }
   const QStringList aside = QDir(configHome.filePath(QStringLiteral("Quarnel")))
                                 .entryList({QStringLiteral("Lintabo.reg.*.bad")}, QDir::Files);
   EXPECT_EQ(aside.size(), 1);
-  // The next close finds a fresh file and stores everything.
-  openWindow();
-  window->move(150, 120);
-  window->close();
+  // The settings of that run are kept in the fresh file, and the next close says nothing.
   EXPECT_TRUE(settingsText().contains(QStringLiteral("\"Top\"=dword:00000078")))
       << settingsText().toStdString();
+  openWindow();
+  EXPECT_EQ(window->pos(), QPoint(150, 120));
+  const TMessageBoxCatcher box;
+  window->close();
+  QApplication::processEvents();
+  EXPECT_EQ(box.Text, QString());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Lintabo against GLPK's glpsol on seeded random tasks: tasks exported to LP and MPS solve in glpsol to
 // Lintabo's value, and LP and MPS files that glpsol writes solve in Lintabo to glpsol's value. Skipped
-// when glpsol is not installed (Debian package glpk-utils).
+// when glpsol is not installed (Debian package glpk-utils); cbc joins where it is installed.
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,6 +76,18 @@ TResult RunGlpsolOnMps(const QString& path, const QString& folder) {
   QStringList arguments{QStringLiteral("--freemps"), plain};
   if (maximize) arguments << QStringLiteral("--max");
   return RunGlpsol(arguments, folder);
+}
+
+QString Cbc() { return QStandardPaths::findExecutable(QStringLiteral("cbc")); }
+
+// Whether cbc finds no feasible point in the file; its verdict line says "infeasible" then.
+bool CbcFindsInfeasible(const QString& path) {
+  QProcess process;
+  process.start(Cbc(), {path, QStringLiteral("solve")});
+  EXPECT_TRUE(process.waitForFinished(60000));
+  const QString out = QString::fromUtf8(process.readAllStandardOutput());
+  EXPECT_FALSE(out.contains(QStringLiteral("errors on input"))) << out.toStdString();
+  return out.contains(QStringLiteral("infeasible"), Qt::CaseInsensitive);
 }
 
 TResult RunLintabo(const QStringList& arguments) {
@@ -265,6 +277,33 @@ TEST_F(GlpsolCompare, ExamplesExportedSolveToLintabosValue) {
   for (const char* name : {"continuous.ltb", "integer.ltb", "infeasible.ltb"})
     for (const bool integer : {false, true})
       EXPECT_EQ(CompareExports(ExampleFile(QString::fromLatin1(name)), integer, name), 2) << name;
+}
+
+// A range whose lower limit stands above its upper one has no solution in any reader's hands.
+TEST_F(GlpsolCompare, AnInvertedRangeIsExportedAsATaskWithoutSolution) {
+  const struct {
+    const char* Name;
+    const char* Text;
+  } sources[] = {
+      {"inverted.lp", "Maximize\n obj: x + y\nSubject To\n c: 5 <= x + y <= 1\n d: x <= 3\nEnd\n"},
+      {"named.lp", "Minimize\n obj: x\nSubject To\n end: 5 <= x <= 1\n end~upper: x >= -3\nEnd\n"},
+      {"free.lp", "Maximize\n obj: x\nSubject To\n c: 2 <= x <= -2\nBounds\n x free\nEnd\n"},
+  };
+  for (const auto& source : sources) {
+    const QString path = Write(QString::fromLatin1(source.Name), QString::fromLatin1(source.Text));
+    for (const QString& format : {QStringLiteral("lp"), QStringLiteral("mps")}) {
+      const std::string what = std::string(source.Name) + " as " + format.toStdString();
+      const QString exported = Export(format, path, false);
+      EXPECT_EQ(int(RunLintabo({exported}).Verdict), int(TVerdict::Infeasible)) << what;
+      const TResult glpsol = format == u"lp" ? RunGlpsol({QStringLiteral("--lp"), exported}, FFolder.path())
+                                             : RunGlpsolOnMps(exported, FFolder.path());
+      EXPECT_EQ(int(glpsol.Verdict), int(TVerdict::Infeasible)) << what;
+      // cbc 2.10 reads our free MPS as fixed MPS (a free column's bound is lost), so it gets the LP only.
+      if (format == u"lp" && !Cbc().isEmpty()) {
+        EXPECT_TRUE(CbcFindsInfeasible(exported)) << what;
+      }
+    }
+  }
 }
 
 TEST_F(GlpsolCompare, RandomTasksExportedSolveToLintabosValue) {

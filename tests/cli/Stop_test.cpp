@@ -1,7 +1,8 @@
 // Stopping lintabo-solve's solves: by the time limit, which goes on with the next file, and by Ctrl+C,
-// which ends the run after reporting the stopped file.
+// which ends the run after reporting the stopped file; both cover the reading of an LP or MPS file.
 #include <signal.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -57,6 +58,38 @@ TEST_F(Stop, CtrlCStopsTheSolveAndEndsTheRun) {
       << out.toStdString();
   // The file after it was not started.
   EXPECT_FALSE(out.contains(quick));
+}
+
+}  // namespace
+
+namespace {
+
+// An LP file with `rows` rows over one variable.
+QString ManyRowsLp(const QString& path, int rows) {
+  QByteArray text = "Maximize\n obj: x\nSubject To\n";
+  for (int i = 1; i <= rows; ++i)
+    text += " c" + QByteArray::number(i) + ": x <= " + QByteArray::number(i) + "\n";
+  text += "End\n";
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+  return path;
+}
+
+// The time limit counts from the start of the reading, which it stops as it stops a solve; a file beyond
+// the size limit is refused where it passes it.
+TEST_F(Stop, TheTimeLimitAndTheSizeLimitCoverTheReading) {
+  const QString lp = ManyRowsLp(PathOf(QStringLiteral("many.lp")), 3000);
+  const TProgramRun stopped = RunSolver({QStringLiteral("--time-limit"), QStringLiteral("0.000001"), lp});
+  EXPECT_EQ(stopped.ExitCode, 3);
+  EXPECT_TRUE(stopped.Out.startsWith(QStringLiteral("Решение прервано: превышено допустимое время.\n")))
+      << stopped.Out.toStdString();
+  const TProgramRun refused = RunSolver({lp});
+  EXPECT_EQ(refused.ExitCode, 2);
+  EXPECT_TRUE(refused.Out.contains(QStringLiteral("many.lp:1003: в задаче больше 999 ограничений")))
+      << refused.Out.toStdString();
+  const TProgramRun solved = RunSolver({ManyRowsLp(PathOf(QStringLiteral("fits.lp")), 999)});
+  EXPECT_EQ(solved.ExitCode, 0) << solved.Out.toStdString();
 }
 
 }  // namespace

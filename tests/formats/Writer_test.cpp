@@ -168,9 +168,13 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
   taken.Name = "end~upper";
   taken.Lower = -3;
   model.Rows.push_back(taken);
-  EXPECT_EQ(
-      TaskDifference(model, formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp"), TNameFormat::Lp),
-      "");
+  // The inverted range goes out as two rows, which glpsol and cbc read too.
+  const std::string lp = formats::WriteLp(model, "out.lp");
+  EXPECT_NE(lp.find("\n ~end: + 1 ~end + 2 ~two~20words >= 5\n ~end~upper: + 1 ~end + 2 ~two~20words <= 1\n"),
+            std::string::npos)
+      << lp;
+  EXPECT_EQ(TaskDifference(model, formats::ReadLp(lp, "out.lp"), TNameFormat::Lp), "");
+  EXPECT_EQ(SolveModel(formats::ReadLp(lp, "out.lp")).Code, srNoBasis);
   const std::string mps = formats::WriteMps(model, "out.mps");
   EXPECT_NE(mps.find(" L end~upper2\n"), std::string::npos) << mps;
   EXPECT_EQ(TaskDifference(model, formats::ReadMps(mps, "out.mps"), TNameFormat::Mps), "");

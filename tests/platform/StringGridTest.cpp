@@ -10,6 +10,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "GridModel.h"
 #include "QStringPrinter.h"
 #include "ShowActive.h"
 #include "StringGrid.h"
@@ -291,3 +292,38 @@ TEST_F(StringGridTest, FixedRowAndColumnFollowTheirDraggedBorders) {
   QApplication::processEvents();
   EXPECT_EQ(left.width(), colWidth - 20);
 }
+
+namespace {
+
+// A cell shows and measures the start of a long text; the text itself stays whole for editing and files.
+TEST_F(StringGridTest, ALongTextIsShownCut) {
+  const QString longText = QString(10'000'000, u'8');
+  // A character pair (U+1F600) across the cut is left out whole rather than split.
+  const QString pairAtCut = QString(TGridModel::kShownLength - 1, u'a') +
+                            QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("b");
+  grid.SetCell(1, 1, longText);
+  grid.SetCell(2, 1, pairAtCut);
+  grid.SetCell(2, 0, longText);
+  grid.SetCell(3, 1, QStringLiteral("short"));
+  EXPECT_EQ(Shown(1, 1), QString(TGridModel::kShownLength, u'8'));
+  EXPECT_EQ(Shown(2, 1), QString(TGridModel::kShownLength - 1, u'a'));
+  EXPECT_EQ(Shown(2, 0).size(), TGridModel::kShownLength);
+  EXPECT_EQ(Shown(3, 1), QStringLiteral("short"));
+  const QAbstractItemModel& model = *grid.model();
+  EXPECT_EQ(model.data(model.index(0, 0), Qt::EditRole).toString(), longText);
+  EXPECT_EQ(grid.Cell(2, 1), pairAtCut);
+  // The view paints and measures the cut form: the cell shows its first digits, and its column asks for
+  // the width of the cut text, not of ten million digits.
+  grid.resize(400, 200);
+  const QImage cells = grid.viewport()->grab().toImage();
+  const QRect cell = grid.visualRect(model.index(0, 0)).adjusted(2, 2, -2, -2);
+  int inked = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x) inked += qGray(cells.pixel(x, y)) < 128;
+  EXPECT_GT(inked, 20);
+  grid.resizeColumnToContents(0);
+  EXPECT_LT(grid.columnWidth(0),
+            grid.fontMetrics().horizontalAdvance(QString(2 * TGridModel::kShownLength, u'8')));
+}
+
+}  // namespace

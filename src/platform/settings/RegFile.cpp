@@ -79,18 +79,23 @@ QString SettingsTarget(const QString& path) {
   return target;
 }
 
-bool TRegFile::Save(const QString& path) const {
+bool IsReadOnlySettings(const QString& path) {
+  const QFileInfo info(SettingsTarget(path));
+  return info.exists() &&
+         (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) == 0;
+}
+
+std::optional<QString> TRegFile::Save(const QString& path) const {
   // Through a symbolic link to the file it names, so that the link stays.
   const QString target = SettingsTarget(path);
   const QFileInfo info(target);
-  // A file without any write permission is read-only: the rename below would go round that.
-  if (info.exists() &&
-      (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) == 0) {
-    return false;
+  // The rename below would go round a read-only file.
+  if (IsReadOnlySettings(target)) {
+    return QStringLiteral("он только для чтения");
   }
   const QString folder = info.absolutePath();
   if (!QDir().mkpath(folder)) {
-    return false;
+    return QStringLiteral("папку \"%1\" не удалось создать").arg(folder);
   }
   QStringEncoder encoder(Encoding,
                          ByteOrderMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
@@ -98,16 +103,19 @@ bool TRegFile::Save(const QString& path) const {
   // Not QSaveFile: it renames a file that a full disk cut short over the old one.
   QTemporaryFile temp(folder + QStringLiteral("/.Lintabo.reg.XXXXXX"));
   if (!temp.open()) {
-    return false;
+    return QStringLiteral("в папке \"%1\" не удалось создать файл").arg(folder);
   }
   if (info.exists()) {
     temp.setPermissions(info.permissions());
   }
-  bool written = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
+  const bool written = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
   temp.close();
-  written =
-      written && temp.error() == QFileDevice::NoError &&
-      ::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) == 0;
-  temp.setAutoRemove(!written);
-  return written;
+  if (!written || temp.error() != QFileDevice::NoError) {
+    return QStringLiteral("его не удалось записать целиком (нет места на диске?)");
+  }
+  if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+    return QStringLiteral("новым файлом не удалось заменить старый");
+  }
+  temp.setAutoRemove(false);
+  return std::nullopt;
 }

@@ -23,6 +23,9 @@ struct TRegFile {
   static TRegFile Load(const QString& path);
   // Writes the whole document to a temporary file in the same folder (made when missing), then renames it
   // over the old file, whose permissions it keeps; a failure leaves the old file as it was. A file without
-  // write permission is not written. Needs a document.
-  [[nodiscard]] bool Save(const QString& path) const;
+  // write permission is not written. Needs a document. Gives nothing when written, else why not, in Russian.
+  [[nodiscard]] std::optional<QString> Save(const QString& path) const;
 };
+
+// A settings file that exists without any write permission: the user keeps it as it is.
+bool IsReadOnlySettings(const QString& path);

@@ -106,6 +106,8 @@ struct TRegIniFile::TUpdate {
   TSettingsLock Lock;
   TRegFile File;
   std::vector<TStep> Steps;
+  // What became of an unreadable file that this update moved aside, in Russian; empty when none was.
+  QString SetAside{};
 };
 
 void TRegIniFile::Update(const std::function<void()>& writes) {
@@ -118,33 +120,52 @@ void TRegIniFile::Update(const std::function<void()>& writes) {
     std::unique_ptr<TUpdate>& Update;
     ~TEnd() { Update.reset(); }
   } const end{FUpdate};
+  // The user made the file read-only to keep it as it is: nothing to write and nothing to say.
+  if (IsReadOnlySettings(FFilePath)) {
+    return;
+  }
+  std::optional<std::string> failure;
   try {
     writes();
-  } catch (const ERegistryException&) {
-    // The writes before the failing one are stored all the same.
-    StoreSteps();
-    throw;
+  } catch (const ERegistryException& e) {
+    failure = e.what();
   }
-  StoreSteps();
+  // The writes before a failing one are stored all the same; one that cannot be stored fails first.
+  if (std::optional<std::string> unstored = StoreSteps()) {
+    failure = std::move(unstored);
+  }
+  const QString& aside = FUpdate->SetAside;
+  if (!aside.isEmpty()) {
+    throw ERegistryException(
+        failure ? *failure + ".\n\n" + aside.toStdString() + ", вместо него начат новый файл."
+                : (aside + QStringLiteral(", настройки записаны в новый файл.")).toStdString());
+  }
+  if (failure) {
+    throw ERegistryException(*failure);
+  }
 }
 
-void TRegIniFile::StoreSteps() {
-  std::vector<TUpdate::TStep>& steps = FUpdate->Steps;
+std::optional<std::string> TRegIniFile::StoreSteps() const {
+  const std::vector<TUpdate::TStep>& steps = FUpdate->Steps;
   // A file that cannot take all writes (a full disk) keeps as many of the first ones as it can; the
-  // message names the first write left out.
-  for (size_t count = steps.size(); count > 0; --count) {
+  // message names the first write left out and why the file could not take it.
+  QString reason;
+  size_t stored = steps.size();
+  for (; stored > 0; --stored) {
     TRegFile file = FUpdate->File;
-    file.Document = steps[count - 1].Document;
-    if (file.Save(FFilePath)) {
-      if (count < steps.size()) {
-        throw ERegistryException(steps[count].Failure);
-      }
-      return;
+    file.Document = steps[stored - 1].Document;
+    const std::optional<QString> problem = file.Save(FFilePath);
+    if (!problem) {
+      break;
     }
+    reason = *problem;
   }
-  if (!steps.empty()) {
-    throw ERegistryException(steps.front().Failure);
+  if (stored == steps.size()) {
+    return std::nullopt;
   }
+  return steps[stored].Failure + QStringLiteral(".\n\nФайл настроек \"%1\" не сохранён: %2.")
+                                     .arg(SettingsTarget(FFilePath), reason)
+                                     .toStdString();
 }
 
 void TRegIniFile::Write(const QString& section, const QString& name, const TNewValue& newValue) {
@@ -152,14 +173,13 @@ void TRegIniFile::Write(const QString& section, const QString& name, const TNewV
     Update([&] { Write(section, name, newValue); });
     return;
   }
-  TRegFile& file = FUpdate->File;
-  if (!file.Document) {
-    throw ERegistryException(SetAsideUnreadable(Failure("Failed to create key %1", section).what()));
+  if (!FUpdate->File.Document) {
+    SetAsideUnreadable(Failure("Failed to create key %1", section).what());
   }
   if (!IsSectionName(section)) {
     throw Failure("Failed to create key %1", section);
   }
-  TRegDocument document = FUpdate->Steps.empty() ? *file.Document : FUpdate->Steps.back().Document;
+  TRegDocument document = FUpdate->Steps.empty() ? *FUpdate->File.Document : FUpdate->Steps.back().Document;
   const QString sectionPath = FKeyPath + u'\\' + section;
   // Stored with the writes before it, this one finds the section when one of them made it.
   const bool sectionExisted = document.HasKey(sectionPath);
@@ -175,12 +195,11 @@ void TRegIniFile::Write(const QString& section, const QString& name, const TNewV
   FUpdate->Steps.push_back({std::move(document), failure.what()});
 }
 
-std::string TRegIniFile::SetAsideUnreadable(const std::string& message) const {
-  const TRegFile& file = FUpdate->File;
+void TRegIniFile::SetAsideUnreadable(const std::string& failure) const {
+  TRegFile& file = FUpdate->File;
   const QString target = SettingsTarget(FFilePath);
-  QString text =
-      QString::fromStdString(message) +
-      QStringLiteral(".\n\nФайл настроек \"%1\" не удалось прочитать: %2.").arg(target, file.Problem);
+  const QString unreadable =
+      QStringLiteral("Файл настроек \"%1\" не удалось прочитать: %2.").arg(target, file.Problem);
   const QFileInfo info(target);
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
   const auto asideName = [&](const QString& suffix) {
@@ -191,12 +210,13 @@ std::string TRegIniFile::SetAsideUnreadable(const std::string& message) const {
     aside = asideName(u'-' + QString::number(i));
   }
   if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0) {
-    return (text + QStringLiteral(" Отложить его в сторону не удалось, он оставлен как есть.")).toStdString();
+    throw ERegistryException(
+        failure + ".\n\n" +
+        (unreadable + QStringLiteral(" Отложить его в сторону не удалось, он оставлен как есть."))
+            .toStdString());
   }
-  text += QStringLiteral(" Он переименован в \"%1\"").arg(QFileInfo(aside).fileName());
-  TRegFile fresh{TRegDocument()};
-  fresh.Document->AddKey(FKeyPath);
-  text += fresh.Save(FFilePath) ? QStringLiteral(", вместо него начат новый файл.")
-                                : QStringLiteral(", новый файл записать не удалось.");
-  return text.toStdString();
+  // The writes of this update go into a fresh file in its place.
+  FUpdate->SetAside =
+      unreadable + QStringLiteral(" Он переименован в \"%1\"").arg(QFileInfo(aside).fileName());
+  file = TRegFile{TRegDocument()};
 }

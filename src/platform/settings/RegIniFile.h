@@ -6,8 +6,10 @@
 // Every operation reads the file afresh. Writes are read-modify-writes of the whole file under an exclusive
 // lock on it (see TSettingsLock), one per write or one for all the writes of an Update, so that two copies of
 // the program never mix their values; the values written before a failing write are kept. A file that cannot
-// be read or parsed is never rewritten: reads give the defaults; the first write fails, says where the file
-// is and why it could not be read, and moves it aside (same folder, the date in its name) for a fresh one.
+// be read or parsed is never rewritten: reads give the defaults; the first update moves it aside (same
+// folder, the date in its name), stores its writes in a fresh file and then throws a Russian note of where
+// the file was and why it could not be read. A read-only file is the user's way to keep the settings as
+// they are: updates pass it over without a word.
 
 #include <QString>
 #include <cstdint>
@@ -45,8 +47,8 @@ class TRegIniFile {
   // Stores the string "1" or "0", whatever the value held before.
   void WriteBool(const QString& section, const QString& name, bool value);
   // Both writes fail with "Failed to create key <section>" when the section did not exist and could not be
-  // made, "Failed to set data for '<name>'" when it did and the value could not be stored. A read-only file
-  // is not written.
+  // made, "Failed to set data for '<name>'" when it did and the value could not be stored, followed by the
+  // reason in Russian when the file could not be written. A read-only file is not written.
 
   // Runs the writes that `writes` makes as one read-modify-write of the file, under one lock. A failing
   // write throws as above once the writes before it are stored.
@@ -58,10 +60,11 @@ class TRegIniFile {
   struct TUpdate;
   using TNewValue = std::function<TRegValue(const std::optional<TRegValue>& old)>;
   void Write(const QString& section, const QString& name, const TNewValue& newValue);
-  // Stores the document of the last write that fits; throws the message of the first that did not.
-  void StoreSteps();
-  // Moves the unreadable file aside, starts a fresh one and returns `message` with what happened after it.
-  std::string SetAsideUnreadable(const std::string& message) const;
+  // Stores the document of the last write that fits; gives the message of the first that did not.
+  std::optional<std::string> StoreSteps() const;
+  // Moves the unreadable file aside so that the update's writes start a fresh one; throws `failure` with
+  // the reason when it cannot be moved.
+  void SetAsideUnreadable(const std::string& failure) const;
 
   QString FFilePath;
   QString FKeyPath;                  // HKEY_CURRENT_USER included, as the file spells keys

@@ -266,15 +266,14 @@ TEST_F(RegIniFileTest, AFileItCannotReadIsSetAsideOnceWithItsPathAndReason) {
     }
     TRegIniFile store(kKeyPath);
     EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 100) << c.Name;
-    const QString error =
+    const QString note =
         QString::fromStdString(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }));
     QDir folder(FDir.path() + QStringLiteral("/Quarnel"));
     const QStringList aside = folder.entryList({QStringLiteral("Lintabo.reg.*.bad")}, QDir::AllEntries);
     ASSERT_EQ(aside.size(), 1) << c.Name;
-    EXPECT_EQ(error,
-              QStringLiteral("Failed to create key Form.\n\nФайл настроек \"%1\" не удалось прочитать: %2. "
-                             "Он переименован в \"%3\", вместо него начат новый файл.")
-                  .arg(FilePath(), QString::fromUtf8(c.Reason), aside.front()))
+    EXPECT_EQ(note, QStringLiteral("Файл настроек \"%1\" не удалось прочитать: %2. "
+                                   "Он переименован в \"%3\", настройки записаны в новый файл.")
+                        .arg(FilePath(), QString::fromUtf8(c.Reason), aside.front()))
         << c.Name;
     EXPECT_TRUE(QRegularExpression(
                     QStringLiteral("^Lintabo\\.reg\\.\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d\\.bad$"))
@@ -286,23 +285,47 @@ TEST_F(RegIniFileTest, AFileItCannotReadIsSetAsideOnceWithItsPathAndReason) {
       ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
       EXPECT_EQ(kept.readAll(), c.Bytes) << c.Name;
     }
-    // The fresh file holds the program key; the next write goes there without a word.
-    EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo]\n\n")) << c.Name;
-    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }), "") << c.Name;
+    // The write that found the file unreadable is kept in the fresh file; the next one goes there without
+    // a word.
+    EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo]\n\n"
+                                   "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
+                                   "\"Top\"=dword:00000001\n\n"))
+        << c.Name;
+    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Left"), 2); }), "") << c.Name;
     EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 1) << c.Name;
+    EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Left"), 100), 2) << c.Name;
   }
 }
 
-TEST_F(RegIniFileTest, AReadOnlyFileIsAFailedWrite) {
+// An unreadable file that cannot be moved aside stays as it is, and nothing is written.
+TEST_F(RegIniFileTest, AnUnreadableFileThatCannotBeMovedIsLeftAlone) {
+  PutFile("not a registry export\n");
+  const QString folder = FDir.path() + QStringLiteral("/Quarnel");
+  ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  if (QFileInfo(folder).isWritable()) {
+    GTEST_SKIP() << "root writes into any folder";
+  }
+  TRegIniFile store(kKeyPath);
+  EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }),
+            QStringLiteral("Failed to create key Form.\n\nФайл настроек \"%1\" не удалось прочитать: первая "
+                           "строка не \"Windows Registry Editor Version 5.00\". Отложить его в сторону не "
+                           "удалось, он оставлен как есть.")
+                .arg(FilePath())
+                .toStdString());
+  EXPECT_EQ(FileBytes(), "not a registry export\n");
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The user keeps a read-only file as it is: writes pass it over without a word, at every close.
+TEST_F(RegIniFileTest, AReadOnlyFileIsKeptWithoutAWord) {
   const QByteArray before =
       RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n\"Top\"=dword:00000001\n");
   PutFile(before);
   ASSERT_TRUE(QFile::setPermissions(FilePath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
   TRegIniFile store(kKeyPath);
-  EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 2); }),
-            "Failed to set data for 'Top'");
-  EXPECT_EQ(ErrorOf([&] { store.WriteBool(QStringLiteral("Task"), QStringLiteral("Integer"), true); }),
-            "Failed to create key Task");
+  EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 2); }), "");
+  EXPECT_EQ(ErrorOf([&] { store.WriteBool(QStringLiteral("Task"), QStringLiteral("Integer"), true); }), "");
+  EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 1);
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(QFileInfo(FilePath()).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
 }
@@ -330,10 +353,15 @@ TEST_F(RegIniFileTest, AKeyThatCannotBeMadeFailsEveryWrite) {
   qputenv("XDG_CONFIG_HOME", blocker.fileName().toUtf8());
   TRegIniFile store(kKeyPath);
   EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 100);
+  const QString reason =
+      QStringLiteral(
+          ".\n\nФайл настроек \"%1/Quarnel/Lintabo.reg\" не сохранён: папку \"%1/Quarnel\" не "
+          "удалось создать.")
+          .arg(blocker.fileName());
   EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }),
-            "Failed to create key Form");
+            ("Failed to create key Form" + reason).toStdString());
   EXPECT_EQ(ErrorOf([&] { store.WriteBool(QStringLiteral("Task"), QStringLiteral("Integer"), true); }),
-            "Failed to create key Task");
+            ("Failed to create key Task" + reason).toStdString());
 }
 
 TEST_F(RegIniFileTest, AFailedWriteNamesTheSectionOrTheValueAndKeepsTheOldFile) {
@@ -344,10 +372,15 @@ TEST_F(RegIniFileTest, AFailedWriteNamesTheSectionOrTheValueAndKeepsTheOldFile) 
   {
     // No room for the file to grow: a full disk.
     const TFileSizeLimit full(before.size());
+    const QString reason =
+        QStringLiteral(
+            ".\n\nФайл настроек \"%1\" не сохранён: его не удалось записать целиком (нет места на "
+            "диске?).")
+            .arg(FilePath());
     EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Left"), 1); }),
-              "Failed to set data for 'Left'");
+              ("Failed to set data for 'Left'" + reason).toStdString());
     EXPECT_EQ(ErrorOf([&] { store.WriteInteger(QStringLiteral("Sizes"), QStringLiteral("VarCount"), 1); }),
-              "Failed to create key Sizes");
+              ("Failed to create key Sizes" + reason).toStdString());
     // A change that does not grow the file still fits.
     EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 2); }), "");
   }

@@ -100,7 +100,11 @@ TEST_F(WindowSettingsTest, AWriteThatFailsStopsTheRestAndKeepsWhatCameBefore) {
         store, {.Top = 7, .Left = 8, .InitMax = true, .VarCount = 5, .LimitsCount = 6, .Integer = true});
     ADD_FAILURE() << "no error";
   } catch (const ERegistryException& e) {
-    EXPECT_STREQ(e.what(), "Failed to create key Sizes");
+    EXPECT_EQ(e.what(),
+              QStringLiteral("Failed to create key Sizes.\n\nФайл настроек \"%1\" не сохранён: его не "
+                             "удалось записать целиком (нет места на диске?).")
+                  .arg(FilePath())
+                  .toStdString());
   }
   EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
                                  "\"Top\"=dword:00000007\n"
