@@ -1,5 +1,5 @@
 #pragma once
-// The command line of lintabo-solve: lintabo-solve [--integer] [--json] [--trace [--exact]] [--time-limit SECONDS]
+// The command line of lintabo-solve: lintabo-solve [--integer] [--json] [--analysis] [--trace] [--exact] [--time-limit SECONDS]
 // [--format F] FILE...
 // or lintabo-solve [--integer] [--format F] --export lp|mps --output OUT FILE
 
@@ -16,7 +16,8 @@ struct TSolveOptions {
   bool Integer = false;  // solve with Gomory cuts
   bool Json = false;     // one JSON object per file instead of the window's texts
   bool Trace = false;    // before each file's JSON object, the solve's steps as JSON lines
-  bool Exact = false;    // the trace's numbers as exact fractions too
+  bool Exact = false;    // the trace's numbers as exact fractions too, the analysis's text in fractions
+  bool Analysis = false; // why the solve ended as it did: shadow prices, ranges, conflicts, the ray
   bool Help = false;
   std::optional<formats::TFileFormat> Format;        // of every FILE; by its extension when not given
   std::optional<formats::TFileFormat> ExportFormat;  // LP or MPS: write the task instead of solving it
