@@ -18,7 +18,9 @@ QString Name(const std::vector<QString>& names, size_t index, QChar letter) {
 }
 
 QString RelationText(uint8_t sign) {
-  return sign == rcLessEqual ? QStringLiteral("<=") : sign == rcGreaterEqual ? QStringLiteral(">=") : QStringLiteral("=");
+  return sign == rcLessEqual      ? QStringLiteral("<=")
+         : sign == rcGreaterEqual ? QStringLiteral(">=")
+                                  : QStringLiteral("=");
 }
 
 // Numbers of one view: the analysis's own type, exact or 80-bit.
@@ -73,11 +75,13 @@ QString VectorText(const std::vector<T>& values, const TNumbers& number) {
 
 template <class T>
 void OptimumSections(const TSolveAnalysis& analysis, const TOptimumAnalysis<T>& optimum,
-                     const TAnalysisNames& names, const TNumbers& number, std::vector<TAnalysisSection>& out) {
+                     const TAnalysisNames& names, const TNumbers& number,
+                     std::vector<TAnalysisSection>& out) {
   const TTaskOf<long double>& task = analysis.Task;
   TAnalysisSection rows{QStringLiteral("Ограничения"), {}, TAnalysisTable{}, {}};
-  rows.Table->Header = {QStringLiteral("Ограничение"), QStringLiteral("Знак"), QStringLiteral("Правая часть"),
-                        QStringLiteral("Значение"), QStringLiteral("Остаток"), QStringLiteral("Теневая цена"),
+  rows.Table->Header = {QStringLiteral("Ограничение"),     QStringLiteral("Знак"),
+                        QStringLiteral("Правая часть"),    QStringLiteral("Значение"),
+                        QStringLiteral("Остаток"),         QStringLiteral("Теневая цена"),
                         QStringLiteral("Правая часть от"), QStringLiteral("до")};
   for (size_t i = 0; i < optimum.Rows.size(); ++i) {
     const TRowAnalysis<T>& row = optimum.Rows[i];
@@ -85,30 +89,36 @@ void OptimumSections(const TSolveAnalysis& analysis, const TOptimumAnalysis<T>& 
                                 number.Plain(task.Rows[i].B), number(row.Value), number(row.Slack),
                                 number(row.Dual), number.From(row.Rhs.From), number.To(row.Rhs.To)});
   }
-  rows.After << QStringLiteral("Теневая цена — на сколько изменится оптимальное значение функции, если правая "
-                               "часть вырастет на единицу; она верна, пока правая часть в указанных пределах.");
+  rows.After << QStringLiteral(
+      "Теневая цена — на сколько изменится оптимальное значение функции, если правая "
+      "часть вырастет на единицу; она верна, пока правая часть в указанных пределах.");
   out.push_back(std::move(rows));
 
   TAnalysisSection columns{QStringLiteral("Переменные"), {}, TAnalysisTable{}, {}};
-  columns.Table->Header = {QStringLiteral("Переменная"), QStringLiteral("Значение"), QStringLiteral("Коэффициент"),
-                           QStringLiteral("Оценка"), QStringLiteral("Коэффициент от"), QStringLiteral("до")};
+  columns.Table->Header = {QStringLiteral("Переменная"),     QStringLiteral("Значение"),
+                           QStringLiteral("Коэффициент"),    QStringLiteral("Оценка"),
+                           QStringLiteral("Коэффициент от"), QStringLiteral("до")};
   for (size_t j = 0; j < optimum.Columns.size(); ++j) {
     const TColumnAnalysis<T>& column = optimum.Columns[j];
     columns.Table->Rows.push_back({Name(names.Columns, j, u'x'), number(column.Value),
                                    number.Plain(task.Criterion[j]), number(column.ReducedCost),
                                    number.From(column.Cost.From), number.To(column.Cost.To)});
   }
-  columns.After << QStringLiteral("Оценка — на сколько изменится функция, если переменную увеличить на единицу; "
-                                  "точка остаётся оптимальной, пока коэффициент функции в указанных пределах.");
+  columns.After << QStringLiteral(
+      "Оценка — на сколько изменится функция, если переменную увеличить на единицу; "
+      "точка остаётся оптимальной, пока коэффициент функции в указанных пределах.");
   if (optimum.Degenerate)
-    columns.After << QStringLiteral("Оптимум вырожден: базисная переменная равна нулю. Теневые цены и пределы — "
-                                    "один из нескольких возможных наборов.");
+    columns.After << QStringLiteral(
+        "Оптимум вырожден: базисная переменная равна нулю. Теневые цены и пределы — "
+        "один из нескольких возможных наборов.");
   if (optimum.AlternativeOptima)
-    columns.After << QStringLiteral("Оптимум не единственный: у небазисной переменной нулевая оценка. "
-                                    "Показанная точка — одна из оптимальных.");
+    columns.After << QStringLiteral(
+        "Оптимум не единственный: у небазисной переменной нулевая оценка. "
+        "Показанная точка — одна из оптимальных.");
   if (optimum.RedundantRows)
-    columns.After << QStringLiteral("Некоторые ограничения-равенства повторяют другие: их теневые цены не "
-                                    "единственны.");
+    columns.After << QStringLiteral(
+        "Некоторые ограничения-равенства повторяют другие: их теневые цены не "
+        "единственны.");
   if (!optimum.Degenerate && !optimum.AlternativeOptima && !optimum.RedundantRows)
     columns.After << QStringLiteral("Оптимум невырожден и единствен.");
   out.push_back(std::move(columns));
@@ -119,7 +129,8 @@ void OptimumSections(const TSolveAnalysis& analysis, const TOptimumAnalysis<T>& 
   std::vector<long double> b;
   for (const auto& row : task.Rows) b.push_back(row.B);
   std::vector<QString> yNames;
-  for (size_t i = 0; i < task.Rows.size(); ++i) yNames.push_back(QStringLiteral("y") + QString::number(i + 1));
+  for (size_t i = 0; i < task.Rows.size(); ++i)
+    yNames.push_back(QStringLiteral("y") + QString::number(i + 1));
   dual.Lines << QStringLiteral("G(Y) = ") + LinearText(b, yNames, u'y', TNumbers(TAnalysisStyle{}, false)) +
                     (task.Maximize ? QStringLiteral(" → min") : QStringLiteral(" → max"));
   for (size_t j = 0; j < task.Criterion.size(); ++j) {
@@ -134,7 +145,8 @@ void OptimumSections(const TSolveAnalysis& analysis, const TOptimumAnalysis<T>& 
     const uint8_t sign = task.Rows[i].Sign;
     const bool nonNegative = (sign == rcLessEqual) == task.Maximize;
     signs << yNames[i] + (sign == rcEqual ? QStringLiteral(" любого знака")
-                                          : nonNegative ? QStringLiteral(" >= 0") : QStringLiteral(" <= 0"));
+                          : nonNegative   ? QStringLiteral(" >= 0")
+                                          : QStringLiteral(" <= 0"));
   }
   dual.Lines << signs.join(QStringLiteral(", "));
   std::vector<T> y;
@@ -156,28 +168,31 @@ T As(long double value) {
 }
 
 template <class T>
-void ConflictLines(const TSolveAnalysis& analysis, const std::vector<T>& multipliers, const TAnalysisNames& names,
-                   const TNumbers& number, TAnalysisSection& section) {
+void ConflictLines(const TSolveAnalysis& analysis, const std::vector<T>& multipliers,
+                   const TAnalysisNames& names, const TNumbers& number, TAnalysisSection& section) {
   const TConflict& conflict = *analysis.Conflict;
   const TTaskOf<long double>& task = analysis.Task;
   QStringList terms;
   std::vector<T> combined(task.Criterion.size());
   T rhs = 0;
-  section.Table = TAnalysisTable{{QStringLiteral("Ограничение"), QStringLiteral("Знак"), QStringLiteral("Правая часть"),
-                                  QStringLiteral("Множитель")},
+  section.Table = TAnalysisTable{{QStringLiteral("Ограничение"), QStringLiteral("Знак"),
+                                  QStringLiteral("Правая часть"), QStringLiteral("Множитель")},
                                  {}};
   for (size_t k = 0; k < conflict.Rows.size(); ++k) {
     const auto& row = task.Rows[conflict.Rows[k]];
     const T& y = multipliers[k];
     const QString name = Name(names.Rows, conflict.Rows[k], u'g');
     section.Table->Rows.push_back({name, RelationText(row.Sign), number.Plain(row.B), number(y)});
-    terms << name + QStringLiteral("·") + (y < 0 ? QStringLiteral("(") + number(y) + QStringLiteral(")") : number(y));
+    terms << name + QStringLiteral("·") +
+                 (y < 0 ? QStringLiteral("(") + number(y) + QStringLiteral(")") : number(y));
     for (size_t j = 0; j < combined.size(); ++j) combined[j] += y * As<T>(row.Coefs[j]);
     rhs += y * As<T>(row.B);
   }
   section.After << QStringLiteral("Сумма ") + terms.join(QStringLiteral(" + ")) + QStringLiteral(" даёт ") +
-                       LinearText(combined, names.Columns, u'x', number) + QStringLiteral(" <= ") + number(rhs) +
-                       QStringLiteral(": слева не меньше нуля при неотрицательных переменных, справа меньше нуля.");
+                       LinearText(combined, names.Columns, u'x', number) + QStringLiteral(" <= ") +
+                       number(rhs) +
+                       QStringLiteral(
+                           ": слева не меньше нуля при неотрицательных переменных, справа меньше нуля.");
   section.After << QStringLiteral("(Ограничение \">=\" с отрицательным множителем складывается как \"<=\".)");
 }
 
@@ -190,9 +205,10 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
   const TNumbers exact(style, false);
   if (analysis.Integer && HasAnswer(analysis.Code)) {
     TAnalysisSection integer{QStringLiteral("Целочисленная задача"), {}, std::nullopt, {}};
-    integer.Lines << QStringLiteral("Для целочисленной задачи теневые цены не определены. Ниже — анализ линейной "
-                                    "задачи, в которой переменные закреплены в найденных значениях; оценка "
-                                    "переменной — теневая цена её закрепления.");
+    integer.Lines << QStringLiteral(
+        "Для целочисленной задачи теневые цены не определены. Ниже — анализ линейной "
+        "задачи, в которой переменные закреплены в найденных значениях; оценка "
+        "переменной — теневая цена её закрепления.");
     if (analysis.LinearValue && analysis.Optimum)
       integer.Lines << QStringLiteral("Оптимум линейной задачи без условия целочисленности: ") +
                            approximate(*analysis.LinearValue) + QStringLiteral("; разрыв с целочисленным: ") +
@@ -211,13 +227,17 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
       conflict.Lines << QStringLiteral("Набор противоречащих друг другу ограничений найти не удалось.");
     } else {
       QStringList rowNames;
-      for (const int32_t i : analysis.Conflict->Rows) rowNames << Name(names.Rows, static_cast<size_t>(i), u'g');
+      for (const int32_t i : analysis.Conflict->Rows)
+        rowNames << Name(names.Rows, static_cast<size_t>(i), u'g');
       conflict.Lines << (analysis.Conflict->Irreducible
                              ? QStringLiteral("Наименьший набор противоречащих друг другу ограничений: ")
-                             : QStringLiteral("Противоречащие друг другу ограничения (поиск прерван, набор может "
-                                              "быть не наименьшим): ")) +
-                            rowNames.join(QStringLiteral(", ")) + QStringLiteral("; без любого из них остальные "
-                                                                                 "совместны. Повторных решений: ") +
+                             : QStringLiteral(
+                                   "Противоречащие друг другу ограничения (поиск прерван, набор может "
+                                   "быть не наименьшим): ")) +
+                            rowNames.join(QStringLiteral(", ")) +
+                            QStringLiteral(
+                                "; без любого из них остальные "
+                                "совместны. Повторных решений: ") +
                             QString::number(analysis.Conflict->Solves) + u'.';
       if (style.Exact && !analysis.Conflict->ExactMultipliers.empty())
         ConflictLines(analysis, analysis.Conflict->ExactMultipliers, names, exact, conflict);
@@ -232,8 +252,8 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
     const bool useExact = style.Exact && !ray.ExactDirection.empty() && ray.ExactRate;
     section.Lines << QStringLiteral("X(t) = X0 + t·D, t >= 0: все точки луча допустимы.");
     section.Lines << QStringLiteral("X0 = ") + VectorText(ray.Point, approximate);
-    section.Lines << QStringLiteral("D = ") +
-                         (useExact ? VectorText(ray.ExactDirection, exact) : VectorText(ray.Direction, approximate));
+    section.Lines << QStringLiteral("D = ") + (useExact ? VectorText(ray.ExactDirection, exact)
+                                                        : VectorText(ray.Direction, approximate));
     QStringList growing;
     for (size_t j = 0; j < ray.Direction.size(); ++j)
       if (ray.Direction[j] > 0) growing << Name(names.Columns, j, u'x');

@@ -58,7 +58,8 @@ std::string JsonBool(bool value) { return value ? "true" : "false"; }
 std::string JsonEnd(const std::optional<long double>& value) { return value ? JsonNumber(*value) : "null"; }
 
 QString NameOr(const std::vector<QString>& names, std::size_t index, QChar letter) {
-  return index < names.size() && !names[index].isEmpty() ? names[index] : QString(letter) + QString::number(index + 1);
+  return index < names.size() && !names[index].isEmpty() ? names[index]
+                                                         : QString(letter) + QString::number(index + 1);
 }
 
 // "ray" is the certificate's where it has one: the analysis adds the point and the rate.
@@ -77,7 +78,8 @@ std::string AnalysisFields(const TSolveAnalysis& analysis, const TAnalysisNames&
     for (std::size_t j = 0; j < optimum->Columns.size(); ++j) {
       const TColumnAnalysis<long double>& column = optimum->Columns[j];
       json += (j > 0 ? ",{\"name\":" : "{\"name\":") + JsonString(NameOr(names.Columns, j, u'x')) +
-              ",\"value\":" + JsonNumber(column.Value) + ",\"reduced_cost\":" + JsonNumber(column.ReducedCost) +
+              ",\"value\":" + JsonNumber(column.Value) +
+              ",\"reduced_cost\":" + JsonNumber(column.ReducedCost) +
               ",\"cost_from\":" + JsonEnd(column.Cost.From) + ",\"cost_to\":" + JsonEnd(column.Cost.To) + '}';
     }
     json += "],\"degenerate\":" + JsonBool(optimum->Degenerate) +
@@ -88,8 +90,10 @@ std::string AnalysisFields(const TSolveAnalysis& analysis, const TAnalysisNames&
   if (const auto& conflict = analysis.Conflict) {
     std::vector<QString> rows;
     for (const int32_t i : conflict->Rows) rows.push_back(NameOr(names.Rows, std::size_t(i), u'g'));
-    json += ",\"conflict\":{\"rows\":" + JsonStrings(rows) + ",\"multipliers\":" + JsonNumbers(conflict->Multipliers) +
-            ",\"irreducible\":" + JsonBool(conflict->Irreducible) + ",\"solves\":" + std::to_string(conflict->Solves) + '}';
+    json += ",\"conflict\":{\"rows\":" + JsonStrings(rows) +
+            ",\"multipliers\":" + JsonNumbers(conflict->Multipliers) +
+            ",\"irreducible\":" + JsonBool(conflict->Irreducible) +
+            ",\"solves\":" + std::to_string(conflict->Solves) + '}';
   }
   if (const auto& ray = analysis.Ray) {
     if (!certifiedRay) json += ",\"ray\":" + JsonNumbers(ray->Direction);
@@ -124,7 +128,8 @@ std::string JsonReport(QStringView file, const TFileOutcome& outcome) {
       json += ",\"error\":" + JsonString(outcome.Error);
       break;
   }
-  if (outcome.Analysis) json += AnalysisFields(*outcome.Analysis, outcome.AnalysisNames, !outcome.Ray.empty());
+  if (outcome.Analysis)
+    json += AnalysisFields(*outcome.Analysis, outcome.AnalysisNames, !outcome.Ray.empty());
   json += '}';
   return json;
 }

@@ -158,23 +158,26 @@ void AddCertificate(const TReadTask& task, TFileOutcome& outcome) {
 }
 
 // The analysis of the verdict; an LP or MPS file's rows keep their names where they are the file's own.
-void AddAnalysis(const TReadTask& task, bool integer, bool exact, TSolveProgress* progress, TFileOutcome& outcome) {
+void AddAnalysis(const TReadTask& task, bool integer, bool exact, TSolveProgress* progress,
+                 TFileOutcome& outcome) {
   if (!outcome.Code || !IsAnalysed(*outcome.Code)) return;
   const TSolveDeadline deadline = TSolveDeadline().StoppedBy(progress);
   outcome.Analysis = AnalyseSolve(*task.Simplex, *outcome.Code, integer, exact, deadline);
   if (!task.Rewritten) return;
   const formats::TStandardTask& file = *task.Rewritten;
   for (std::size_t i = 0; i < file.RowSource.size(); ++i)
-    outcome.AnalysisNames.Rows.push_back(file.RowSource[i] >= 0
-                                             ? QString::fromStdString(file.RowNames[std::size_t(file.RowSource[i])])
-                                             : QString());
+    outcome.AnalysisNames.Rows.push_back(
+        file.RowSource[i] >= 0 ? QString::fromStdString(file.RowNames[std::size_t(file.RowSource[i])])
+                               : QString());
   if (file.Names.size() == file.ColumnCount)
-    for (const std::string& name : file.Names) outcome.AnalysisNames.Columns.push_back(QString::fromStdString(name));
+    for (const std::string& name : file.Names)
+      outcome.AnalysisNames.Columns.push_back(QString::fromStdString(name));
 }
 
 // The solve of a task read, by solve (RunSolve with an observer, say).
 TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress,
-                           const std::function<int32_t(TIntSimplex&, bool)>& solve, bool exact, bool analysis) {
+                           const std::function<int32_t(TIntSimplex&, bool)>& solve, bool exact,
+                           bool analysis) {
   TIntSimplex& simplex = *task.Simplex;
   // The time limit counts the solve, not the reading of the file.
   if (progress != nullptr) progress->Start();
@@ -223,18 +226,23 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
   const TReadTask& task = std::get<TReadTask>(read);
   if (trace == nullptr)
-    return SolveReadTask(task, integer, progress, [progress](TIntSimplex& simplex, bool asInteger) {
-      simplex.SetObserver(progress);
-      return RunSolve(simplex, asInteger);
-    }, exact, analysis);
+    return SolveReadTask(
+        task, integer, progress,
+        [progress](TIntSimplex& simplex, bool asInteger) {
+          simplex.SetObserver(progress);
+          return RunSolve(simplex, asInteger);
+        },
+        exact, analysis);
   // Whatever way the solve ends, the steps it made are the trace; Ctrl+C and the time limit stop the
   // replay as they stop the solve.
   TRecordBudget budget;
   budget.Replay = exact;
-  return SolveReadTask(task, integer, progress,
-                       [&budget, progress, trace](TIntSimplex& simplex, bool asInteger) {
-                         return SolveRecorded(simplex, asInteger, budget, progress, *trace);
-                       }, exact, analysis);
+  return SolveReadTask(
+      task, integer, progress,
+      [&budget, progress, trace](TIntSimplex& simplex, bool asInteger) {
+        return SolveRecorded(simplex, asInteger, budget, progress, *trace);
+      },
+      exact, analysis);
 }
 
 std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format,

@@ -63,7 +63,8 @@ void PrintText(const QString& file, const TFileOutcome& outcome, QChar separator
     Print((first ? QString() : QStringLiteral("\n")) + EscapeControls(file) + QStringLiteral(":\n"));
   Print(TextReport(outcome, separator));
   if (outcome.Analysis)
-    Print(u'\n' + AnalysisPlainText(AnalysisSections(*outcome.Analysis, outcome.AnalysisNames, {exact, separator})));
+    Print(u'\n' +
+          AnalysisPlainText(AnalysisSections(*outcome.Analysis, outcome.AnalysisNames, {exact, separator})));
 }
 
 }  // namespace

@@ -54,10 +54,12 @@ void ExpectIrreducible(const TTaskOf<long double>& Task, const TConflict& Confli
   long double yb = 0;
   for (size_t j = 0; j < Task.Criterion.size(); ++j) {
     long double yA = 0;
-    for (size_t k = 0; k < Conflict.Rows.size(); ++k) yA += Conflict.Multipliers[k] * Task.Rows[Conflict.Rows[k]].Coefs[j];
+    for (size_t k = 0; k < Conflict.Rows.size(); ++k)
+      yA += Conflict.Multipliers[k] * Task.Rows[Conflict.Rows[k]].Coefs[j];
     EXPECT_GE(yA, -1e-12L);
   }
-  for (size_t k = 0; k < Conflict.Rows.size(); ++k) yb += Conflict.Multipliers[k] * Task.Rows[Conflict.Rows[k]].B;
+  for (size_t k = 0; k < Conflict.Rows.size(); ++k)
+    yb += Conflict.Multipliers[k] * Task.Rows[Conflict.Rows[k]].B;
   EXPECT_LT(yb, 0);
 }
 
@@ -92,7 +94,8 @@ TEST(ConflictAnalysis, RandomInfeasibleTasksGiveIrreducibleSets) {
       TExtArray coefs(n);
       for (long double& a : coefs) a = coefficient(random);
       const bool atLeast = i % 3 == 2;
-      rows.push_back({coefs, atLeast ? rcGreaterEqual : rcLessEqual, atLeast ? 40.0L + coefficient(random) * 10 : 5.0L + coefficient(random)});
+      rows.push_back({coefs, atLeast ? rcGreaterEqual : rcLessEqual,
+                      atLeast ? 40.0L + coefficient(random) * 10 : 5.0L + coefficient(random)});
     }
     TIntSimplex simplex = MakeTask<TIntSimplex>(TExtArray(n, 1.0L), true, rows);
     const int32_t code = simplex.SolveLinear();
@@ -106,7 +109,8 @@ TEST(ConflictAnalysis, RandomInfeasibleTasksGiveIrreducibleSets) {
 }
 
 TEST(RayAnalysis, GivesAFeasibleDirectionAndTheCriterionsRate) {
-  const TSolveAnalysis analysis = Analysed({1, 2}, true, {{{1, -1}, rcLessEqual, 1}, {{1, 0}, rcGreaterEqual, 1}});
+  const TSolveAnalysis analysis =
+      Analysed({1, 2}, true, {{{1, -1}, rcLessEqual, 1}, {{1, 0}, rcGreaterEqual, 1}});
   ASSERT_EQ(analysis.Code, srUnbounded);
   ASSERT_TRUE(analysis.Ray);
   const TRayAnalysis& ray = *analysis.Ray;
@@ -114,7 +118,8 @@ TEST(RayAnalysis, GivesAFeasibleDirectionAndTheCriterionsRate) {
   EXPECT_GE(ray.Direction[0], 0);
   EXPECT_GE(ray.Direction[1], 0);
   EXPECT_LE(ray.Direction[0] - ray.Direction[1], 1e-15L);  // keeps the first row
-  EXPECT_NEAR(static_cast<double>(ray.Rate), static_cast<double>(ray.Direction[0] + 2 * ray.Direction[1]), 1e-15);
+  EXPECT_NEAR(static_cast<double>(ray.Rate), static_cast<double>(ray.Direction[0] + 2 * ray.Direction[1]),
+              1e-15);
   EXPECT_GT(ray.Rate, 0);
   ASSERT_TRUE(ray.ExactRate);
   EXPECT_GT(*ray.ExactRate, 0);
