@@ -12,6 +12,7 @@
 #include "RegIniFile.h"
 #include "StepReport.h"
 #include "int_simplex.h"
+#include "solve_analysis.h"
 #include "solve_record.h"
 
 class QAction;
@@ -23,6 +24,7 @@ class QMenuBar;
 class QPushButton;
 class QWidget;
 class TAboutBox;
+class TAnalysisWindow;
 class TSolveRunner;
 class TSpinEdit;
 class TStepWindow;
@@ -82,6 +84,7 @@ class TfrmMain : public QMainWindow {
   QAction* N8;
   QAction* N9;
   QAction* N14;
+  QAction* N15;
   QMenu* N10;
   QAction* N11;
   TSolveRunner* SolveRunner;  // runs the solve command's solve off the user-interface thread
@@ -102,6 +105,7 @@ class TfrmMain : public QMainWindow {
   void N8Click();
   void N9Click();
   void N14Click();
+  void N15Click();
   void N11Click();
 
  protected:
@@ -129,4 +133,8 @@ class TfrmMain : public QMainWindow {
   std::optional<TSolveRecord> FSolveRecord;  // the last solve's, step by step
   TReportTask FSolveTask;                    // the task that solve read
   TStepWindow* FStepWindow = nullptr;        // made when first opened, a child of the window
+  // The analysis of the last solve that reached a verdict, for the window "Анализ решения".
+  void AnalyseSolve(int32_t Code);
+  std::optional<TSolveAnalysis> FAnalysis;
+  TAnalysisWindow* FAnalysisWindow = nullptr;  // made when first opened, a child of the window
 };
