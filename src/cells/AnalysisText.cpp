@@ -74,6 +74,44 @@ QString VectorText(const std::vector<T>& values, const TNumbers& number) {
 }
 
 template <class T>
+TAnalysisSection DualSection(const TTaskOf<long double>& task, const TOptimumAnalysis<T>& optimum,
+                             const TNumbers& number) {
+  // The dual of a maximisation: b y -> min, A^T y >= c, y >= 0 on "<=" rows, <= 0 on ">=" rows, free on
+  // "=" rows; of a minimisation the mirror image.
+  TAnalysisSection dual{QStringLiteral("Двойственная задача"), {}, std::nullopt, {}};
+  std::vector<long double> b;
+  for (const auto& row : task.Rows) b.push_back(row.B);
+  std::vector<QString> yNames;
+  for (size_t i = 0; i < task.Rows.size(); ++i)
+    yNames.push_back(QStringLiteral("y") + QString::number(i + 1));
+  dual.Lines << QStringLiteral("G(Y) = ") + LinearText(b, yNames, u'y', TNumbers(TAnalysisStyle{}, false)) +
+                    (task.Maximize ? QStringLiteral(" → min") : QStringLiteral(" → max"));
+  for (size_t j = 0; j < task.Criterion.size(); ++j) {
+    std::vector<long double> column;
+    for (const auto& row : task.Rows) column.push_back(row.Coefs[j]);
+    dual.Lines << LinearText(column, yNames, u'y', TNumbers(TAnalysisStyle{}, false)) +
+                      (task.Maximize ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) +
+                      number.Plain(task.Criterion[j]);
+  }
+  QStringList signs;
+  for (size_t i = 0; i < task.Rows.size(); ++i) {
+    const uint8_t sign = task.Rows[i].Sign;
+    const bool nonNegative = (sign == rcLessEqual) == task.Maximize;
+    signs << yNames[i] + (sign == rcEqual ? QStringLiteral(" любого знака")
+                          : nonNegative   ? QStringLiteral(" >= 0")
+                                          : QStringLiteral(" <= 0"));
+  }
+  dual.Lines << signs.join(QStringLiteral(", "));
+  std::vector<T> y;
+  for (const TRowAnalysis<T>& row : optimum.Rows) y.push_back(row.Dual);
+  dual.After << QStringLiteral("Решение двойственной задачи: Y = ") + VectorText(y, number) +
+                    QStringLiteral(", G(Y) = ") + number(optimum.DualValue);
+  dual.After << QStringLiteral("Значения прямой и двойственной задач равны: L(X) = G(Y) = ") +
+                    number(optimum.Value) + u'.';
+  return dual;
+}
+
+template <class T>
 void OptimumSections(const TSolveAnalysis& analysis, const TOptimumAnalysis<T>& optimum,
                      const TAnalysisNames& names, const TNumbers& number,
                      std::vector<TAnalysisSection>& out) {
@@ -123,39 +161,8 @@ void OptimumSections(const TSolveAnalysis& analysis, const TOptimumAnalysis<T>& 
     columns.After << QStringLiteral("Оптимум невырожден и единствен.");
   out.push_back(std::move(columns));
 
-  // The dual of a maximisation: b y -> min, A^T y >= c, y >= 0 on "<=" rows, <= 0 on ">=" rows, free on
-  // "=" rows; of a minimisation the mirror image.
-  TAnalysisSection dual{QStringLiteral("Двойственная задача"), {}, std::nullopt, {}};
-  std::vector<long double> b;
-  for (const auto& row : task.Rows) b.push_back(row.B);
-  std::vector<QString> yNames;
-  for (size_t i = 0; i < task.Rows.size(); ++i)
-    yNames.push_back(QStringLiteral("y") + QString::number(i + 1));
-  dual.Lines << QStringLiteral("G(Y) = ") + LinearText(b, yNames, u'y', TNumbers(TAnalysisStyle{}, false)) +
-                    (task.Maximize ? QStringLiteral(" → min") : QStringLiteral(" → max"));
-  for (size_t j = 0; j < task.Criterion.size(); ++j) {
-    std::vector<long double> column;
-    for (const auto& row : task.Rows) column.push_back(row.Coefs[j]);
-    dual.Lines << LinearText(column, yNames, u'y', TNumbers(TAnalysisStyle{}, false)) +
-                      (task.Maximize ? QStringLiteral(" >= ") : QStringLiteral(" <= ")) +
-                      number.Plain(task.Criterion[j]);
-  }
-  QStringList signs;
-  for (size_t i = 0; i < task.Rows.size(); ++i) {
-    const uint8_t sign = task.Rows[i].Sign;
-    const bool nonNegative = (sign == rcLessEqual) == task.Maximize;
-    signs << yNames[i] + (sign == rcEqual ? QStringLiteral(" любого знака")
-                          : nonNegative   ? QStringLiteral(" >= 0")
-                                          : QStringLiteral(" <= 0"));
-  }
-  dual.Lines << signs.join(QStringLiteral(", "));
-  std::vector<T> y;
-  for (const TRowAnalysis<T>& row : optimum.Rows) y.push_back(row.Dual);
-  dual.After << QStringLiteral("Решение двойственной задачи: Y = ") + VectorText(y, number) +
-                    QStringLiteral(", G(Y) = ") + number(optimum.DualValue);
-  dual.After << QStringLiteral("Значения прямой и двойственной задач равны: L(X) = G(Y) = ") +
-                    number(optimum.Value) + u'.';
-  out.push_back(std::move(dual));
+  // An integer task has no dual of its own; the fixed task's would only restate the fixing.
+  if (!analysis.Integer) out.push_back(DualSection(task, optimum, number));
 }
 
 // A task's number in the view's type: the decimal it was typed as, for fractions.

@@ -11,7 +11,8 @@ QString Paragraphs(const QStringList& lines) {
 
 // The first column holds names, left-aligned; numbers go right.
 QString TableHtml(const TAnalysisTable& table) {
-  QString html = QStringLiteral("<table>\n<tr>");
+  // The attributes draw the grid where no style sheet does: in the window's text browser.
+  QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>");
   for (qsizetype c = 0; c < table.Header.size(); ++c)
     html += (c == 0 ? QStringLiteral("<th class=\"name\">") : QStringLiteral("<th>")) +
             table.Header[c].toHtmlEscaped() + QStringLiteral("</th>");
@@ -33,9 +34,9 @@ QString AnalysisSectionHtml(const std::vector<TAnalysisSection>& sections) {
   if (sections.empty()) html += QStringLiteral("<p>Анализ есть только у решения, дошедшего до итога.</p>\n");
   for (const TAnalysisSection& section : sections) {
     html += QStringLiteral("<h3>") + section.Title.toHtmlEscaped() + QStringLiteral("</h3>\n");
-    html += Paragraphs(section.Lines);
+    html += Paragraph(section.Lines);
     if (section.Table) html += TableHtml(*section.Table);
-    html += Paragraphs(section.After);
+    html += Paragraph(section.After);
   }
   return html;
 }
