@@ -2,11 +2,12 @@
 
 namespace {
 
-QString Paragraphs(const QStringList& lines) {
-  QString html;
-  for (const QString& line : lines)
-    html += QStringLiteral("<p>") + line.toHtmlEscaped() + QStringLiteral("</p>\n");
-  return html;
+// One paragraph, a line each.
+QString Paragraph(const QStringList& lines) {
+  if (lines.isEmpty()) return QString();
+  QStringList escaped;
+  for (const QString& line : lines) escaped << line.toHtmlEscaped();
+  return QStringLiteral("<p>") + escaped.join(QStringLiteral("<br>\n")) + QStringLiteral("</p>\n");
 }
 
 // The first column holds names, left-aligned; numbers go right.

@@ -43,7 +43,8 @@ TEST_F(AnalysisOutput, NamesTheConflictAndTheRay) {
   const QJsonObject infeasible = JsonOf({QStringLiteral("--analysis"), QStringLiteral("--json"),
                                          ExampleFile(QStringLiteral("infeasible.ltb"))});
   const QJsonObject conflict = infeasible[QStringLiteral("conflict")].toObject();
-  EXPECT_EQ(conflict[QStringLiteral("rows")].toArray(), QJsonArray({QStringLiteral("g1"), QStringLiteral("g2")}));
+  EXPECT_EQ(conflict[QStringLiteral("rows")].toArray(),
+            QJsonArray({QStringLiteral("g1"), QStringLiteral("g2")}));
   const QJsonArray multipliers = conflict[QStringLiteral("multipliers")].toArray();
   ASSERT_EQ(multipliers.size(), 2);
   EXPECT_GT(multipliers[0].toDouble(), 0);
