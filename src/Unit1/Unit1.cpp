@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
+#include "AnalysisWindow.h"
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
 #include "ErrorReport.h"
@@ -129,7 +131,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   FHistory = new TTaskHistory(*sgData, *sedVars, *sedLimits, this);
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
   FGraph = new TGraphCommand(
-      *N15, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; }, this);
+      *N16, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; }, this);
   setAcceptDrops(true);
 
   // The design place and size; the settings then move the window.
@@ -183,7 +185,9 @@ void TfrmMain::CreateMenu() {
   N9 = N7->addAction(QStringLiteral("Очистить"));
   N14 = N7->addAction(QStringLiteral("Ход решения..."));
   N14->setEnabled(false);  // until a solve has left its record
-  N15 = N7->addAction(QStringLiteral("График..."));
+  N15 = N7->addAction(QStringLiteral("Анализ решения..."));
+  N15->setEnabled(false);  // until a solve has reached a verdict
+  N16 = N7->addAction(QStringLiteral("График..."));
   N7->setToolTipsVisible(true);  // the graph's item says why it is disabled
   N10 = MainMenu1->addMenu(QStringLiteral("Справка"));
   N11 = N10->addAction(QStringLiteral("О программе..."));
@@ -198,6 +202,7 @@ void TfrmMain::CreateMenu() {
   connect(N8, &QAction::triggered, this, &TfrmMain::N8Click);
   connect(N9, &QAction::triggered, this, &TfrmMain::N9Click);
   connect(N14, &QAction::triggered, this, &TfrmMain::N14Click);
+  connect(N15, &QAction::triggered, this, &TfrmMain::N15Click);
   connect(N11, &QAction::triggered, this, &TfrmMain::N11Click);
 }
 
@@ -309,6 +314,7 @@ void TfrmMain::Button1Click() {
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
     if (const auto text = StatusTextFor(code)) status->SetText(*text);
     SetSolveRecord(std::move(record));
+    AnalyseSolve(code);
     if (HasAnswer(code)) {
       const QChar separator = DecimalSeparator();
       edtOptimal->setText(NumberToDisplayText(FSimplex->GetCriterionValue(), separator));
@@ -470,10 +476,41 @@ void TfrmMain::N14Click() {
       FStepWindow = new TStepWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
       connect(FStepWindow, &TStepWindow::StepShown, FGraph, &TGraphCommand::ShowStep);
       FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
+      FStepWindow->SetAnalysis(FAnalysis ? &*FAnalysis : nullptr);
     }
     FStepWindow->show();
     FStepWindow->raise();
     FStepWindow->activateWindow();
+  });
+}
+
+void TfrmMain::AnalyseSolve(int32_t Code) {
+  // The conflict search re-solves the task row by row: a few seconds at most, then its set as it stands.
+  constexpr std::chrono::seconds kConflictTime{10};
+  FAnalysis.reset();
+  if (IsAnalysed(Code))
+    FAnalysis =
+        ::AnalyseSolve(*FSimplex, Code, chbInteger->isChecked(), true, TSolveDeadline::In(kConflictTime));
+  QList<int> conflict;
+  if (FAnalysis && FAnalysis->Conflict)
+    for (const int32_t row : FAnalysis->Conflict->Rows) conflict << row + 2;  // below the header and L(X)
+  sgData->SetMarkedRows(conflict);
+  N15->setEnabled(FAnalysis.has_value());
+  if (FStepWindow) FStepWindow->SetAnalysis(FAnalysis ? &*FAnalysis : nullptr);
+  if (FAnalysisWindow && FAnalysis) FAnalysisWindow->SetAnalysis(*FAnalysis, FSolveTask);
+  if (FAnalysisWindow && !FAnalysis) FAnalysisWindow->hide();
+}
+
+void TfrmMain::N15Click() {
+  RunGuarded([this] {
+    if (!FAnalysis) return;
+    if (!FAnalysisWindow) {
+      FAnalysisWindow = new TAnalysisWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
+      FAnalysisWindow->SetAnalysis(*FAnalysis, FSolveTask);
+    }
+    FAnalysisWindow->show();
+    FAnalysisWindow->raise();
+    FAnalysisWindow->activateWindow();
   });
 }
 

@@ -12,6 +12,7 @@
 #include "RegIniFile.h"
 #include "StepReport.h"
 #include "int_simplex.h"
+#include "solve_analysis.h"
 #include "solve_record.h"
 
 class QAction;
@@ -23,6 +24,7 @@ class QMenuBar;
 class QPushButton;
 class QWidget;
 class TAboutBox;
+class TAnalysisWindow;
 class TGraphCommand;
 class TSolveRunner;
 class TSpinEdit;
@@ -84,6 +86,7 @@ class TfrmMain : public QMainWindow {
   QAction* N9;
   QAction* N14;
   QAction* N15;
+  QAction* N16;
   QMenu* N10;
   QAction* N11;
   TSolveRunner* SolveRunner;  // runs the solve command's solve off the user-interface thread
@@ -104,6 +107,7 @@ class TfrmMain : public QMainWindow {
   void N8Click();
   void N9Click();
   void N14Click();
+  void N15Click();
   void N11Click();
 
  protected:
@@ -132,4 +136,8 @@ class TfrmMain : public QMainWindow {
   TReportTask FSolveTask;                    // the task that solve read
   TStepWindow* FStepWindow = nullptr;        // made when first opened, a child of the window
   TGraphCommand* FGraph = nullptr;           // "График...", a child of the window
+  // The analysis of the last solve that reached a verdict, for the window "Анализ решения".
+  void AnalyseSolve(int32_t Code);
+  std::optional<TSolveAnalysis> FAnalysis;
+  TAnalysisWindow* FAnalysisWindow = nullptr;  // made when first opened, a child of the window
 };

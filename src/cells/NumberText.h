@@ -6,6 +6,9 @@
 #include <QString>
 #include <optional>
 
+// The mark in front of a window text standing in for an exact value that is not known.
+inline constexpr char16_t kInexactMark = u'≈';
+
 // The cell's number, or nothing when the text is not of the accepted form or lies beyond the extended range.
 // Form: blanks, optional sign, digits with an optional separator (a lone separator is 0), an optional
 // exponent ("E"/"e", optional sign, digits; none means 0), blanks. Values too small for the range read as 0

@@ -5,6 +5,7 @@
 
 const std::string_view kUsageText =
     "Usage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n"
+    "       lintabo-solve [--integer] --analysis [--json] [--exact] [--format ltb|lp|mps] FILE...\n"
     "       lintabo-solve [--integer] --trace [--exact] [--format ltb|lp|mps] FILE...\n"
     "       lintabo-solve [--integer] [--format ltb|lp|mps] --export lp|mps --output OUT FILE\n"
     "Solves each Lintabo task file as the window's Open and Solve commands would;\n"
@@ -16,8 +17,13 @@ const std::string_view kUsageText =
     "  --json             print one JSON object per file, one per line\n"
     "  --trace            print every step of each solve as a JSON line (tableaux,\n"
     "                     pivots, ratios, cuts), then the file's --json object\n"
+    "  --analysis         also say why: shadow prices and ranges of an optimum, the dual\n"
+    "                     task, the conflicting rows of a task with no solution, the ray\n"
+    "                     of an unbounded one (in JSON: rows, columns, degenerate,\n"
+    "                     conflict, ray)\n"
     "  --exact            with --trace: every number also as an exact fraction, the\n"
-    "                     steps replayed in rational arithmetic from the task as typed\n"
+    "                     steps replayed in rational arithmetic from the task as typed;\n"
+    "                     with --analysis: its text in exact fractions where they are known\n"
     "  --time-limit SECONDS\n"
     "                     stop a solve that runs longer than SECONDS (a number such as 30 or 0.5)\n"
     "  --format FORMAT    read every FILE as ltb, lp or mps, whatever its extension\n"
@@ -71,6 +77,8 @@ std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* 
       options.Json = true;
     } else if (argument == "--trace") {
       options.Trace = true;
+    } else if (argument == "--analysis") {
+      options.Analysis = true;
     } else if (argument == "--exact") {
       options.Exact = true;
     } else if (is("--time-limit")) {
@@ -102,6 +110,8 @@ std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* 
   if (!options.ExportFormat && !options.Output.empty()) return std::string("--output goes with --export");
   if (options.ExportFormat && options.Json) return std::string("--json does not go with --export");
   if (options.ExportFormat && options.Trace) return std::string("--trace does not go with --export");
-  if (options.Exact && !options.Trace) return std::string("--exact goes with --trace");
+  if (options.ExportFormat && options.Analysis) return std::string("--analysis does not go with --export");
+  if (options.Exact && !options.Trace && !options.Analysis)
+    return std::string("--exact goes with --trace or --analysis");
   return options;
 }

@@ -52,6 +52,56 @@ std::string CertificateFields(const TFileOutcome& outcome) {
   return json;
 }
 
+std::string JsonBool(bool value) { return value ? "true" : "false"; }
+
+// An end of a range: null for an infinite one.
+std::string JsonEnd(const std::optional<long double>& value) { return value ? JsonNumber(*value) : "null"; }
+
+QString NameOr(const std::vector<QString>& names, std::size_t index, QChar letter) {
+  return index < names.size() && !names[index].isEmpty() ? names[index]
+                                                         : QString(letter) + QString::number(index + 1);
+}
+
+// "ray" is the certificate's where it has one: the analysis adds the point and the rate.
+std::string AnalysisFields(const TSolveAnalysis& analysis, const TAnalysisNames& names, bool certifiedRay) {
+  std::string json;
+  if (const auto& optimum = analysis.Optimum) {
+    json += ",\"rows\":[";
+    for (std::size_t i = 0; i < optimum->Rows.size(); ++i) {
+      const TRowAnalysis<long double>& row = optimum->Rows[i];
+      json += (i > 0 ? ",{\"name\":" : "{\"name\":") + JsonString(NameOr(names.Rows, i, u'g')) +
+              ",\"value\":" + JsonNumber(row.Value) + ",\"slack\":" + JsonNumber(row.Slack) +
+              ",\"dual\":" + JsonNumber(row.Dual) + ",\"rhs_from\":" + JsonEnd(row.Rhs.From) +
+              ",\"rhs_to\":" + JsonEnd(row.Rhs.To) + '}';
+    }
+    json += "],\"columns\":[";
+    for (std::size_t j = 0; j < optimum->Columns.size(); ++j) {
+      const TColumnAnalysis<long double>& column = optimum->Columns[j];
+      json += (j > 0 ? ",{\"name\":" : "{\"name\":") + JsonString(NameOr(names.Columns, j, u'x')) +
+              ",\"value\":" + JsonNumber(column.Value) +
+              ",\"reduced_cost\":" + JsonNumber(column.ReducedCost) +
+              ",\"cost_from\":" + JsonEnd(column.Cost.From) + ",\"cost_to\":" + JsonEnd(column.Cost.To) + '}';
+    }
+    json += "],\"degenerate\":" + JsonBool(optimum->Degenerate) +
+            ",\"alternative_optima\":" + JsonBool(optimum->AlternativeOptima) +
+            ",\"dual_value\":" + JsonNumber(optimum->DualValue);
+  }
+  if (analysis.LinearValue) json += ",\"linear_value\":" + JsonNumber(*analysis.LinearValue);
+  if (const auto& conflict = analysis.Conflict) {
+    std::vector<QString> rows;
+    for (const int32_t i : conflict->Rows) rows.push_back(NameOr(names.Rows, std::size_t(i), u'g'));
+    json += ",\"conflict\":{\"rows\":" + JsonStrings(rows) +
+            ",\"multipliers\":" + JsonNumbers(conflict->Multipliers) +
+            ",\"irreducible\":" + JsonBool(conflict->Irreducible) +
+            ",\"solves\":" + std::to_string(conflict->Solves) + '}';
+  }
+  if (const auto& ray = analysis.Ray) {
+    if (!certifiedRay) json += ",\"ray\":" + JsonNumbers(ray->Direction);
+    json += ",\"ray_point\":" + JsonNumbers(ray->Point) + ",\"ray_rate\":" + JsonNumber(ray->Rate);
+  }
+  return json;
+}
+
 }  // namespace
 
 std::string JsonReport(QStringView file, const TFileOutcome& outcome) {
@@ -78,6 +128,8 @@ std::string JsonReport(QStringView file, const TFileOutcome& outcome) {
       json += ",\"error\":" + JsonString(outcome.Error);
       break;
   }
+  if (outcome.Analysis)
+    json += AnalysisFields(*outcome.Analysis, outcome.AnalysisNames, !outcome.Ray.empty());
   json += '}';
   return json;
 }

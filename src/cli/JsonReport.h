@@ -17,5 +17,9 @@ std::string JsonNumber(long double value);
 // when a solve ended with or without an answer, "certificate" ("exact", "bounded" or null) with the
 // certificate's "row_names" (an LP or MPS file's rows), "duals", "farkas" or "ray"; then "names" (an LP or
 // MPS file's variables), "x" and "value" for an optimum, or "error" for an error, in which case "code" is
-// null. No newline at the end.
+// null. With an analysis: "rows" (name, value, slack, dual, rhs_from, rhs_to), "columns" (name, value,
+// reduced_cost, cost_from, cost_to), "degenerate", "alternative_optima" and "dual_value" after an optimum
+// ("linear_value" too in integer mode), "conflict" (rows, multipliers, irreducible, solves) after no
+// solution, "ray_point" and "ray_rate" after unbounded; an infinite end of a range is null. No newline at
+// the end.
 std::string JsonReport(QStringView file, const TFileOutcome& outcome);

@@ -178,13 +178,32 @@ void AddCertificate(const TReadTask& task, TFileOutcome& outcome) {
       outcome.RowNames.push_back(QString::fromStdString(name));
 }
 
+// The analysis of the verdict; an LP or MPS file's rows keep their names where they are the file's own.
+void AddAnalysis(const TReadTask& task, bool integer, bool exact, TSolveProgress* progress,
+                 TFileOutcome& outcome) {
+  if (!outcome.Code || !IsAnalysed(*outcome.Code)) return;
+  const TSolveDeadline deadline = TSolveDeadline().StoppedBy(progress);
+  outcome.Analysis = AnalyseSolve(*task.Simplex, *outcome.Code, integer, exact, deadline);
+  if (!task.Rewritten) return;
+  const formats::TStandardTask& file = *task.Rewritten;
+  for (std::size_t i = 0; i < file.RowSource.size(); ++i)
+    outcome.AnalysisNames.Rows.push_back(
+        file.RowSource[i] >= 0 ? QString::fromStdString(file.RowNames[std::size_t(file.RowSource[i])])
+                               : QString());
+  if (file.Names.size() == file.ColumnCount)
+    for (const std::string& name : file.Names)
+      outcome.AnalysisNames.Columns.push_back(QString::fromStdString(name));
+}
+
 // The solve of a task read, by solve (RunSolve with an observer, say).
 TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress,
-                           const std::function<int32_t(TIntSimplex&, bool)>& solve) {
+                           const std::function<int32_t(TIntSimplex&, bool)>& solve, bool exact,
+                           bool analysis) {
   TIntSimplex& simplex = *task.Simplex;
   TFileOutcome outcome;
   try {
-    const int32_t code = solve(simplex, integer || (task.Rewritten && task.Rewritten->Integer));
+    const bool asInteger = integer || (task.Rewritten && task.Rewritten->Integer);
+    const int32_t code = solve(simplex, asInteger);
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
@@ -207,6 +226,7 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
       outcome.Kind = TOutcomeKind::NoSolution;
     }
     AddCertificate(task, outcome);
+    if (analysis) AddAnalysis(task, asInteger, exact, progress, outcome);
   } catch (const EMathError& error) {
     return FaultOutcome(error);
   } catch (const std::bad_alloc& error) {
@@ -218,25 +238,31 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
 }  // namespace
 
 TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
-                           QChar separator, TSolveProgress* progress, TSolveRecord* trace, bool exact) {
+                           QChar separator, TSolveProgress* progress, TSolveRecord* trace, bool exact,
+                           bool analysis) {
   // The time limit counts the reading of the file and the solve.
   if (progress != nullptr) progress->Start();
   auto read = ReadTask(path, format, separator, progress);
   if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
   const TReadTask& task = std::get<TReadTask>(read);
   if (trace == nullptr)
-    return SolveReadTask(task, integer, progress, [progress](TIntSimplex& simplex, bool asInteger) {
-      simplex.SetObserver(progress);
-      return RunSolve(simplex, asInteger);
-    });
+    return SolveReadTask(
+        task, integer, progress,
+        [progress](TIntSimplex& simplex, bool asInteger) {
+          simplex.SetObserver(progress);
+          return RunSolve(simplex, asInteger);
+        },
+        exact, analysis);
   // Whatever way the solve ends, the steps it made are the trace; Ctrl+C and the time limit stop the
   // replay as they stop the solve.
   TRecordBudget budget;
   budget.Replay = exact;
-  return SolveReadTask(task, integer, progress,
-                       [&budget, progress, trace](TIntSimplex& simplex, bool asInteger) {
-                         return SolveRecorded(simplex, asInteger, budget, progress, *trace);
-                       });
+  return SolveReadTask(
+      task, integer, progress,
+      [&budget, progress, trace](TIntSimplex& simplex, bool asInteger) {
+        return SolveRecorded(simplex, asInteger, budget, progress, *trace);
+      },
+      exact, analysis);
 }
 
 std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "AnalysisText.h"
 #include "ModelFile.h"
 #include "SolveProgress.h"
 #include "certificate.h"
@@ -41,15 +42,20 @@ struct TFileOutcome {
   TExtArray Farkas;               // after no solution, one per row (for an LP or MPS file, bounds left out)
   TExtArray Ray;                  // after unbounded, one per variable
   std::vector<QString> RowNames;  // the rows' names, for an LP or MPS file with duals or a combination
+  // When asked for, after a verdict: why the solve ended so, in the rows and columns of the task as the
+  // solver holds it (an LP or MPS file's rows by their names where a row is the file's own).
+  std::optional<TSolveAnalysis> Analysis;
+  TAnalysisNames AnalysisNames;
 };
 
 // An LP or MPS file is rewritten into the task the solver knows (its integer marks switch the integer mode
 // on), which is solved as the grid would hold it; the answer comes back in the file's own variables.
 // Progress, when given, watches the solve and may stop it. Trace, when given, gets the record of the
-// solve step by step, its exact fractions filled in when exact is set.
+// solve step by step, its exact fractions filled in when exact is set. Analysis adds the analysis of the
+// verdict (with its exact view when exact is set).
 TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
                            QChar separator, TSolveProgress* progress = nullptr, TSolveRecord* trace = nullptr,
-                           bool exact = false);
+                           bool exact = false, bool analysis = false);
 
 // Writes the task of `path` (read in `format`; a task file's cells with `separator`, its variables integer
 // when `integer`) to `output` as LP or MPS. The message of what failed, or nothing.

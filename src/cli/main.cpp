@@ -57,10 +57,14 @@ void Print(const QString& text) { Print(text.toUtf8().toStdString()); }
 
 // With several files each text block is headed by the file's name and a colon, and a blank line
 // separates the blocks; a single file prints its block alone.
-void PrintText(const QString& file, const TFileOutcome& outcome, QChar separator, bool several, bool first) {
+void PrintText(const QString& file, const TFileOutcome& outcome, QChar separator, bool several, bool first,
+               bool exact) {
   if (several)
     Print((first ? QString() : QStringLiteral("\n")) + EscapeControls(file) + QStringLiteral(":\n"));
   Print(TextReport(outcome, separator));
+  if (outcome.Analysis)
+    Print(u'\n' +
+          AnalysisPlainText(AnalysisSections(*outcome.Analysis, outcome.AnalysisNames, {exact, separator})));
 }
 
 }  // namespace
@@ -104,7 +108,8 @@ int main(int argc, char* argv[]) {
     TFileOutcome outcome;
     if (const auto internal = InternalErrorOf([&] {
           outcome = SolveTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer,
-                                  separator, &progress, options.Trace ? &trace : nullptr, options.Exact);
+                                  separator, &progress, options.Trace ? &trace : nullptr, options.Exact,
+                                  options.Analysis);
         })) {
       outcome.Kind = TOutcomeKind::Fault;
       outcome.Status = outcome.Error = *internal;
@@ -115,7 +120,7 @@ int main(int argc, char* argv[]) {
     if (options.Json || options.Trace)
       Print(JsonReport(shownName, outcome) + "\n");
     else
-      PrintText(shownName, outcome, separator, options.Files.size() > 1, i == 0);
+      PrintText(shownName, outcome, separator, options.Files.size() > 1, i == 0, options.Exact);
     std::fflush(stdout);  // a long batch shows each answer as soon as it is known
     exitStatus = std::max(exitStatus, ExitStatusFor(outcome.Kind));
   }

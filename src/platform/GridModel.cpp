@@ -1,5 +1,6 @@
 #include "GridModel.h"
 
+#include <QColor>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -70,7 +71,17 @@ QString TGridModel::ShownText(const QString& text) {
   return text.left(length);
 }
 
+void TGridModel::SetMarkedRows(QList<int> rows) {
+  if (rows == FMarkedRows) return;
+  FMarkedRows = std::move(rows);
+  if (rowCount() > 0 && columnCount() > 0)
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
 QVariant TGridModel::data(const QModelIndex& index, int role) const {
+  // A warm tint that reads with dark text in light themes, and is unlike the selection's.
+  if (role == Qt::BackgroundRole && index.isValid() && FMarkedRows.contains(index.row() + 1))
+    return QColor(255, 214, 170);
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
   const QString& text = Cell(index.column() + 1, index.row() + 1);
   return role == Qt::DisplayRole ? ShownText(text) : text;

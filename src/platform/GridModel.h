@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QList>
 #include <QRect>
 
 #include "CellChange.h"
@@ -36,6 +37,9 @@ class TGridModel : public QAbstractTableModel {
   // never split).
   static QString ShownText(const QString& text);
 
+  // Grid rows shown with a tint (the rows an analysis names, say); an empty list for none.
+  void SetMarkedRows(QList<int> rows);
+
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -55,4 +59,5 @@ class TGridModel : public QAbstractTableModel {
   QRect FHeld;  // the changed cells under a hold, by grid column and row
   int FColCount;
   int FRowCount;
+  QList<int> FMarkedRows;
 };

@@ -51,6 +51,8 @@ int TStringGrid::ColCount() const { return FModel->ColCount(); }
 
 int TStringGrid::RowCount() const { return FModel->RowCount(); }
 
+void TStringGrid::SetMarkedRows(const QList<int>& rows) { FModel->SetMarkedRows(rows); }
+
 void TStringGrid::SetColCount(int count) { FModel->SetColCount(count); }
 
 void TStringGrid::SetRowCount(int count) { FModel->SetRowCount(count); }

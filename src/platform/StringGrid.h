@@ -49,6 +49,8 @@ class TStringGrid : public QTableView {
   // Makes the cell current and scrolls it into view.
   void ShowCell(int col, int row);
   bool EditorOpen() const;
+  // Grid rows (1 and above) shown tinted, until the next call; an empty list for none.
+  void SetMarkedRows(const QList<int>& rows);
 
   // The selected cells as columns left() to right() of rows top() to bottom(); the current cell when
   // nothing is selected; an empty rectangle when there is no current cell either.

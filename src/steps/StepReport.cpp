@@ -68,6 +68,7 @@ constexpr const char* kStyle =
     "td.min { background: #dde8ff; }\n"
     ".differs { color: #a00000; font-weight: bold; }\n"
     ".step { page-break-inside: avoid; }\n"
+    "td.name, th.name { text-align: left; }\n"
     "@media print { body { font-size: 9pt; } }\n";
 
 }  // namespace
@@ -81,17 +82,23 @@ TReportTask TaskTextFromCells(const TCellText& cell, int n, int m) {
   return task;
 }
 
-QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, const TNumberStyle& style) {
+QString ReportPageStart(const QString& title, const TReportTask& task, bool integer) {
   QString html = QStringLiteral(
                      "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-                     "<title>Ход решения</title>\n<style>\n") +
-                 QString::fromUtf8(kStyle) +
-                 QStringLiteral("</style>\n</head>\n<body>\n<h1>Ход решения</h1>\n");
-
+                     "<title>") +
+                 Escaped(title) + QStringLiteral("</title>\n<style>\n") + QString::fromUtf8(kStyle) +
+                 QStringLiteral("</style>\n</head>\n<body>\n<h1>") + Escaped(title) +
+                 QStringLiteral("</h1>\n");
   html += QStringLiteral("<h2>Задача</h2>\n<p>L(X) = ") + Escaped(task.Criterion) + QStringLiteral("<br>\n");
   for (const QString& row : task.Rows) html += Escaped(row) + QStringLiteral("<br>\n");
-  html += QStringLiteral("x ≥ 0") + (record.Integer ? QStringLiteral(", x целые") : QString()) +
+  html += QStringLiteral("x ≥ 0") + (integer ? QStringLiteral(", x целые") : QString()) +
           QStringLiteral("</p>\n");
+  return html;
+}
+
+QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, const TNumberStyle& style,
+                       const QString& lastSection) {
+  QString html = ReportPageStart(QStringLiteral("Ход решения"), task, record.Integer);
   if (style.View == TNumberView::Exact && record.Replay != TReplayEnd::Complete)
     html += QStringLiteral("<p>") + Escaped(ReplayEndText(record)) + QStringLiteral("</p>\n");
   if (record.Shortened)
@@ -122,5 +129,5 @@ QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, cons
     const QString certificate = CertificateSentence(*outcome);
     if (!certificate.isEmpty()) html += QStringLiteral("<br>\n") + Escaped(certificate);
   }
-  return html + QStringLiteral("</p>\n</body>\n</html>\n");
+  return html + QStringLiteral("</p>\n") + lastSection + QStringLiteral("</body>\n</html>\n");
 }

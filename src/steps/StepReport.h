@@ -22,4 +22,10 @@ struct TReportTask {
 // "5·x1 + 8·x2 → max" and "x1 + x2 <= 6"; coefficients keep their typed texts, empty cells are left out.
 TReportTask TaskTextFromCells(const TCellText& cell, int n, int m);
 
-QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, const TNumberStyle& style);
+// The page's head with its style, the title as its heading, and the task (integer: "x целые" too); the
+// caller closes the page with "</body></html>".
+QString ReportPageStart(const QString& title, const TReportTask& task, bool integer);
+
+// LastSection, HTML of the page's body, comes after the answer (the analysis of the solve, say).
+QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, const TNumberStyle& style,
+                       const QString& lastSection = {});

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstddef>
 
+#include "NumberText.h"
 #include "solve_record.h"
 
 // How numbers of the record are shown: as the window shows results, or as exact fractions.
@@ -15,9 +16,6 @@ struct TNumberStyle {
   TNumberView View = TNumberView::Window;
   QChar Separator = u'.';
 };
-
-// The mark in front of a window text standing in for an exact value the record does not know.
-inline constexpr char16_t kInexactMark = u'≈';
 
 // The number in the style's view. In the exact view a number without its exact text shows its window text
 // after kInexactMark.

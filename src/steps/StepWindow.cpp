@@ -8,15 +8,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "AnalysisReport.h"
 #include "DecimalSeparator.h"
 #include "ErrorReport.h"
 #include "ExerciseWindow.h"
+#include "HtmlReportFile.h"
 #include "StepTableau.h"
 
 namespace {
@@ -177,24 +177,21 @@ void TStepWindow::ShowStep() {
 
 QString TStepWindow::ReportHtml() const {
   if (!FRecord) return QString();
-  return StepReportHtml(*FRecord, *FTask, Style());
+  const TNumberStyle style = Style();
+  const QString analysis = FAnalysis
+                               ? AnalysisSectionHtml(AnalysisSections(
+                                     *FAnalysis, {}, {style.View == TNumberView::Exact, style.Separator}))
+                               : QString();
+  return StepReportHtml(*FRecord, *FTask, style, analysis);
 }
 
 bool TStepWindow::SaveReport(const QString& fileName) {
-  QSaveFile file(fileName);
-  if (file.open(QIODevice::WriteOnly) && file.write(ReportHtml().toUtf8()) >= 0 && file.commit()) {
-    lblMessage->setText(QStringLiteral("Отчёт сохранён: ") + fileName);
-    return true;
-  }
-  lblMessage->setText(QStringLiteral("Не удалось сохранить отчёт: ") + file.errorString());
-  return false;
+  return SaveHtmlReport(fileName, ReportHtml(), *lblMessage);
 }
 
-void TStepWindow::PrintReport(QPrinter& printer) const {
-  QTextDocument document;
-  document.setHtml(ReportHtml());
-  document.print(&printer);
-}
+void TStepWindow::PrintReport(QPrinter& printer) const { PrintHtmlReport(ReportHtml(), printer); }
+
+void TStepWindow::SetAnalysis(const TSolveAnalysis* analysis) { FAnalysis = analysis; }
 
 void TStepWindow::btnSaveClick() {
   RunGuarded([this] {

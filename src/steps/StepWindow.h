@@ -3,13 +3,14 @@
 // pivot made next on it marked, the sentence that says what the step did and why, a switch between the
 // window's number texts and exact fractions, and the whole record saved as an HTML report or printed.
 // It shows the main window's record and task, which stay the main window's; SetRecord is called again
-// whenever they change.
+// whenever they change. The saved report ends with the analysis of the solve when it has one.
 
 #include <QDialog>
 #include <functional>
 
 #include "FileDialog.h"
 #include "StepReport.h"
+#include "solve_analysis.h"
 #include "solve_record.h"
 
 class QCheckBox;
@@ -28,6 +29,8 @@ class TStepWindow : public QDialog {
   TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent);
 
   void SetRecord(const TSolveRecord& record, const TReportTask& task);
+  // The analysis of the same solve, the report's last section; nullptr for none. The caller keeps it.
+  void SetAnalysis(const TSolveAnalysis* analysis);
   void SelectStep(int index);
   // The report in the number view now chosen.
   QString ReportHtml() const;
@@ -59,4 +62,5 @@ class TStepWindow : public QDialog {
   const TSolveRecord* FRecord = nullptr;
   const TReportTask* FTask = nullptr;
   TExerciseWindow* FExercise = nullptr;  // made when first opened
+  const TSolveAnalysis* FAnalysis = nullptr;
 };

@@ -25,7 +25,7 @@ class GraphTest : public WindowTest {
     window->chbInteger->setChecked(true);
   }
   TGraphWindow& openGraph() {
-    window->N15->trigger();
+    window->N16->trigger();
     auto* graph = window->findChild<TGraphWindow*>();
     EXPECT_NE(graph, nullptr);
     return *graph;
@@ -35,13 +35,13 @@ class GraphTest : public WindowTest {
 };
 
 TEST_F(GraphTest, OfferedForTwoVariablesOnlyAndSaysWhy) {
-  EXPECT_EQ(window->N15->text(), QStringLiteral("График..."));
+  EXPECT_EQ(window->N16->text(), QStringLiteral("График..."));
   setSizes(3, 2);
-  EXPECT_FALSE(window->N15->isEnabled());
-  EXPECT_TRUE(window->N15->toolTip().contains(QStringLiteral("только для задачи с двумя переменными")));
-  EXPECT_TRUE(window->N15->toolTip().contains(u'3'));
+  EXPECT_FALSE(window->N16->isEnabled());
+  EXPECT_TRUE(window->N16->toolTip().contains(QStringLiteral("только для задачи с двумя переменными")));
+  EXPECT_TRUE(window->N16->toolTip().contains(u'3'));
   setSizes(2, 2);
-  EXPECT_TRUE(window->N15->isEnabled());
+  EXPECT_TRUE(window->N16->isEnabled());
 }
 
 TEST_F(GraphTest, FollowsTheGridAndABadCellIsTold) {

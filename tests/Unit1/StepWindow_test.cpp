@@ -11,7 +11,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 
+#include "AnalysisWindow.h"
 #include "StepRecords.h"
 #include "StepText.h"
 #include "WindowFixture.h"
@@ -42,11 +44,12 @@ class StepWindowTest : public WindowTest {
 
 TEST_F(StepWindowTest, MenuItemStandsAfterClearAndWaitsForARecord) {
   const QList<QAction*> actions = window->N7->actions();
-  ASSERT_EQ(actions.size(), 4);
+  ASSERT_EQ(actions.size(), 5);
   EXPECT_EQ(actions[0], window->N8);
   EXPECT_EQ(actions[1], window->N9);
   EXPECT_EQ(actions[2], window->N14);
   EXPECT_EQ(actions[3], window->N15);
+  EXPECT_EQ(actions[4], window->N16);
   EXPECT_EQ(window->N14->text(), QStringLiteral("Ход решения..."));
   EXPECT_EQ(window->N14->shortcut(), QKeySequence());
   EXPECT_FALSE(window->N14->isEnabled());
@@ -60,6 +63,30 @@ TEST_F(StepWindowTest, MenuItemStandsAfterClearAndWaitsForARecord) {
   EXPECT_EQ(steps.windowTitle(), QStringLiteral("Ход решения"));
   EXPECT_EQ(steps.lstSteps->count(), 14);
   EXPECT_EQ(steps.lstSteps->item(4)->text(), QStringLiteral("5. Отсечение 1 по строке 1 (x1)"));
+}
+
+// The analysis waits for a verdict, then opens beside the main window and shows it in either number view.
+TEST_F(StepWindowTest, AnalysisOpensAfterAVerdict) {
+  EXPECT_EQ(window->N15->text(), QStringLiteral("Анализ решения..."));
+  EXPECT_FALSE(window->N15->isEnabled());
+  setSizes(2, 3);
+  fill(1, {"3", "5", "--->", "max"});
+  fill(2, {"1", "0", "<=", "4"});
+  fill(3, {"0", "2", "<=", "12"});
+  fill(4, {"3", "2", "<=", "18"});
+  window->chbInteger->setChecked(false);
+  window->Button1Click();
+  ASSERT_TRUE(window->N15->isEnabled());
+  window->N15Click();
+  auto* analysis = window->findChild<TAnalysisWindow*>();
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_TRUE(analysis->isVisible());
+  const QString shown = analysis->txtAnalysis->toPlainText();
+  EXPECT_TRUE(shown.contains(QStringLiteral("1.5")) || shown.contains(QStringLiteral("1,5")))
+      << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("3/2")));
+  analysis->chbExact->setChecked(true);
+  EXPECT_TRUE(analysis->txtAnalysis->toPlainText().contains(QStringLiteral("3/2")));
 }
 
 // The solve command leaves the record of its own run, replayed in fractions: the Gomory example's cuts.
