@@ -4,17 +4,20 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
+#include "CountChange.h"
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
 #include "ErrorReport.h"
@@ -44,6 +47,7 @@
 namespace {
 
 constexpr int kDesignCount = 3;
+const QString kCaption = QStringLiteral("Симплекс-метод с отсечениями Гомори");
 
 std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
 
@@ -94,8 +98,9 @@ TfrmMain::TfrmMain(QWidget* parent)
                 QStringLiteral("lp")),
       dlgExport(TFileDialogKind::Save, QStringLiteral("CPLEX LP файлы|*.lp|MPS файлы|*.mps"),
                 QStringLiteral("lp")),
-      FFileChooser(std::make_unique<TQtFileChooser>()) {
-  setWindowTitle(QStringLiteral("Симплекс-метод с отсечениями Гомори"));
+      FFileChooser(std::make_unique<TQtFileChooser>()),
+      FSaveQuestion(AskToSave) {
+  setWindowTitle(kCaption);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
   auto* central = new QWidget(this);
@@ -107,6 +112,9 @@ TfrmMain::TfrmMain(QWidget* parent)
   sgData->setObjectName(QStringLiteral("sgData"));
   sgData->setMinimumHeight(130);
   CreateBottomPanel();
+  // Nothing of the panels is cut off at the window's smallest.
+  for (QWidget* panel : {Panel1, Panel2})
+    panel->setMinimumWidth(std::max(panel->minimumWidth(), panel->childrenRect().right() + 8));
   column->addWidget(Panel1);
   column->addWidget(sgData, 1);
   column->addWidget(Panel2);
@@ -126,6 +134,13 @@ TfrmMain::TfrmMain(QWidget* parent)
   setTabOrder(edtAnswer, edtOptimal);
   SetDefaultButton(this, Button1);
   FHistory = new TTaskHistory(*sgData, *sedVars, *sedLimits, this);
+  // An answer shown belongs to the task in the grid, and an imported task is the file's only until edited.
+  connect(&FHistory->Steps(), &QUndoStack::indexChanged, this, [this] {
+    ClearAnswer();
+    FImported.reset();
+  });
+  connect(&FHistory->Steps(), &QUndoStack::cleanChanged, this, &TfrmMain::UpdateTitle);
+  connect(chbInteger, &QCheckBox::toggled, this, &TfrmMain::ClearAnswer);
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
   setAcceptDrops(true);
 
@@ -134,9 +149,13 @@ TfrmMain::TfrmMain(QWidget* parent)
   new TOuterSize(*this, QSize(657, 540));
   FormCreate();
   FHistory->Forget();  // the task as the program starts is no change
+  UpdateTitle();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+  // The history empties itself as it goes, after the answer fields have gone.
+  disconnect(&FHistory->Steps(), nullptr, this, nullptr);
+}
 
 void TfrmMain::CreateTopPanel() {
   Panel1 = AddPanel(this, QStringLiteral("Panel1"), 100);
@@ -167,21 +186,24 @@ void TfrmMain::CreateBottomPanel() {
 
 void TfrmMain::CreateMenu() {
   MainMenu1 = menuBar();
-  N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-  N2 = N1->addAction(QStringLiteral("Открыть..."));
-  N3 = N1->addAction(QStringLiteral("Сохранить"));
-  N4 = N1->addAction(QStringLiteral("Сохранить как..."));
-  N12 = N1->addAction(QStringLiteral("Импорт..."));
-  N13 = N1->addAction(QStringLiteral("Экспорт..."));
+  N1 = MainMenu1->addMenu(QStringLiteral("&Файл"));
+  N2 = N1->addAction(QStringLiteral("&Открыть..."));
+  N3 = N1->addAction(QStringLiteral("&Сохранить"));
+  N4 = N1->addAction(QStringLiteral("Сохранить &как..."));
+  N12 = N1->addAction(QStringLiteral("&Импорт..."));
+  N13 = N1->addAction(QStringLiteral("&Экспорт..."));
   N5 = N1->addSeparator();
-  N6 = N1->addAction(QStringLiteral("Выход"));
-  N7 = MainMenu1->addMenu(QStringLiteral("Задача"));
-  N8 = N7->addAction(QStringLiteral("Решить"));
-  N9 = N7->addAction(QStringLiteral("Очистить"));
-  N14 = N7->addAction(QStringLiteral("Ход решения..."));
+  N6 = N1->addAction(QStringLiteral("В&ыход"));
+  N7 = MainMenu1->addMenu(QStringLiteral("&Задача"));
+  N8 = N7->addAction(QStringLiteral("&Решить"));
+  N9 = N7->addAction(QStringLiteral("О&чистить"));
+  N14 = N7->addAction(QStringLiteral("&Ход решения..."));
   N14->setEnabled(false);  // until a solve has left its record
-  N10 = MainMenu1->addMenu(QStringLiteral("Справка"));
-  N11 = N10->addAction(QStringLiteral("О программе..."));
+  N10 = MainMenu1->addMenu(QStringLiteral("&Справка"));
+  N11 = N10->addAction(QStringLiteral("&О программе..."));
+  N2->setShortcut(QKeySequence::Open);
+  N3->setShortcut(QKeySequence::Save);
+  N4->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   EnableMenuKeys(MainMenu1);
 
   connect(N2, &QAction::triggered, this, &TfrmMain::N2Click);
@@ -210,6 +232,15 @@ void TfrmMain::FormCreate() {
     FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
     ReadWindowSettings(*FIniFile, {.Top = [this](int32_t top) { move(x(), top); },
                                    .Left = [this](int32_t left) { move(left, y()); },
+                                   // None stored leaves the design size; the minimum size holds.
+                                   .Width =
+                                       [this](int32_t width) {
+                                         if (width > 0) resize(width, height());
+                                       },
+                                   .Height =
+                                       [this](int32_t height) {
+                                         if (height > 0) resize(width(), height);
+                                       },
                                    .InitMax =
                                        [this](bool maximized) {
                                          setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
@@ -226,6 +257,8 @@ void TfrmMain::FormClose() {
     FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
     WriteWindowSettings(*FIniFile, {.Top = y(),
                                     .Left = x(),
+                                    .Width = (isMaximized() ? normalGeometry().size() : size()).width(),
+                                    .Height = (isMaximized() ? normalGeometry().size() : size()).height(),
                                     .InitMax = isMaximized(),
                                     .VarCount = sedVars->Value(),
                                     .LimitsCount = sedLimits->Value(),
@@ -241,6 +274,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (!FHistory->Steps().isClean()) {
+    const TSaveAnswer answer = FSaveQuestion(this);
+    if (answer == TSaveAnswer::Cancel || (answer == TSaveAnswer::Save && !SaveCommand(false))) {
+      event->ignore();
+      return;
+    }
+  }
   FormClose();
   event->accept();
 }
@@ -250,11 +290,16 @@ void TfrmMain::InitGrid() {
   const int oldRows = sgData->RowCount();
   for (int column = 0; column < oldColumns; ++column) sgData->SetCell(column, 0, QString());
   for (int row = 0; row < oldRows; ++row) sgData->SetCell(0, row, QString());
-  sgData->SetCell(oldColumns - 2, 1, QString());
 
   // A typed value below 1 is set back only when the spin edit loses the focus; lay out at least one.
   const int n = std::max(1, sedVars->Value());
   const int m = std::max(1, sedLimits->Value());
+  // The task keeps its meaning: relations, right-hand sides and the criterion kind move with the count,
+  // in the hidden rows too.
+  const TCellWrites moves =
+      VariableCountWrites([this](int column, int row) { return sgData->Cell(column, row); }, oldColumns - 3,
+                          n, sgData->StoredRows() - 1);
+  for (const TCellWrite& write : moves) sgData->SetCell(write.Column, write.Row, write.Text);
   sgData->SetColCount(n + 3);
   sgData->SetRowCount(m + 2);
 
@@ -264,7 +309,8 @@ void TfrmMain::InitGrid() {
   sgData->SetCell(n + 1, 0, QStringLiteral("знак"));
   sgData->SetCell(n + 1, 1, QStringLiteral("--->"));
   sgData->SetCell(n + 2, 0, QStringLiteral("b"));
-  sgData->SetCell(n + 2, 1, QStringLiteral("min"));
+  // A fresh or cleared grid starts as a minimisation; a kind typed earlier moved along with its column.
+  if (sgData->Cell(n + 2, 1).isEmpty()) sgData->SetCell(n + 2, 1, QStringLiteral("min"));
 }
 
 bool TfrmMain::ReadTask() {
@@ -293,7 +339,10 @@ void TfrmMain::Button1Click() {
   // The window refuses input while a solve runs, but a command can still be called from code.
   if (SolveRunner->Running()) return;
   RunGuarded([this] {
-    if (!ReadTask()) return;
+    if (!ReadTask()) {
+      ClearAnswer();
+      return;
+    }
     // No solver outlives its command, however the solve ends; a close asked for meanwhile comes last.
     const TScopeExit dropSolver([this] {
       FSimplex.reset();
@@ -302,13 +351,19 @@ void TfrmMain::Button1Click() {
 
     TSolveRecord record;
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
-    if (const auto text = StatusTextFor(code)) status->SetText(*text);
+    // A stop the user asked for is told as one, also when the search ended on a point it had not proven.
+    const bool stopped = SolveRunner->StopAsked() && code != srSolved;
+    if (const auto text = StatusTextFor(stopped ? srStopped : code)) status->SetText(*text);
+    if (stopped && HasAnswer(code))
+      status->SetText(
+          QStringLiteral("Решение прервано пользователем. Показано лучшее найденное "
+                         "целочисленное решение, его оптимальность не доказана."));
     SetSolveRecord(std::move(record));
-    if (HasAnswer(code)) {
-      const QChar separator = DecimalSeparator();
-      edtOptimal->setText(NumberToDisplayText(FSimplex->GetCriterionValue(), separator));
-      edtAnswer->setText(SolutionText(FSimplex->GetSolution(), separator));
-    }
+    if (HasAnswer(code))
+      ShowAnswer(ShownAnswer(FSimplex->GetSolution(), FSimplex->GetCriterionValue(),
+                             FImported ? &*FImported : nullptr, DecimalSeparator()));
+    else if (!stopped)
+      ClearAnswer();  // a stop leaves the answer of this same task, if one was shown
   });
 }
 
@@ -322,11 +377,19 @@ void TfrmMain::N2Click() {
 void TfrmMain::OpenTask(const QString& fileName) {
   RunGuarded([this, fileName] {
     dlgOpen.FileName = fileName;
-    FHistory->Record(TTaskHistory::TSource::Command, [this] { ReadTaskFile(); });
+    bool opened = false;
+    FHistory->Record(TTaskHistory::TSource::Command, [this, &opened] { opened = ReadTaskFile(); });
+    ClearAnswer();
+    FImported.reset();
+    if (!opened) return;
+    FTaskFileName = fileName;
+    FHistory->MarkSaved();
+    UpdateTitle();
+    status->SetText(QStringLiteral("Задача открыта из файла ") + QFileInfo(fileName).fileName());
   });
 }
 
-void TfrmMain::ReadTaskFile() {
+bool TfrmMain::ReadTaskFile() {
   try {
     // The file stays locked until the reading ends, however it ends.
     taskfile::TReadFile file(FilePath(dlgOpen.FileName));
@@ -337,8 +400,10 @@ void TfrmMain::ReadTaskFile() {
     InitGrid();
     ReadTaskRows(reader, sgData->ColCount(), sgData->RowCount(),
                  [this](int column, int row, const QString& text) { sgData->SetCell(column, row, text); });
+    return true;
   } catch (...) {
     status->SetText(QStringLiteral("Не удалось открыть файл: ") + OpenErrorText(CaughtFileError()));
+    return false;
   }
 }
 
@@ -359,22 +424,23 @@ void TfrmMain::dropEvent(QDropEvent* event) {
   OpenTask(*file);
 }
 
-void TfrmMain::N3Click() {
-  if (dlgSave.FileName.isEmpty()) {
-    N4Click();
-    return;
-  }
-  RunGuarded([this] { SaveTask(); });
-}
+void TfrmMain::N3Click() { SaveCommand(false); }
 
-void TfrmMain::N4Click() {
-  RunGuarded([this] {
-    dlgSave.Title = QStringLiteral("Сохранить задачу как...");
-    if (dlgSave.Execute(this, *FFileChooser)) SaveTask();
+void TfrmMain::N4Click() { SaveCommand(true); }
+
+bool TfrmMain::SaveCommand(bool askName) {
+  bool saved = false;
+  RunGuarded([this, askName, &saved] {
+    if (askName || dlgSave.FileName.isEmpty()) {
+      dlgSave.Title = QStringLiteral("Сохранить задачу как...");
+      if (!dlgSave.Execute(this, *FFileChooser)) return;
+    }
+    saved = SaveTask();
   });
+  return saved;
 }
 
-void TfrmMain::SaveTask() {
+bool TfrmMain::SaveTask() {
   try {
     const int n = sgData->ColCount() - 3;
     const int m = sgData->RowCount() - 2;
@@ -384,7 +450,13 @@ void TfrmMain::SaveTask() {
   } catch (...) {
     status->SetText(QStringLiteral("Не удалось сохранить файл: ") +
                     QString::fromUtf8(CaughtFileError().what()));
+    return false;
   }
+  FTaskFileName = dlgSave.FileName;
+  FHistory->MarkSaved();
+  UpdateTitle();
+  status->SetText(QStringLiteral("Задача сохранена в файл ") + QFileInfo(dlgSave.FileName).fileName());
+  return true;
 }
 
 // Import: an LP or MPS task, rewritten into the solver's form, fills the grid as Open does; its integer
@@ -395,7 +467,7 @@ void TfrmMain::N12Click() {
     if (!dlgImport.Execute(this, *FFileChooser)) return;
     try {
       const std::filesystem::path path = FilePath(dlgImport.FileName);
-      const formats::TStandardTask task =
+      formats::TStandardTask task =
           formats::ToStandardForm(formats::ReadModelFile(path, ModelFormat(path)), path.string());
       // The grid takes the task as one step of the history, as Open does.
       FHistory->Record(TTaskHistory::TSource::Command, [this, &task] {
@@ -407,7 +479,15 @@ void TfrmMain::N12Click() {
           for (int column = 1; column < sgData->ColCount(); ++column)
             sgData->SetCell(column, row, ModelCellText(task, column, row, separator));
       });
+      ClearAnswer();
       chbInteger->setChecked(task.Integer);
+      // The answers of this task are shown in the file's terms until the task is edited.
+      FImported = std::move(task);
+      FTaskFileName.clear();
+      FHistory->MarkSaved();  // the task is in its file
+      UpdateTitle();
+      status->SetText(QStringLiteral("Задача импортирована из файла ") +
+                      QFileInfo(dlgImport.FileName).fileName());
     } catch (...) {
       status->SetText(QStringLiteral("Не удалось импортировать файл: ") +
                       QString::fromUtf8(CaughtFileError().what()));
@@ -431,6 +511,8 @@ void TfrmMain::N13Click() {
     try {
       const std::filesystem::path path = FilePath(dlgExport.FileName);
       formats::WriteModelFile(path, ModelOfTask(*read.Simplex, chbInteger->isChecked()), ModelFormat(path));
+      status->SetText(QStringLiteral("Задача экспортирована в файл ") +
+                      QFileInfo(dlgExport.FileName).fileName());
     } catch (...) {
       status->SetText(QStringLiteral("Не удалось экспортировать файл: ") +
                       QString::fromUtf8(CaughtFileError().what()));
@@ -445,7 +527,31 @@ void TfrmMain::N6Click() {
 void TfrmMain::N8Click() { Button1Click(); }
 
 void TfrmMain::N9Click() {
-  RunGuarded([this] { FHistory->Record(TTaskHistory::TSource::Command, [this] { ClearTask(); }); });
+  RunGuarded([this] {
+    FHistory->Record(TTaskHistory::TSource::Command, [this] { ClearTask(); });
+    ClearAnswer();
+    FImported.reset();
+    status->SetText(QStringLiteral("Задача очищена."));
+  });
+}
+
+void TfrmMain::ShowAnswer(const TShownAnswer& answer) {
+  edtOptimal->setText(answer.Value);
+  edtAnswer->setText(answer.Point);
+  edtAnswer->setCursorPosition(0);  // a long point shows from its start
+}
+
+void TfrmMain::ClearAnswer() {
+  edtOptimal->clear();
+  edtAnswer->clear();
+}
+
+void TfrmMain::UpdateTitle() {
+  QString title = FTaskFileName.isEmpty()
+                      ? kCaption
+                      : QFileInfo(FTaskFileName).fileName() + QStringLiteral(" — ") + kCaption;
+  if (!FHistory->Steps().isClean()) title.prepend(u'*');
+  setWindowTitle(title);
 }
 
 void TfrmMain::SetSolveRecord(TSolveRecord Record) {

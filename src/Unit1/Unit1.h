@@ -10,6 +10,9 @@
 
 #include "FileDialog.h"
 #include "RegIniFile.h"
+#include "SaveQuestion.h"
+#include "ShownAnswer.h"
+#include "StandardForm.h"
 #include "StepReport.h"
 #include "int_simplex.h"
 #include "solve_record.h"
@@ -41,6 +44,9 @@ class TfrmMain : public QMainWindow {
   void SetAboutBox(TAboutBox* aboutBox) { FAboutBox = aboutBox; }
   // Who answers the file dialogs: a real dialog unless a test answers instead.
   void SetFileChooser(std::unique_ptr<TFileChooser> chooser) { FFileChooser = std::move(chooser); }
+  // Who answers "Сохранить изменения в задаче?" when a changed task would be dropped: the box unless a test
+  // answers instead.
+  void SetSaveQuestion(TSaveQuestion question) { FSaveQuestion = std::move(question); }
   // The undo history of the task: the grid, its size and the spin edits.
   TTaskHistory& History() { return *FHistory; }
 
@@ -48,7 +54,8 @@ class TfrmMain : public QMainWindow {
   bool ReadTask();
   // Open without the dialog: `fileName` becomes the open dialog's remembered name, as if confirmed there.
   void OpenTask(const QString& fileName);
-  void SaveTask();
+  // Writes the grid to the save dialog's file; false when that failed (the status bar says why).
+  bool SaveTask();
   // Keeps the record of the solve just made, with the task as the grid holds it now, for the window "Ход
   // решения", and enables the menu item that opens it.
   void SetSolveRecord(TSolveRecord Record);
@@ -117,8 +124,17 @@ class TfrmMain : public QMainWindow {
   void FormCreate();
   void FormClose();
   // The bodies of Open (after the dialog) and Clear, each run as one step of the history.
-  void ReadTaskFile();
+  bool ReadTaskFile();
   void ClearTask();
+  // Saves under the current name, asking for one first when `askName` or when there is none; true once
+  // the task is in a file.
+  bool SaveCommand(bool askName);
+  // The answer fields hold only an answer of the task in the grid: emptied when it changes.
+  void ShowAnswer(const TShownAnswer& answer);
+  void ClearAnswer();
+  // The caption, after the task file's name when there is one, marked "*" while the task has changes not
+  // saved.
+  void UpdateTitle();
 
   std::unique_ptr<TRegIniFile> FIniFile;  // only while the settings are read or written
   std::unique_ptr<TIntSimplex> FSimplex;  // only while a solve command runs
@@ -129,4 +145,7 @@ class TfrmMain : public QMainWindow {
   std::optional<TSolveRecord> FSolveRecord;  // the last solve's, step by step
   TReportTask FSolveTask;                    // the task that solve read
   TStepWindow* FStepWindow = nullptr;        // made when first opened, a child of the window
+  TSaveQuestion FSaveQuestion;
+  QString FTaskFileName;                            // the file the task was last opened from or saved to
+  std::optional<formats::TStandardTask> FImported;  // the grid's task as imported, until it is edited
 };

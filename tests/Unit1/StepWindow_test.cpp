@@ -46,7 +46,7 @@ TEST_F(StepWindowTest, MenuItemStandsAfterClearAndWaitsForARecord) {
   EXPECT_EQ(actions[0], window->N8);
   EXPECT_EQ(actions[1], window->N9);
   EXPECT_EQ(actions[2], window->N14);
-  EXPECT_EQ(window->N14->text(), QStringLiteral("Ход решения..."));
+  EXPECT_EQ(window->N14->text(), QStringLiteral("&Ход решения..."));
   EXPECT_EQ(window->N14->shortcut(), QKeySequence());
   EXPECT_FALSE(window->N14->isEnabled());
   window->N14Click();  // from code as well: nothing to show, nothing opens
