@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -351,13 +352,8 @@ void TfrmMain::Button1Click() {
 
     TSolveRecord record;
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
-    // A stop the user asked for is told as one, also when the search ended on a point it had not proven.
     const bool stopped = SolveRunner->StopAsked() && code != srSolved;
-    if (const auto text = StatusTextFor(stopped ? srStopped : code)) status->SetText(*text);
-    if (stopped && HasAnswer(code))
-      status->SetText(
-          QStringLiteral("Решение прервано пользователем. Показано лучшее найденное "
-                         "целочисленное решение, его оптимальность не доказана."));
+    if (const auto text = stopped ? StatusTextAfterStop(code) : StatusTextFor(code)) status->SetText(*text);
     SetSolveRecord(std::move(record));
     if (HasAnswer(code))
       ShowAnswer(ShownAnswer(FSimplex->GetSolution(), FSimplex->GetCriterionValue(),
@@ -568,6 +564,11 @@ void TfrmMain::N14Click() {
     if (!FStepWindow) {
       FStepWindow = new TStepWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
       FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
+      // Beside the main window where its screen has room, so that neither hides the other.
+      if (const QScreen* screen = this->screen())
+        if (const auto place = PlaceBeside(frameGeometry(), FStepWindow->frameGeometry().size(),
+                                           screen->availableGeometry()))
+          FStepWindow->move(*place);
     }
     FStepWindow->show();
     FStepWindow->raise();

@@ -10,9 +10,14 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 
 #include "StepRecords.h"
+#include "StepTableau.h"
 #include "StepText.h"
 #include "WindowFixture.h"
 
@@ -145,17 +150,69 @@ TEST_F(StepWindowTest, TheExactSwitchSaysHowTheReplayEnded) {
   EXPECT_EQ(steps.chbExact->toolTip(), tip);
 }
 
-TEST_F(StepWindowTest, AStepWithoutTableauShowsItsSummary) {
+TEST_F(StepWindowTest, AStepWithoutTableauSaysWhyAndNothingMoves) {
   TSolveRecord record = GomoryRecord();
   record.Shortened = true;
   record.Steps[5].Tableau.reset();
   TStepWindow& steps = openSteps(std::move(record));
+  steps.show();
+  steps.SelectStep(4);
+  const QRect table = steps.tblTableau->geometry();
   steps.SelectStep(5);
-  EXPECT_TRUE(steps.tblTableau->isHidden());
-  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("двойственного")));
-  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("Таблица этого шага не сохранена")));
-  steps.SelectStep(6);
   EXPECT_FALSE(steps.tblTableau->isHidden());
+  EXPECT_EQ(steps.tblTableau->rowCount(), 0);
+  EXPECT_EQ(steps.tblTableau->geometry(), table);
+  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("двойственного")));
+  EXPECT_TRUE(steps.lblSentence->text().contains(
+      QStringLiteral("Таблица этого шага не сохранена: у большой задачи таблицы хранятся только для первых и "
+                     "последних шагов.")));
+  steps.SelectStep(6);
+  EXPECT_EQ(steps.tblTableau->rowCount(), 0);
+  EXPECT_TRUE(steps.lblSentence->text().contains(
+      QStringLiteral("Своей таблицы у этого шага нет, а таблица шага перед ним не сохранена")));
+  steps.SelectStep(7);
+  EXPECT_GT(steps.tblTableau->rowCount(), 0);
+}
+
+TEST(MissingTableauText, TellsTheTrueReason) {
+  const TSolveRecord whole = GomoryRecord();
+  // A phase end of a small task: its tableau is the last pivot's.
+  EXPECT_EQ(MissingTableauText(whole, 3),
+            QStringLiteral("Своей таблицы у этого шага нет: таблица та же, что у шага 3."));
+  TSolveRecord large = GomoryRecord();
+  large.Shortened = true;
+  for (TSolveStep& step : large.Steps) step.Tableau.reset();
+  EXPECT_EQ(MissingTableauText(large, 0),
+            QStringLiteral(
+                "Таблица этого шага не сохранена: таблицы этой задачи слишком велики, чтобы их хранить."));
+  EXPECT_TRUE(MissingTableauText(large, 3).contains(QStringLiteral("не хранятся: они слишком велики")));
+}
+
+TEST_F(StepWindowTest, OpensBesideTheMainWindow) {
+  window->move(0, 0);
+  window->show();
+  TStepWindow& steps = openSteps();
+  const QRect screen = window->screen()->availableGeometry();
+  if (window->frameGeometry().right() + steps.frameGeometry().width() > screen.right())
+    GTEST_SKIP() << "the screen has no room beside the window";
+  EXPECT_FALSE(steps.frameGeometry().intersects(window->frameGeometry()));
+}
+
+TEST_F(StepWindowTest, PrintedTablesRepeatTheirHeaderRow) {
+  TStepWindow& steps = openSteps();
+  QTextDocument document;
+  document.setHtml(steps.ReportHtml());
+  QTextCursor cursor(&document);
+  int tables = 0;
+  while (!cursor.atEnd()) {
+    if (QTextTable* table = cursor.currentTable()) {
+      EXPECT_EQ(table->format().headerRowCount(), 1);
+      ++tables;
+      cursor = table->lastCursorPosition();
+    }
+    cursor.movePosition(QTextCursor::NextBlock);
+  }
+  EXPECT_GT(tables, 3);
 }
 
 TEST_F(StepWindowTest, MarksReadInADarkTheme) {
