@@ -12,12 +12,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <optional>
 #include <utility>
 
+#include "AnswerList.h"
 #include "CountChange.h"
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
@@ -147,8 +149,8 @@ TfrmMain::TfrmMain(QWidget* parent)
 
   // The design place and size; the settings then move the window.
   move(224, 89);
-  new TOuterSize(*this, QSize(657, 540));
-  FormCreate();
+  auto* designSize = new TOuterSize(*this, QSize(657, 540));
+  FormCreate(designSize);
   FHistory->Forget();  // the task as the program starts is no change
   UpdateTitle();
 }
@@ -181,6 +183,18 @@ void TfrmMain::CreateBottomPanel() {
   Panel2 = AddPanel(this, QStringLiteral("Panel2"), 83);
   Label3 = AddLabel(Panel2, QStringLiteral("Решение:"), 144, 28);
   edtAnswer = AddReadOnlyEdit(Panel2, 200, 20);
+  btnAnswerList = new QToolButton(Panel2);
+  btnAnswerList->setText(QStringLiteral("…"));
+  btnAnswerList->setToolTip(QStringLiteral("Решение по переменным"));
+  btnAnswerList->setGeometry(540, 20, 23, 21);
+  btnAnswerList->setEnabled(false);  // until an answer is shown
+  connect(btnAnswerList, &QToolButton::clicked, this, [this] {
+    RunGuarded([this] {
+      FAnswerList->show();
+      FAnswerList->raise();
+    });
+  });
+  FAnswerList = new TAnswerList(this);
   Label4 = AddLabel(Panel2, QStringLiteral("Оптимальное значение функции:"), 24, 52);
   edtOptimal = AddReadOnlyEdit(Panel2, 200, 44);
 }
@@ -219,8 +233,8 @@ void TfrmMain::CreateMenu() {
   connect(N11, &QAction::triggered, this, &TfrmMain::N11Click);
 }
 
-void TfrmMain::FormCreate() {
-  RunGuarded([this] {
+void TfrmMain::FormCreate(QObject* designSize) {
+  RunGuarded([this, designSize] {
     // The grid is laid out even when a setting cannot be read; the error still reaches the user.
     const TScopeExit layOut([this] {
       FIniFile.reset();
@@ -233,10 +247,13 @@ void TfrmMain::FormCreate() {
     FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
     ReadWindowSettings(*FIniFile, {.Top = [this](int32_t top) { move(x(), top); },
                                    .Left = [this](int32_t left) { move(left, y()); },
-                                   // None stored leaves the design size; the minimum size holds.
+                                   // None stored leaves the design size; a stored one is not sized
+                                   // again once framed. The minimum size holds.
                                    .Width =
-                                       [this](int32_t width) {
-                                         if (width > 0) resize(width, height());
+                                       [this, designSize](int32_t width) {
+                                         if (width <= 0) return;
+                                         removeEventFilter(designSize);
+                                         resize(width, height());
                                        },
                                    .Height =
                                        [this](int32_t height) {
@@ -532,12 +549,16 @@ void TfrmMain::N9Click() {
 }
 
 void TfrmMain::ShowAnswer(const TShownAnswer& answer) {
+  FAnswerList->SetAnswer(answer);
+  btnAnswerList->setEnabled(true);
   edtOptimal->setText(answer.Value);
   edtAnswer->setText(answer.Point);
   edtAnswer->setCursorPosition(0);  // a long point shows from its start
 }
 
 void TfrmMain::ClearAnswer() {
+  FAnswerList->SetAnswer({});
+  btnAnswerList->setEnabled(false);
   edtOptimal->clear();
   edtAnswer->clear();
 }

@@ -24,8 +24,10 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class TAboutBox;
+class TAnswerList;
 class TSolveRunner;
 class TSpinEdit;
 class TStepWindow;
@@ -73,6 +75,7 @@ class TfrmMain : public QMainWindow {
   QWidget* Panel2;
   QLabel* Label3;
   QLineEdit* edtAnswer;
+  QToolButton* btnAnswerList;  // opens the answer one variable a line
   QLabel* Label4;
   QLineEdit* edtOptimal;
   TStatusText* status;
@@ -121,7 +124,8 @@ class TfrmMain : public QMainWindow {
   void CreateTopPanel();
   void CreateBottomPanel();
   void CreateMenu();
-  void FormCreate();
+  // designSize: what gives the window its design size once framed, unless a size is stored.
+  void FormCreate(QObject* designSize);
   void FormClose();
   // The bodies of Open (after the dialog) and Clear, each run as one step of the history.
   bool ReadTaskFile();
@@ -146,6 +150,7 @@ class TfrmMain : public QMainWindow {
   TReportTask FSolveTask;                    // the task that solve read
   TStepWindow* FStepWindow = nullptr;        // made when first opened, a child of the window
   TSaveQuestion FSaveQuestion;
+  TAnswerList* FAnswerList;                         // a child of the window
   QString FTaskFileName;                            // the file the task was last opened from or saved to
   std::optional<formats::TStandardTask> FImported;  // the grid's task as imported, until it is edited
 };

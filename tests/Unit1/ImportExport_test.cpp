@@ -6,7 +6,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
 
+#include "AnswerList.h"
 #include "FileWindowTest.h"
 
 namespace {
@@ -60,6 +63,14 @@ TEST_F(ImportExport, ImportFillsTheGridAsOpenDoesAndTicksIntegers) {
   // In the file's terms: its variables by name, its criterion with the constant the shift of x brought.
   EXPECT_EQ(window->edtAnswer->text(), QStringLiteral("x = 1; y = 3"));
   EXPECT_EQ(window->edtOptimal->text(), QStringLiteral("8,5"));
+  ASSERT_TRUE(window->btnAnswerList->isEnabled());
+  window->btnAnswerList->click();
+  const auto* list = window->findChild<TAnswerList*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  ASSERT_EQ(list->tblAnswer->rowCount(), 2);
+  EXPECT_EQ(list->tblAnswer->item(1, 0)->text(), QStringLiteral("y"));
+  EXPECT_EQ(list->tblAnswer->item(1, 1)->text(), QStringLiteral("3"));
   // Once edited, the task is the grid's own, and so is its answer.
   edit(4, {"0", "1", "<=", "2"});
   window->Button1Click();

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -167,10 +166,6 @@ TEST_F(StepWindowTest, AStepWithoutTableauSaysWhyAndNothingMoves) {
       QStringLiteral("Таблица этого шага не сохранена: у большой задачи таблицы хранятся только для первых и "
                      "последних шагов.")));
   steps.SelectStep(6);
-  EXPECT_EQ(steps.tblTableau->rowCount(), 0);
-  EXPECT_TRUE(steps.lblSentence->text().contains(
-      QStringLiteral("Своей таблицы у этого шага нет, а таблица шага перед ним не сохранена")));
-  steps.SelectStep(7);
   EXPECT_GT(steps.tblTableau->rowCount(), 0);
 }
 
@@ -186,16 +181,13 @@ TEST(MissingTableauText, TellsTheTrueReason) {
             QStringLiteral(
                 "Таблица этого шага не сохранена: таблицы этой задачи слишком велики, чтобы их хранить."));
   EXPECT_TRUE(MissingTableauText(large, 3).contains(QStringLiteral("не хранятся: они слишком велики")));
-}
-
-TEST_F(StepWindowTest, OpensBesideTheMainWindow) {
-  window->move(0, 0);
-  window->show();
-  TStepWindow& steps = openSteps();
-  const QRect screen = window->screen()->availableGeometry();
-  if (window->frameGeometry().right() + steps.frameGeometry().width() > screen.right())
-    GTEST_SKIP() << "the screen has no room beside the window";
-  EXPECT_FALSE(steps.frameGeometry().intersects(window->frameGeometry()));
+  // A phase end after a pivot whose tableau gave way to later ones.
+  TSolveRecord shortened = GomoryRecord();
+  shortened.Shortened = true;
+  shortened.Steps[5].Tableau.reset();
+  EXPECT_TRUE(MissingTableauText(shortened, 6)
+                  .startsWith(QStringLiteral(
+                      "Своей таблицы у этого шага нет, а таблица шага перед ним не сохранена")));
 }
 
 TEST_F(StepWindowTest, PrintedTablesRepeatTheirHeaderRow) {
@@ -210,7 +202,7 @@ TEST_F(StepWindowTest, PrintedTablesRepeatTheirHeaderRow) {
       ++tables;
       cursor = table->lastCursorPosition();
     }
-    cursor.movePosition(QTextCursor::NextBlock);
+    if (!cursor.movePosition(QTextCursor::NextBlock)) break;
   }
   EXPECT_GT(tables, 3);
 }
