@@ -10,6 +10,7 @@ install(FILES data/${LINTABO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR
 install(FILES data/${LINTABO_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME ${LINTABO_APP_ID}.xml)
 install(FILES data/${LINTABO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lintabo)
 
 # Man pages go in compressed, as Debian has them.
 find_program(GZIP gzip REQUIRED)
@@ -54,9 +55,12 @@ set(CPACK_PACKAGE_NAME lintabo)
 set(CPACK_PACKAGE_VENDOR Quarnel)
 set(CPACK_PACKAGE_CONTACT "Quarnel <support@lintabo.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "linear programming by the simplex method with Gomory cuts")
+# One string: a list of two would reach the control file joined by a ";".
 set(CPACK_PACKAGE_DESCRIPTION
-    "Lintabo solves linear programming tasks typed into a grid, by the two-phase simplex method and, for\n"
-    "whole-number answers, Gomory cuts. lintabo-solve solves task files, CPLEX LP and MPS files in scripts.")
+    "Lintabo solves linear programming tasks typed into a grid, by the two-phase simplex method and, for\n\
+whole-number answers, Gomory cuts. lintabo-solve solves task files, CPLEX LP and MPS files in scripts.")
+# The programs go in without their debugging sections.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

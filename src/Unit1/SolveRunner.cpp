@@ -139,6 +139,7 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Reco
     if (!worker->isFinished()) waiting.exec();
   }
   worker->wait();
+  FStopAsked = progress.StopAsked();
   // QThread::wait orders the worker's writes before this point too, but on futexes of Qt's own that
   // ThreadSanitizer cannot follow; the hand-off it checks is this one. The flag is set by now.
   handedOver.wait(false, std::memory_order_acquire);

@@ -30,6 +30,8 @@ class TSolveRunner : public QObject {
   // Record: the solve step by step, with exact fractions as far as a short replay reaches.
   int32_t Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Record);
   bool Running() const { return FProgress != nullptr; }
+  // Whether the user asked the last solve to stop (it may have ended before it heard).
+  bool StopAsked() const { return FStopAsked; }
   // Asks the running solve, if any, to stop.
   void Stop();
 
@@ -46,4 +48,5 @@ class TSolveRunner : public QObject {
   QWidget* const FWindow;
   QWidget* const FStatusText;
   TSolveProgress* FProgress = nullptr;  // the running solve's, while it runs
+  bool FStopAsked = false;
 };

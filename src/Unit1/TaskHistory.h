@@ -30,6 +30,8 @@ class TTaskHistory : public QObject {
   void Record(TSource source, const std::function<void()>& change);
   // Drops every step: the task as it stands is where the history starts.
   void Forget();
+  // The task as it stands is the one in its file: the history is clean until the next change.
+  void MarkSaved() { FSteps.setClean(); }
   const QUndoStack& Steps() const { return FSteps; }
 
  private:

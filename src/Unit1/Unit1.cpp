@@ -4,12 +4,16 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <chrono>
 #include <filesystem>
@@ -17,6 +21,8 @@
 #include <utility>
 
 #include "AnalysisWindow.h"
+#include "AnswerList.h"
+#include "CountChange.h"
 #include "DecimalSeparator.h"
 #include "DefaultButton.h"
 #include "ErrorReport.h"
@@ -47,6 +53,7 @@
 namespace {
 
 constexpr int kDesignCount = 3;
+const QString kCaption = QStringLiteral("Симплекс-метод с отсечениями Гомори");
 
 std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
 
@@ -97,8 +104,9 @@ TfrmMain::TfrmMain(QWidget* parent)
                 QStringLiteral("lp")),
       dlgExport(TFileDialogKind::Save, QStringLiteral("CPLEX LP файлы|*.lp|MPS файлы|*.mps"),
                 QStringLiteral("lp")),
-      FFileChooser(std::make_unique<TQtFileChooser>()) {
-  setWindowTitle(QStringLiteral("Симплекс-метод с отсечениями Гомори"));
+      FFileChooser(std::make_unique<TQtFileChooser>()),
+      FSaveQuestion(AskToSave) {
+  setWindowTitle(kCaption);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
   auto* central = new QWidget(this);
@@ -110,6 +118,9 @@ TfrmMain::TfrmMain(QWidget* parent)
   sgData->setObjectName(QStringLiteral("sgData"));
   sgData->setMinimumHeight(130);
   CreateBottomPanel();
+  // Nothing of the panels is cut off at the window's smallest.
+  for (QWidget* panel : {Panel1, Panel2})
+    panel->setMinimumWidth(std::max(panel->minimumWidth(), panel->childrenRect().right() + 8));
   column->addWidget(Panel1);
   column->addWidget(sgData, 1);
   column->addWidget(Panel2);
@@ -129,6 +140,13 @@ TfrmMain::TfrmMain(QWidget* parent)
   setTabOrder(edtAnswer, edtOptimal);
   SetDefaultButton(this, Button1);
   FHistory = new TTaskHistory(*sgData, *sedVars, *sedLimits, this);
+  // An answer shown belongs to the task in the grid, and an imported task is the file's only until edited.
+  connect(&FHistory->Steps(), &QUndoStack::indexChanged, this, [this] {
+    ClearAnswer();
+    FImported.reset();
+  });
+  connect(&FHistory->Steps(), &QUndoStack::cleanChanged, this, &TfrmMain::UpdateTitle);
+  connect(chbInteger, &QCheckBox::toggled, this, &TfrmMain::ClearAnswer);
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
   FGraph = new TGraphCommand(
       *N16, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; }, this);
@@ -136,12 +154,16 @@ TfrmMain::TfrmMain(QWidget* parent)
 
   // The design place and size; the settings then move the window.
   move(224, 89);
-  new TOuterSize(*this, QSize(657, 540));
-  FormCreate();
+  auto* designSize = new TOuterSize(*this, QSize(657, 540));
+  FormCreate(designSize);
   FHistory->Forget();  // the task as the program starts is no change
+  UpdateTitle();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+  // The history empties itself as it goes, after the answer fields have gone.
+  disconnect(&FHistory->Steps(), nullptr, this, nullptr);
+}
 
 void TfrmMain::CreateTopPanel() {
   Panel1 = AddPanel(this, QStringLiteral("Panel1"), 100);
@@ -166,31 +188,46 @@ void TfrmMain::CreateBottomPanel() {
   Panel2 = AddPanel(this, QStringLiteral("Panel2"), 83);
   Label3 = AddLabel(Panel2, QStringLiteral("Решение:"), 144, 28);
   edtAnswer = AddReadOnlyEdit(Panel2, 200, 20);
+  btnAnswerList = new QToolButton(Panel2);
+  btnAnswerList->setText(QStringLiteral("…"));
+  btnAnswerList->setToolTip(QStringLiteral("Решение по переменным"));
+  btnAnswerList->setGeometry(540, 20, 23, 21);
+  btnAnswerList->setEnabled(false);  // until an answer is shown
+  connect(btnAnswerList, &QToolButton::clicked, this, [this] {
+    RunGuarded([this] {
+      FAnswerList->show();
+      FAnswerList->raise();
+    });
+  });
+  FAnswerList = new TAnswerList(this);
   Label4 = AddLabel(Panel2, QStringLiteral("Оптимальное значение функции:"), 24, 52);
   edtOptimal = AddReadOnlyEdit(Panel2, 200, 44);
 }
 
 void TfrmMain::CreateMenu() {
   MainMenu1 = menuBar();
-  N1 = MainMenu1->addMenu(QStringLiteral("Файл"));
-  N2 = N1->addAction(QStringLiteral("Открыть..."));
-  N3 = N1->addAction(QStringLiteral("Сохранить"));
-  N4 = N1->addAction(QStringLiteral("Сохранить как..."));
-  N12 = N1->addAction(QStringLiteral("Импорт..."));
-  N13 = N1->addAction(QStringLiteral("Экспорт..."));
+  N1 = MainMenu1->addMenu(QStringLiteral("&Файл"));
+  N2 = N1->addAction(QStringLiteral("&Открыть..."));
+  N3 = N1->addAction(QStringLiteral("&Сохранить"));
+  N4 = N1->addAction(QStringLiteral("Сохранить &как..."));
+  N12 = N1->addAction(QStringLiteral("&Импорт..."));
+  N13 = N1->addAction(QStringLiteral("&Экспорт..."));
   N5 = N1->addSeparator();
-  N6 = N1->addAction(QStringLiteral("Выход"));
-  N7 = MainMenu1->addMenu(QStringLiteral("Задача"));
-  N8 = N7->addAction(QStringLiteral("Решить"));
-  N9 = N7->addAction(QStringLiteral("Очистить"));
-  N14 = N7->addAction(QStringLiteral("Ход решения..."));
+  N6 = N1->addAction(QStringLiteral("В&ыход"));
+  N7 = MainMenu1->addMenu(QStringLiteral("&Задача"));
+  N8 = N7->addAction(QStringLiteral("&Решить"));
+  N9 = N7->addAction(QStringLiteral("О&чистить"));
+  N14 = N7->addAction(QStringLiteral("&Ход решения..."));
   N14->setEnabled(false);  // until a solve has left its record
-  N15 = N7->addAction(QStringLiteral("Анализ решения..."));
+  N15 = N7->addAction(QStringLiteral("&Анализ решения..."));
   N15->setEnabled(false);  // until a solve has reached a verdict
-  N16 = N7->addAction(QStringLiteral("График..."));
+  N16 = N7->addAction(QStringLiteral("&График..."));
   N7->setToolTipsVisible(true);  // the graph's item says why it is disabled
-  N10 = MainMenu1->addMenu(QStringLiteral("Справка"));
-  N11 = N10->addAction(QStringLiteral("О программе..."));
+  N10 = MainMenu1->addMenu(QStringLiteral("&Справка"));
+  N11 = N10->addAction(QStringLiteral("&О программе..."));
+  N2->setShortcut(QKeySequence::Open);
+  N3->setShortcut(QKeySequence::Save);
+  N4->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   EnableMenuKeys(MainMenu1);
 
   connect(N2, &QAction::triggered, this, &TfrmMain::N2Click);
@@ -206,8 +243,8 @@ void TfrmMain::CreateMenu() {
   connect(N11, &QAction::triggered, this, &TfrmMain::N11Click);
 }
 
-void TfrmMain::FormCreate() {
-  RunGuarded([this] {
+void TfrmMain::FormCreate(QObject* designSize) {
+  RunGuarded([this, designSize] {
     // The grid is laid out even when a setting cannot be read; the error still reaches the user.
     const TScopeExit layOut([this] {
       FIniFile.reset();
@@ -220,6 +257,18 @@ void TfrmMain::FormCreate() {
     FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
     ReadWindowSettings(*FIniFile, {.Top = [this](int32_t top) { move(x(), top); },
                                    .Left = [this](int32_t left) { move(left, y()); },
+                                   // None stored leaves the design size; a stored one is not sized
+                                   // again once framed. The minimum size holds.
+                                   .Width =
+                                       [this, designSize](int32_t width) {
+                                         if (width <= 0) return;
+                                         removeEventFilter(designSize);
+                                         resize(width, height());
+                                       },
+                                   .Height =
+                                       [this](int32_t height) {
+                                         if (height > 0) resize(width(), height);
+                                       },
                                    .InitMax =
                                        [this](bool maximized) {
                                          setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
@@ -236,6 +285,8 @@ void TfrmMain::FormClose() {
     FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
     WriteWindowSettings(*FIniFile, {.Top = y(),
                                     .Left = x(),
+                                    .Width = (isMaximized() ? normalGeometry().size() : size()).width(),
+                                    .Height = (isMaximized() ? normalGeometry().size() : size()).height(),
                                     .InitMax = isMaximized(),
                                     .VarCount = sedVars->Value(),
                                     .LimitsCount = sedLimits->Value(),
@@ -251,6 +302,13 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  if (!FHistory->Steps().isClean()) {
+    const TSaveAnswer answer = FSaveQuestion(this);
+    if (answer == TSaveAnswer::Cancel || (answer == TSaveAnswer::Save && !SaveCommand(false))) {
+      event->ignore();
+      return;
+    }
+  }
   FormClose();
   event->accept();
 }
@@ -260,11 +318,16 @@ void TfrmMain::InitGrid() {
   const int oldRows = sgData->RowCount();
   for (int column = 0; column < oldColumns; ++column) sgData->SetCell(column, 0, QString());
   for (int row = 0; row < oldRows; ++row) sgData->SetCell(0, row, QString());
-  sgData->SetCell(oldColumns - 2, 1, QString());
 
   // A typed value below 1 is set back only when the spin edit loses the focus; lay out at least one.
   const int n = std::max(1, sedVars->Value());
   const int m = std::max(1, sedLimits->Value());
+  // The task keeps its meaning: relations, right-hand sides and the criterion kind move with the count,
+  // in the hidden rows too.
+  const TCellWrites moves =
+      VariableCountWrites([this](int column, int row) { return sgData->Cell(column, row); }, oldColumns - 3,
+                          n, sgData->StoredRows() - 1);
+  for (const TCellWrite& write : moves) sgData->SetCell(write.Column, write.Row, write.Text);
   sgData->SetColCount(n + 3);
   sgData->SetRowCount(m + 2);
 
@@ -274,7 +337,8 @@ void TfrmMain::InitGrid() {
   sgData->SetCell(n + 1, 0, QStringLiteral("знак"));
   sgData->SetCell(n + 1, 1, QStringLiteral("--->"));
   sgData->SetCell(n + 2, 0, QStringLiteral("b"));
-  sgData->SetCell(n + 2, 1, QStringLiteral("min"));
+  // A fresh or cleared grid starts as a minimisation; a kind typed earlier moved along with its column.
+  if (sgData->Cell(n + 2, 1).isEmpty()) sgData->SetCell(n + 2, 1, QStringLiteral("min"));
 }
 
 bool TfrmMain::ReadTask() {
@@ -303,7 +367,10 @@ void TfrmMain::Button1Click() {
   // The window refuses input while a solve runs, but a command can still be called from code.
   if (SolveRunner->Running()) return;
   RunGuarded([this] {
-    if (!ReadTask()) return;
+    if (!ReadTask()) {
+      ClearAnswer();
+      return;
+    }
     // No solver outlives its command, however the solve ends; a close asked for meanwhile comes last.
     const TScopeExit dropSolver([this] {
       FSimplex.reset();
@@ -312,14 +379,15 @@ void TfrmMain::Button1Click() {
 
     TSolveRecord record;
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
-    if (const auto text = StatusTextFor(code)) status->SetText(*text);
+    const bool stopped = SolveRunner->StopAsked() && code != srSolved;
+    if (const auto text = stopped ? StatusTextAfterStop(code) : StatusTextFor(code)) status->SetText(*text);
     SetSolveRecord(std::move(record));
     AnalyseSolve(code);
-    if (HasAnswer(code)) {
-      const QChar separator = DecimalSeparator();
-      edtOptimal->setText(NumberToDisplayText(FSimplex->GetCriterionValue(), separator));
-      edtAnswer->setText(SolutionText(FSimplex->GetSolution(), separator));
-    }
+    if (HasAnswer(code))
+      ShowAnswer(ShownAnswer(FSimplex->GetSolution(), FSimplex->GetCriterionValue(),
+                             FImported ? &*FImported : nullptr, DecimalSeparator()));
+    else if (!stopped)
+      ClearAnswer();  // a stop leaves the answer of this same task, if one was shown
   });
 }
 
@@ -333,11 +401,19 @@ void TfrmMain::N2Click() {
 void TfrmMain::OpenTask(const QString& fileName) {
   RunGuarded([this, fileName] {
     dlgOpen.FileName = fileName;
-    FHistory->Record(TTaskHistory::TSource::Command, [this] { ReadTaskFile(); });
+    bool opened = false;
+    FHistory->Record(TTaskHistory::TSource::Command, [this, &opened] { opened = ReadTaskFile(); });
+    ClearAnswer();
+    FImported.reset();
+    if (!opened) return;
+    FTaskFileName = fileName;
+    FHistory->MarkSaved();
+    UpdateTitle();
+    status->SetText(QStringLiteral("Задача открыта из файла ") + QFileInfo(fileName).fileName());
   });
 }
 
-void TfrmMain::ReadTaskFile() {
+bool TfrmMain::ReadTaskFile() {
   try {
     // The file stays locked until the reading ends, however it ends.
     taskfile::TReadFile file(FilePath(dlgOpen.FileName));
@@ -348,8 +424,10 @@ void TfrmMain::ReadTaskFile() {
     InitGrid();
     ReadTaskRows(reader, sgData->ColCount(), sgData->RowCount(),
                  [this](int column, int row, const QString& text) { sgData->SetCell(column, row, text); });
+    return true;
   } catch (...) {
     status->SetText(QStringLiteral("Не удалось открыть файл: ") + OpenErrorText(CaughtFileError()));
+    return false;
   }
 }
 
@@ -370,22 +448,23 @@ void TfrmMain::dropEvent(QDropEvent* event) {
   OpenTask(*file);
 }
 
-void TfrmMain::N3Click() {
-  if (dlgSave.FileName.isEmpty()) {
-    N4Click();
-    return;
-  }
-  RunGuarded([this] { SaveTask(); });
-}
+void TfrmMain::N3Click() { SaveCommand(false); }
 
-void TfrmMain::N4Click() {
-  RunGuarded([this] {
-    dlgSave.Title = QStringLiteral("Сохранить задачу как...");
-    if (dlgSave.Execute(this, *FFileChooser)) SaveTask();
+void TfrmMain::N4Click() { SaveCommand(true); }
+
+bool TfrmMain::SaveCommand(bool askName) {
+  bool saved = false;
+  RunGuarded([this, askName, &saved] {
+    if (askName || dlgSave.FileName.isEmpty()) {
+      dlgSave.Title = QStringLiteral("Сохранить задачу как...");
+      if (!dlgSave.Execute(this, *FFileChooser)) return;
+    }
+    saved = SaveTask();
   });
+  return saved;
 }
 
-void TfrmMain::SaveTask() {
+bool TfrmMain::SaveTask() {
   try {
     const int n = sgData->ColCount() - 3;
     const int m = sgData->RowCount() - 2;
@@ -395,7 +474,13 @@ void TfrmMain::SaveTask() {
   } catch (...) {
     status->SetText(QStringLiteral("Не удалось сохранить файл: ") +
                     QString::fromUtf8(CaughtFileError().what()));
+    return false;
   }
+  FTaskFileName = dlgSave.FileName;
+  FHistory->MarkSaved();
+  UpdateTitle();
+  status->SetText(QStringLiteral("Задача сохранена в файл ") + QFileInfo(dlgSave.FileName).fileName());
+  return true;
 }
 
 // Import: an LP or MPS task, rewritten into the solver's form, fills the grid as Open does; its integer
@@ -406,7 +491,7 @@ void TfrmMain::N12Click() {
     if (!dlgImport.Execute(this, *FFileChooser)) return;
     try {
       const std::filesystem::path path = FilePath(dlgImport.FileName);
-      const formats::TStandardTask task = formats::ToStandardForm(
+      formats::TStandardTask task = formats::ToStandardForm(
           formats::ReadModelFile(path, ModelFormat(path), {.MaxCount = formats::kMaxGridCount}),
           path.string());
       // The grid takes the task as one step of the history, as Open does.
@@ -419,7 +504,15 @@ void TfrmMain::N12Click() {
           for (int column = 1; column < sgData->ColCount(); ++column)
             sgData->SetCell(column, row, ModelCellText(task, column, row, separator));
       });
+      ClearAnswer();
       chbInteger->setChecked(task.Integer);
+      // The answers of this task are shown in the file's terms until the task is edited.
+      FImported = std::move(task);
+      FTaskFileName.clear();
+      FHistory->MarkSaved();  // the task is in its file
+      UpdateTitle();
+      status->SetText(QStringLiteral("Задача импортирована из файла ") +
+                      QFileInfo(dlgImport.FileName).fileName());
     } catch (...) {
       status->SetText(QStringLiteral("Не удалось импортировать файл: ") +
                       QString::fromUtf8(CaughtFileError().what()));
@@ -443,6 +536,8 @@ void TfrmMain::N13Click() {
     try {
       const std::filesystem::path path = FilePath(dlgExport.FileName);
       formats::WriteModelFile(path, ModelOfTask(*read.Simplex, chbInteger->isChecked()), ModelFormat(path));
+      status->SetText(QStringLiteral("Задача экспортирована в файл ") +
+                      QFileInfo(dlgExport.FileName).fileName());
     } catch (...) {
       status->SetText(QStringLiteral("Не удалось экспортировать файл: ") +
                       QString::fromUtf8(CaughtFileError().what()));
@@ -457,7 +552,35 @@ void TfrmMain::N6Click() {
 void TfrmMain::N8Click() { Button1Click(); }
 
 void TfrmMain::N9Click() {
-  RunGuarded([this] { FHistory->Record(TTaskHistory::TSource::Command, [this] { ClearTask(); }); });
+  RunGuarded([this] {
+    FHistory->Record(TTaskHistory::TSource::Command, [this] { ClearTask(); });
+    ClearAnswer();
+    FImported.reset();
+    status->SetText(QStringLiteral("Задача очищена."));
+  });
+}
+
+void TfrmMain::ShowAnswer(const TShownAnswer& answer) {
+  FAnswerList->SetAnswer(answer);
+  btnAnswerList->setEnabled(true);
+  edtOptimal->setText(answer.Value);
+  edtAnswer->setText(answer.Point);
+  edtAnswer->setCursorPosition(0);  // a long point shows from its start
+}
+
+void TfrmMain::ClearAnswer() {
+  FAnswerList->SetAnswer({});
+  btnAnswerList->setEnabled(false);
+  edtOptimal->clear();
+  edtAnswer->clear();
+}
+
+void TfrmMain::UpdateTitle() {
+  QString title = FTaskFileName.isEmpty()
+                      ? kCaption
+                      : QFileInfo(FTaskFileName).fileName() + QStringLiteral(" — ") + kCaption;
+  if (!FHistory->Steps().isClean()) title.prepend(u'*');
+  setWindowTitle(title);
 }
 
 void TfrmMain::SetSolveRecord(TSolveRecord Record) {
@@ -477,6 +600,11 @@ void TfrmMain::N14Click() {
       connect(FStepWindow, &TStepWindow::StepShown, FGraph, &TGraphCommand::ShowStep);
       FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
       FStepWindow->SetAnalysis(FAnalysis ? &*FAnalysis : nullptr);
+      // Beside the main window where its screen has room, so that neither hides the other.
+      if (const QScreen* screen = this->screen())
+        if (const auto place = PlaceBeside(frameGeometry(), FStepWindow->frameGeometry().size(),
+                                           screen->availableGeometry()))
+          FStepWindow->move(*place);
     }
     FStepWindow->show();
     FStepWindow->raise();

@@ -10,6 +10,9 @@
 
 #include "FileDialog.h"
 #include "RegIniFile.h"
+#include "SaveQuestion.h"
+#include "ShownAnswer.h"
+#include "StandardForm.h"
 #include "StepReport.h"
 #include "int_simplex.h"
 #include "solve_analysis.h"
@@ -22,10 +25,12 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QToolButton;
 class QWidget;
 class TAboutBox;
 class TAnalysisWindow;
 class TGraphCommand;
+class TAnswerList;
 class TSolveRunner;
 class TSpinEdit;
 class TStepWindow;
@@ -44,6 +49,9 @@ class TfrmMain : public QMainWindow {
   void SetAboutBox(TAboutBox* aboutBox) { FAboutBox = aboutBox; }
   // Who answers the file dialogs: a real dialog unless a test answers instead.
   void SetFileChooser(std::unique_ptr<TFileChooser> chooser) { FFileChooser = std::move(chooser); }
+  // Who answers "Сохранить изменения в задаче?" when a changed task would be dropped: the box unless a test
+  // answers instead.
+  void SetSaveQuestion(TSaveQuestion question) { FSaveQuestion = std::move(question); }
   // The undo history of the task: the grid, its size and the spin edits.
   TTaskHistory& History() { return *FHistory; }
 
@@ -51,7 +59,8 @@ class TfrmMain : public QMainWindow {
   bool ReadTask();
   // Open without the dialog: `fileName` becomes the open dialog's remembered name, as if confirmed there.
   void OpenTask(const QString& fileName);
-  void SaveTask();
+  // Writes the grid to the save dialog's file; false when that failed (the status bar says why).
+  bool SaveTask();
   // Keeps the record of the solve just made, with the task as the grid holds it now, for the window "Ход
   // решения", and enables the menu item that opens it.
   void SetSolveRecord(TSolveRecord Record);
@@ -69,6 +78,7 @@ class TfrmMain : public QMainWindow {
   QWidget* Panel2;
   QLabel* Label3;
   QLineEdit* edtAnswer;
+  QToolButton* btnAnswerList;  // opens the answer one variable a line
   QLabel* Label4;
   QLineEdit* edtOptimal;
   TStatusText* status;
@@ -120,11 +130,21 @@ class TfrmMain : public QMainWindow {
   void CreateTopPanel();
   void CreateBottomPanel();
   void CreateMenu();
-  void FormCreate();
+  // designSize: what gives the window its design size once framed, unless a size is stored.
+  void FormCreate(QObject* designSize);
   void FormClose();
   // The bodies of Open (after the dialog) and Clear, each run as one step of the history.
-  void ReadTaskFile();
+  bool ReadTaskFile();
   void ClearTask();
+  // Saves under the current name, asking for one first when `askName` or when there is none; true once
+  // the task is in a file.
+  bool SaveCommand(bool askName);
+  // The answer fields hold only an answer of the task in the grid: emptied when it changes.
+  void ShowAnswer(const TShownAnswer& answer);
+  void ClearAnswer();
+  // The caption, after the task file's name when there is one, marked "*" while the task has changes not
+  // saved.
+  void UpdateTitle();
 
   std::unique_ptr<TRegIniFile> FIniFile;  // only while the settings are read or written
   std::unique_ptr<TIntSimplex> FSimplex;  // only while a solve command runs
@@ -140,4 +160,8 @@ class TfrmMain : public QMainWindow {
   void AnalyseSolve(int32_t Code);
   std::optional<TSolveAnalysis> FAnalysis;
   TAnalysisWindow* FAnalysisWindow = nullptr;  // made when first opened, a child of the window
+  TSaveQuestion FSaveQuestion;
+  TAnswerList* FAnswerList;                         // a child of the window
+  QString FTaskFileName;                            // the file the task was last opened from or saved to
+  std::optional<formats::TStandardTask> FImported;  // the grid's task as imported, until it is edited
 };

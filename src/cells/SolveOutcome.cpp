@@ -25,6 +25,15 @@ std::optional<QString> StatusTextFor(int32_t code) {
   }
 }
 
+std::optional<QString> StatusTextAfterStop(int32_t code) {
+  if (code == srSolved) return StatusTextFor(code);
+  if (code == srNotProven)
+    return QStringLiteral(
+        "Решение прервано пользователем. Показано лучшее найденное целочисленное "
+        "решение, его оптимальность не доказана.");
+  return StatusTextFor(srStopped);
+}
+
 QString SolutionText(const TExtArray& solution, QChar separator) {
   QString text = QStringLiteral("(");
   for (std::size_t i = 0; i < solution.size(); ++i) {

@@ -4,9 +4,11 @@
 #include <cmath>
 
 const std::string_view kUsageText =
-    "Usage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n"
-    "       lintabo-solve [--integer] --analysis [--json] [--exact] [--format ltb|lp|mps] FILE...\n"
-    "       lintabo-solve [--integer] --trace [--exact] [--format ltb|lp|mps] FILE...\n"
+    "Usage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format ltb|lp|mps] FILE...\n"
+    "       lintabo-solve [--integer] --analysis [--json] [--exact] [--time-limit SECONDS] "
+    "[--format ltb|lp|mps] FILE...\n"
+    "       lintabo-solve [--integer] --trace [--exact] [--time-limit SECONDS] [--format ltb|lp|mps] "
+    "FILE...\n"
     "       lintabo-solve [--integer] [--format ltb|lp|mps] --export lp|mps --output OUT FILE\n"
     "Solves each Lintabo task file as the window's Open and Solve commands would;\n"
     "CPLEX LP (.lp) and free MPS (.mps) files too, answered in their own variables.\n"

@@ -15,6 +15,8 @@ class TCellStore {
   const QString& Cell(int col, int row) const;
   // Returns whether the text changed. Throws std::out_of_range for an index outside 0 .. kIndexLimit - 1.
   bool SetCell(int col, int row, const QString& text);
+  // Rows 0 .. StoredRows() - 1 may hold texts; the rows after them are all empty.
+  int StoredRows() const { return static_cast<int>(FRows.size()); }
 
  private:
   std::vector<std::vector<QString>> FRows;

@@ -23,6 +23,7 @@ class TGridModel : public QAbstractTableModel {
 
   const QString& Cell(int col, int row) const { return FCells.Cell(col, row); }
   void SetCell(int col, int row, const QString& text);
+  int StoredRows() const { return FCells.StoredRows(); }
   // While a hold lasts, changed cells are not announced one by one: when the last hold ends, one
   // announcement covers the block they lie in. A change of a whole grid then costs no more than its texts.
   void HoldUpdates() { ++FHolds; }

@@ -59,6 +59,8 @@ void TStringGrid::SetRowCount(int count) { FModel->SetRowCount(count); }
 
 QString TStringGrid::Cell(int col, int row) const { return FModel->Cell(col, row); }
 
+int TStringGrid::StoredRows() const { return FModel->StoredRows(); }
+
 void TStringGrid::SetCell(int col, int row, const QString& text) {
   FModel->SetCell(col, row, text);
   if (col == 0 && row == 0) FCorner->SetText(text);

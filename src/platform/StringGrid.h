@@ -40,6 +40,8 @@ class TStringGrid : public QTableView {
   QString Cell(int col, int row) const;
   // Throws std::out_of_range for a negative index or one of 65536 and above.
   void SetCell(int col, int row, const QString& text);
+  // Rows 0 .. StoredRows() - 1 may hold texts, inside the size or outside it; the rows after them are empty.
+  int StoredRows() const;
 
   // The current (focused) cell; -1, -1 when there is none. Only cells outside the fixed row and column
   // can be current.

@@ -50,3 +50,10 @@ QList<QRect> AvailableScreenAreas() {
   for (const QScreen* screen : QGuiApplication::screens()) areas << screen->availableGeometry();
   return areas;
 }
+
+std::optional<QPoint> PlaceBeside(const QRect& main, const QSize& size, const QRect& screen) {
+  const int top = std::max(screen.top(), std::min(main.top(), screen.bottom() + 1 - size.height()));
+  if (main.right() + size.width() <= screen.right()) return QPoint(main.right() + 1, top);
+  if (main.left() - size.width() >= screen.left()) return QPoint(main.left() - size.width(), top);
+  return std::nullopt;
+}

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <optional>
 
 // The place for a window with the stored frame among screens with these available areas: the stored one
 // when enough of its title bar (the top 24 pixels, at least 100 pixels of them wide, or the whole width
@@ -15,3 +17,8 @@ QPoint PlaceOnScreens(const QRect& frame, const QList<QRect>& screens);
 
 // The available areas of the screens the application has now.
 QList<QRect> AvailableScreenAreas();
+
+// The place for a window of `size` beside the frame `main` on the screen `screen`: right of it where the
+// screen has room, else left of it, top edges level (moved up as far as the screen's bottom needs); nothing
+// when neither side has room.
+std::optional<QPoint> PlaceBeside(const QRect& main, const QSize& size, const QRect& screen);

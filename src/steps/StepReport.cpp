@@ -41,10 +41,11 @@ QString MarkClass(TCellMark mark) {
 }
 
 QString TableHtml(const TTableauView& view) {
-  QString html = QStringLiteral("<table>\n<tr><th>Базис</th>");
+  // A header row in <thead> comes again on each page a printed table runs over.
+  QString html = QStringLiteral("<table>\n<thead><tr><th>Базис</th>");
   for (const QString& header : view.ColumnHeaders)
     html += QStringLiteral("<th>") + Escaped(header) + QStringLiteral("</th>");
-  html += QStringLiteral("</tr>\n");
+  html += QStringLiteral("</tr></thead>\n");
   for (std::size_t i = 0; i < view.Cells.size(); ++i) {
     html += QStringLiteral("<tr><th>") + Escaped(view.RowHeaders[qsizetype(i)]) + QStringLiteral("</th>");
     for (const TTableauCell& cell : view.Cells[i]) {

@@ -60,3 +60,50 @@ std::optional<TTableauView> StepTableauView(const TSolveRecord& record, std::siz
          -1);
   return view;
 }
+
+namespace {
+
+// Whether the recorder takes a tableau with a step of this kind (when its budget lets it).
+bool HasOwnTableau(TStepKind kind) {
+  switch (kind) {
+    case TStepKind::Start:
+    case TStepKind::PhaseOneStart:
+    case TStepKind::Pivot:
+    case TStepKind::ArtificialOut:
+    case TStepKind::Cut:
+    case TStepKind::PhaseTwoStart:
+    case TStepKind::Refresh:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+QString MissingTableauText(const TSolveRecord& record, std::size_t index) {
+  const auto kept = [&record](std::size_t step) { return record.Steps[step].Tableau.has_value(); };
+  bool anyKept = false;
+  for (std::size_t step = 0; step < record.Steps.size(); ++step) anyKept = anyKept || kept(step);
+  if (!HasOwnTableau(record.Steps[index].Kind)) {
+    for (std::size_t step = index; step-- > 0;) {
+      if (kept(step))
+        return QStringLiteral("Своей таблицы у этого шага нет: таблица та же, что у шага %1.").arg(step + 1);
+      if (HasOwnTableau(record.Steps[step].Kind)) break;  // the one it shares was not kept
+    }
+    if (!anyKept)
+      return QStringLiteral(
+          "Своей таблицы у этого шага нет, а таблицы этой задачи не хранятся: они слишком "
+          "велики.");
+    return QStringLiteral(
+        "Своей таблицы у этого шага нет, а таблица шага перед ним не сохранена: у большой "
+        "задачи таблицы хранятся только для первых и последних шагов.");
+  }
+  if (!anyKept)
+    return QStringLiteral(
+        "Таблица этого шага не сохранена: таблицы этой задачи слишком велики, чтобы их "
+        "хранить.");
+  return QStringLiteral(
+      "Таблица этого шага не сохранена: у большой задачи таблицы хранятся только для первых и последних "
+      "шагов.");
+}

@@ -32,3 +32,7 @@ const TSolveStep* NextPivot(const TSolveRecord& record, std::size_t index);
 // The step's tableau laid out, or nothing when the step kept none.
 std::optional<TTableauView> StepTableauView(const TSolveRecord& record, std::size_t index,
                                             const TNumberStyle& style);
+
+// Why the step shows no tableau: a step of a kind that has none of its own (a phase's end, a rule switch,
+// the outcome) shows where its tableau is; a step whose tableau was not kept says why.
+QString MissingTableauText(const TSolveRecord& record, std::size_t index);

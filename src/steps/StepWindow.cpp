@@ -152,12 +152,9 @@ void TStepWindow::ShowStep() {
   const TNumberStyle style = Style();
   QString sentence = StepSentence(*FRecord, step, style);
   const auto view = StepTableauView(*FRecord, step, style);
-  if (!view)
-    sentence += QStringLiteral(
-        "\nТаблица этого шага не сохранена: у большой задачи таблицы хранятся только "
-        "для первых и последних шагов.");
+  if (!view) sentence += u'\n' + MissingTableauText(*FRecord, step);
   lblSentence->setText(sentence);
-  tblTableau->setVisible(bool(view));
+  // The empty table keeps its place, so that nothing below it moves from step to step.
   if (!view) return;
 
   tblTableau->setColumnCount(int(view->ColumnHeaders.size()));

@@ -4,9 +4,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include "ByteStream.h"
 #include "ReadFile.h"
@@ -62,10 +67,10 @@ class FileCommands : public WindowTest {
 TEST_F(FileCommands, SaveAsThenOpenRestoresEveryDataCell) {
   enterWorkedTask();
   grid().SetCell(3, 1, "маркер ✓ 😀");
-  window->status->SetText("kept");
-  window->edtAnswer->setText("(kept)");
+  window->status->SetText("Не удалось сохранить файл: old");
   saveAs("task");  // typed without an extension
   ASSERT_TRUE(QFile::exists(path("task.ltb")));
+  EXPECT_EQ(statusText(), QStringLiteral("Задача сохранена в файл task.ltb"));
   EXPECT_EQ(chooser->Requests.back().Kind, TFileDialogKind::Save);
   EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Сохранить задачу как..."));
   EXPECT_EQ(chooser->Requests.back().Filter, QStringLiteral("Lintabo файлы|*.ltb"));
@@ -73,6 +78,8 @@ TEST_F(FileCommands, SaveAsThenOpenRestoresEveryDataCell) {
 
   window->N9Click();
   setSizes(5, 1);
+  window->status->SetText("Не удалось открыть файл: old");
+  window->edtAnswer->setText("(old)");
   open("task.ltb");
   EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Открыть задачу..."));
   EXPECT_EQ(chooser->Requests.back().Filter, QStringLiteral("Lintabo файлы|*.ltb|Все файлы|*.*"));
@@ -81,8 +88,81 @@ TEST_F(FileCommands, SaveAsThenOpenRestoresEveryDataCell) {
   EXPECT_EQ(row(1), QStringList({"L(X) = ", "3", "5", "маркер ✓ 😀", "max"}));
   EXPECT_EQ(row(4), QStringList({"g3(x): ", "3", "2", "<=", "18"}));
   EXPECT_EQ(row(0), QStringList({"", "x1", "x2", "знак", "b"}));
-  EXPECT_EQ(statusText(), "kept");
-  EXPECT_EQ(window->edtAnswer->text(), "(kept)");
+  EXPECT_EQ(statusText(), QStringLiteral("Задача открыта из файла task.ltb"));
+  EXPECT_EQ(window->edtAnswer->text(), "");
+}
+
+TEST_F(FileCommands, TitleNamesTheFileAndMarksUnsavedChanges) {
+  const QString caption = QStringLiteral("Симплекс-метод с отсечениями Гомори");
+  EXPECT_EQ(window->windowTitle(), caption);
+  enterWorkedTask();
+  EXPECT_EQ(window->windowTitle(), "*" + caption);
+  saveAs("task.ltb");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("task.ltb — ") + caption);
+  window->sedLimits->SetValue(4);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("*task.ltb — ") + caption);
+  // Undone back to the saved task, nothing is unsaved.
+  undoInGrid();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("task.ltb — ") + caption);
+  window->N9Click();
+  open("task.ltb");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("task.ltb — ") + caption);
+}
+
+TEST_F(FileCommands, ClosingWithUnsavedChangesAsks) {
+  window->close();  // nothing typed, nothing asked
+  EXPECT_EQ(saveQuestions, 0);
+  openWindow();
+  enterWorkedTask();
+  saveAnswer = TSaveAnswer::Cancel;
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(saveQuestions, 1);
+  // "Да" asks for a name; cancelling that dialog keeps the window.
+  saveAnswer = TSaveAnswer::Save;
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(saveQuestions, 2);
+  chooser->Answers.push_back(path("closing.ltb"));
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(QFile::exists(path("closing.ltb")));
+
+  openWindow();
+  window->sedVars->SetValue(5);
+  saveAnswer = TSaveAnswer::Discard;
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(saveQuestions, 4);
+}
+
+TEST_F(FileCommands, TheSaveQuestionOffersYesNoAndCancel) {
+  QString text;
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    for (QAbstractButton* button : box->buttons())
+      if (button->text() == QStringLiteral("Нет")) button->click();
+  });
+  EXPECT_EQ(AskToSave(window.get()), TSaveAnswer::Discard);
+  EXPECT_EQ(text, QStringLiteral("Сохранить изменения в задаче?"));
+  buttons.sort();
+  EXPECT_EQ(buttons, QStringList({"Да", "Нет", "Отмена"}));
+  QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+  EXPECT_EQ(AskToSave(window.get()), TSaveAnswer::Cancel);
+}
+
+TEST_F(FileCommands, OpenSaveAndSaveAsHaveTheirKeys) {
+  EXPECT_EQ(window->N2->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(window->N3->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(window->N4->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  // Each menu title has its own Alt letter: Alt+Ф opens "Файл".
+  QStringList letters;
+  for (const QMenu* menu : {window->N1, window->N7, window->N10}) {
+    const qsizetype amp = menu->title().indexOf(u'&');
+    ASSERT_GE(amp, 0) << menu->title().toStdString();
+    letters << menu->title().mid(amp + 1, 1).toLower();
+  }
+  EXPECT_EQ(letters, QStringList({"ф", "з", "с"}));
 }
 
 // A cell of ten million characters goes through a save and an open whole, and the window paints it: the
@@ -153,7 +233,7 @@ TEST_F(FileCommands, CountsAreHeldToWhatTheGridCanShow) {
   rows[999] = {"9", "=", "9"};
   WriteTaskBytes(path("tall.ltb"), 1, 1000, rows);
   open("tall.ltb");
-  EXPECT_EQ(statusText(), "");
+  EXPECT_EQ(statusText(), QStringLiteral("Задача открыта из файла tall.ltb"));
   EXPECT_EQ(window->sedLimits->Value(), 999);
   EXPECT_EQ(row(1000), QStringList({"g999(x): ", "9", "=", "9"}));
   EXPECT_EQ(cell(3, 1), "max");

@@ -35,7 +35,7 @@ class GraphTest : public WindowTest {
 };
 
 TEST_F(GraphTest, OfferedForTwoVariablesOnlyAndSaysWhy) {
-  EXPECT_EQ(window->N16->text(), QStringLiteral("График..."));
+  EXPECT_EQ(window->N16->text(), QStringLiteral("&График..."));
   setSizes(3, 2);
   EXPECT_FALSE(window->N16->isEnabled());
   EXPECT_TRUE(window->N16->toolTip().contains(QStringLiteral("только для задачи с двумя переменными")));

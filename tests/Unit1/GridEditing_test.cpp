@@ -117,7 +117,8 @@ TEST_F(GridEditing, ACountTypedFromThreeToTwelveIsOneStepWithAllItsLayouts) {
   window->sedVars->selectAll();
   type("12");  // lays the grid out for 1, then for 12
   ASSERT_EQ(grid().ColCount(), 15);
-  EXPECT_EQ(cell(3, 1), "min");
+  EXPECT_EQ(cell(3, 1), "3");
+  EXPECT_EQ(cell(14, 1), "max");
   EXPECT_EQ(steps().count(), 1);
   const QStringList after = texts(16, 6);
   undo();  // in the spin edit
@@ -141,7 +142,7 @@ TEST_F(GridEditing, ACountAboveTheRangeAndItsCorrectionOnLeavingAreOneStep) {
   EXPECT_EQ(column(0).last(), "g3(x): ");
 }
 
-TEST_F(GridEditing, UndoOfThreeToTwoToThreeVariablesGivesBackTheCriterionOfX3) {
+TEST_F(GridEditing, UndoOfThreeToTwoToThreeVariablesStepsBackThroughEachLayout) {
   fill(1, {"1", "2", "3", "--->", "max"});
   fill(2, {"4", "5", "6", "<=", "7"});
   window->sedVars->setFocus();
@@ -149,12 +150,12 @@ TEST_F(GridEditing, UndoOfThreeToTwoToThreeVariablesGivesBackTheCriterionOfX3) {
   grid().setFocus();
   window->sedVars->setFocus();
   press(Qt::Key_Up);
-  ASSERT_EQ(row(1), QStringList({"L(X) = ", "1", "2", "", "--->", "min"}));
+  ASSERT_EQ(row(1), QStringList({"L(X) = ", "1", "2", "3", "--->", "max"}));
   ASSERT_EQ(steps().count(), 2);
   grid().setFocus();
   undo();
   EXPECT_EQ(counts(), QStringList({"2", "3", "5", "5"}));
-  EXPECT_EQ(row(2), QStringList({"g1(x): ", "4", "5", "6", "<="}));
+  EXPECT_EQ(row(2), QStringList({"g1(x): ", "4", "5", "<=", "7"}));
   undo();
   EXPECT_EQ(counts(), QStringList({"3", "3", "6", "5"}));
   EXPECT_EQ(row(1), QStringList({"L(X) = ", "1", "2", "3", "--->", "max"}));

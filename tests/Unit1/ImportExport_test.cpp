@@ -6,7 +6,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
 
+#include "AnswerList.h"
 #include "FileWindowTest.h"
 
 namespace {
@@ -31,21 +34,21 @@ class ImportExport : public FileWindowTest {
 TEST_F(ImportExport, MenuItemsStandAfterSaveAsWithoutShortcuts) {
   const QList<QAction*> actions = window->N1->actions();
   ASSERT_GE(actions.size(), 6);
-  EXPECT_EQ(actions[3]->text(), QStringLiteral("Импорт..."));
-  EXPECT_EQ(actions[4]->text(), QStringLiteral("Экспорт..."));
+  EXPECT_EQ(actions[3]->text(), QStringLiteral("&Импорт..."));
+  EXPECT_EQ(actions[4]->text(), QStringLiteral("&Экспорт..."));
   EXPECT_EQ(actions[3]->shortcut(), QKeySequence());
   EXPECT_EQ(actions[4]->shortcut(), QKeySequence());
   EXPECT_TRUE(actions[5]->isSeparator());
 }
 
 TEST_F(ImportExport, ImportFillsTheGridAsOpenDoesAndTicksIntegers) {
-  window->status->SetText("kept");
+  window->status->SetText("Не удалось импортировать файл: old");
   import(write("task.lp",
                "Maximize\n obj: x + 2.5 y\nSubject To\n c: x + y <= 4.5\nBounds\n 0.5 <= x <= 2.5\n"
                " y <= 3\nGeneral\n x y\nEnd\n"));
   EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Импортировать задачу..."));
   EXPECT_EQ(chooser->Requests.back().Filter, QStringLiteral("LP и MPS файлы|*.lp *.mps|Все файлы|*.*"));
-  EXPECT_EQ(statusText(), QStringLiteral("kept"));
+  EXPECT_EQ(statusText(), QStringLiteral("Задача импортирована из файла task.lp"));
   EXPECT_EQ(window->sedVars->Value(), 2);
   EXPECT_EQ(window->sedLimits->Value(), 3);
   EXPECT_TRUE(window->chbInteger->isChecked());
@@ -57,8 +60,22 @@ TEST_F(ImportExport, ImportFillsTheGridAsOpenDoesAndTicksIntegers) {
   EXPECT_EQ(row(4), (QStringList{"g3(x): ", "0", "1", "<=", "3"}));
   window->Button1Click();
   EXPECT_EQ(statusText(), QStringLiteral("Решение найдено."));
-  EXPECT_EQ(window->edtAnswer->text(), QStringLiteral("(0; 3)"));  // the grid's variables: x = 1, y = 3
-  EXPECT_EQ(window->edtOptimal->text(), QStringLiteral("7,5"));    // without the file's constant 1
+  // In the file's terms: its variables by name, its criterion with the constant the shift of x brought.
+  EXPECT_EQ(window->edtAnswer->text(), QStringLiteral("x = 1; y = 3"));
+  EXPECT_EQ(window->edtOptimal->text(), QStringLiteral("8,5"));
+  ASSERT_TRUE(window->btnAnswerList->isEnabled());
+  window->btnAnswerList->click();
+  const auto* list = window->findChild<TAnswerList*>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  ASSERT_EQ(list->tblAnswer->rowCount(), 2);
+  EXPECT_EQ(list->tblAnswer->item(1, 0)->text(), QStringLiteral("y"));
+  EXPECT_EQ(list->tblAnswer->item(1, 1)->text(), QStringLiteral("3"));
+  // Once edited, the task is the grid's own, and so is its answer.
+  edit(4, {"0", "1", "<=", "2"});
+  window->Button1Click();
+  EXPECT_EQ(window->edtAnswer->text(), QStringLiteral("(1; 2)"));
+  EXPECT_EQ(window->edtOptimal->text(), QStringLiteral("6"));
 
   import(write("plain.mps", "NAME p\nROWS\n N obj\n L c\nCOLUMNS\n x obj 1 c 1\nRHS\n RHS c 2\nENDATA\n"));
   EXPECT_FALSE(window->chbInteger->isChecked());

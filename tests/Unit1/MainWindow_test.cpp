@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <utility>
 
 #include "WindowFixture.h"
 
@@ -32,36 +33,62 @@ TEST_F(MainWindow, LabelsFitBesideTheirControls) {
   EXPECT_LE(right(window->Label4), window->edtOptimal->x());
 }
 
-TEST_F(MainWindow, ShrinkingAndGrowingKeepsTextsByPlace) {
+TEST_F(MainWindow, FewerVariablesMoveRelationsAndKindLeftAndMoreBringCoefficientsBack) {
   fill(1, {"1", "2", "3", "--->", "max"});
   fill(2, {"4", "5", "6", "<=", "7"});
   window->sedVars->SetValue(2);
   EXPECT_EQ(row(0), QStringList({"", "x1", "x2", "знак", "b"}));
-  // The old x3 coefficient now stands in the relation column, the old relation in the b column.
-  EXPECT_EQ(row(2), QStringList({"g1(x): ", "4", "5", "6", "<="}));
-  EXPECT_EQ(row(1), QStringList({"L(X) = ", "1", "2", "--->", "min"}));
-  window->sedVars->SetValue(3);
-  EXPECT_EQ(row(2), QStringList({"g1(x): ", "4", "5", "6", "<=", "7"}));
-  // x3 of the criterion held the marker while n was 2, so the layout emptied it.
-  EXPECT_EQ(row(1), QStringList({"L(X) = ", "1", "2", "", "--->", "min"}));
+  EXPECT_EQ(row(1), QStringList({"L(X) = ", "1", "2", "--->", "max"}));
+  EXPECT_EQ(row(2), QStringList({"g1(x): ", "4", "5", "<=", "7"}));
+  window->sedVars->SetValue(4);
+  EXPECT_EQ(row(1), QStringList({"L(X) = ", "1", "2", "3", "", "--->", "max"}));
+  EXPECT_EQ(row(2), QStringList({"g1(x): ", "4", "5", "6", "", "<=", "7"}));
 }
 
-TEST_F(MainWindow, TypingFiveOverThreeLeavesTheOldKindAsACoefficient) {
-  grid().SetCell(5, 1, "max");
-  window->sedVars->selectAll();
-  QTest::keyClicks(window->sedVars, "5");
-  EXPECT_EQ(grid().ColCount(), 8);
-  EXPECT_EQ(cell(5, 1), "max");
-  EXPECT_EQ(cell(4, 1), "");
-  EXPECT_EQ(cell(7, 1), "min");
+// The count follows every keystroke: 12 typed over 3 passes through 1, and deleting it through the empty
+// text; the task comes back whole and solves to the same answer.
+TEST_F(MainWindow, TypingACountKeystrokeByKeystrokeKeepsTheTask) {
+  enterWorkedTask();
+  window->sedLimits->SetValue(4);
+  fill(5, {"1", "1", "<=", "100"});  // a fourth row, hidden below
+  window->sedLimits->SetValue(3);
+  window->chbInteger->setChecked(false);
   window->Button1Click();
-  EXPECT_EQ(statusText(), QStringLiteral("Ячейка (1,1): ошибка преобразования в число!"));
+  const QString answer = window->edtAnswer->text();
+  const QString value = window->edtOptimal->text();
+  ASSERT_EQ(value, "36");
+
+  QStringList before;
+  for (int r = 0; r <= 4; ++r) before << row(r);
+  window->sedVars->setFocus();
+  window->sedVars->selectAll();
+  QTest::keyClicks(window->sedVars, "12");
+  EXPECT_EQ(grid().ColCount(), 15);
+  EXPECT_EQ(row(2).mid(13), QStringList({"<=", "4"}));
+  EXPECT_EQ(row(1).mid(13), QStringList({"--->", "max"}));
+  QTest::keyClick(window->sedVars, Qt::Key_Backspace);
+  QTest::keyClick(window->sedVars, Qt::Key_Backspace);
+  QTest::keyClicks(window->sedVars, "2");
+  window->sedLimits->setFocus();
+  window->sedLimits->selectAll();
+  QTest::keyClicks(window->sedLimits, "1");
+  window->sedLimits->selectAll();
+  QTest::keyClicks(window->sedLimits, "3");
+  QStringList after;
+  for (int r = 0; r <= 4; ++r) after << row(r);
+  EXPECT_EQ(after, before);
+
+  window->Button1Click();
+  EXPECT_EQ(window->edtAnswer->text(), answer);
+  EXPECT_EQ(window->edtOptimal->text(), value);
+  window->sedLimits->SetValue(4);
+  EXPECT_EQ(row(5), QStringList({"g4(x): ", "1", "1", "<=", "100"}));
 }
 
-TEST_F(MainWindow, ChangingOnlyMKeepsEveryTextAndResetsTheKind) {
+TEST_F(MainWindow, ChangingOnlyMKeepsEveryTextAndTheKind) {
   enterWorkedTask();
   window->sedLimits->SetValue(5);
-  EXPECT_EQ(cell(4, 1), "min");
+  EXPECT_EQ(cell(4, 1), "max");
   EXPECT_EQ(row(4), QStringList({"g3(x): ", "3", "2", "<=", "18"}));
   EXPECT_EQ(row(6), QStringList({"g5(x): ", "", "", "", ""}));
   window->sedLimits->SetValue(1);
@@ -81,11 +108,13 @@ TEST_F(MainWindow, NonNumberInASpinEditLaysOutForOne) {
 TEST_F(MainWindow, ClearEmptiesTheVisibleCellsOnly) {
   enterWorkedTask();
   window->sedLimits->SetValue(2);
-  window->edtAnswer->setText("kept");
+  window->edtAnswer->setText("old");
+  window->status->SetText("Ячейка (1,1): ошибка преобразования в число!");
   window->N9Click();
   EXPECT_EQ(row(1), QStringList({"L(X) = ", "", "", "--->", "min"}));
   EXPECT_EQ(row(2).mid(1), QStringList(4, QString()));
-  EXPECT_EQ(window->edtAnswer->text(), "kept");
+  EXPECT_EQ(window->edtAnswer->text(), "");
+  EXPECT_EQ(statusText(), QStringLiteral("Задача очищена."));
   window->sedLimits->SetValue(3);
   EXPECT_EQ(row(4), QStringList({"g3(x): ", "3", "2", "<=", "18"}));
 }
@@ -105,35 +134,65 @@ TEST_F(MainWindow, SolvesInBothModes) {
   EXPECT_EQ(window->edtAnswer->text(), "(0; 1)");
 }
 
-TEST_F(MainWindow, NoSolutionKeepsTheOldAnswer) {
-  enterWorkedTask();
-  window->chbInteger->setChecked(false);
-  window->Button1Click();
-  ASSERT_EQ(window->edtAnswer->text(), "(2; 6)");
-  ASSERT_EQ(window->edtOptimal->text(), "36");
+// An answer shown always belongs to the task in the grid: a verdict without one, a bad cell, or any change
+// of the task takes it away.
+TEST_F(MainWindow, NoAnswerOutlivesItsTask) {
+  const auto solved = [this] {
+    enterWorkedTask();
+    window->chbInteger->setChecked(false);
+    window->Button1Click();
+    ASSERT_EQ(window->edtAnswer->text(), "(2; 6)");
+    ASSERT_EQ(window->edtOptimal->text(), "36");
+  };
+  const auto expectNoAnswer = [this](const char* what) {
+    EXPECT_EQ(window->edtAnswer->text(), "") << what;
+    EXPECT_EQ(window->edtOptimal->text(), "") << what;
+  };
 
-  // x1 + x2 >= 25 cannot hold together with the other rows.
-  fill(2, {"1", "1", ">=", "25"});
+  solved();
+  edit(2, {"1", "1", ">=", "25"});
+  expectNoAnswer("an edit");
+  solved();
+  // Set past the history, so that only the verdict can take the answer away.
+  for (const auto& [column, text] : {std::pair{1, "1"}, {2, "1"}, {3, ">="}, {4, "25"}})
+    grid().SetCell(column, 2, text);
   window->Button1Click();
   EXPECT_EQ(statusText(), QStringLiteral("Решения нет, или невозможно найти опорный базис."));
-  EXPECT_EQ(window->edtAnswer->text(), "(2; 6)");
+  expectNoAnswer("no basis");
 
+  solved();
   // Without the bounding rows x1 grows without end, in integers too (from the whole point (0; 0)).
-  window->sedLimits->SetValue(1);
-  fill(1, {"3", "5", "--->", "max"});
-  fill(2, {"-1", "1", "<=", "1"});
+  for (const auto& [column, text] : {std::pair{1, "-1"}, {2, "1"}, {3, "<="}, {4, "1"}})
+    grid().SetCell(column, 2, text);
+  for (int column = 1; column <= 4; ++column) {
+    grid().SetCell(column, 3, "0");
+    grid().SetCell(column, 4, "0");
+  }
+  grid().SetCell(3, 3, "=");
+  grid().SetCell(3, 4, "=");
   window->Button1Click();
   EXPECT_EQ(statusText(), QStringLiteral("Решения нет в силу бесконечного улучшения критерия."));
+  expectNoAnswer("unbounded");
   window->chbInteger->setChecked(true);
   window->Button1Click();
   EXPECT_EQ(statusText(), QStringLiteral("Решения нет в силу бесконечного улучшения критерия."));
 
-  fill(2, {"-1", "1", "=<", "1"});
+  solved();
+  grid().SetCell(3, 2, "=<");  // not through the history: only the reading finds it
   window->Button1Click();
   EXPECT_EQ(statusText(),
             QStringLiteral("Неверный знак неравенства g1(x)! Допустимы \">=\", \"=\", \"<=\"."));
-  EXPECT_EQ(window->edtAnswer->text(), "(2; 6)");
-  EXPECT_EQ(window->edtOptimal->text(), "36");
+  expectNoAnswer("a bad cell");
+
+  solved();
+  window->chbInteger->setChecked(true);
+  expectNoAnswer("the integer box");
+  solved();
+  window->sedVars->SetValue(3);
+  expectNoAnswer("a count");
+  solved();
+  undoInGrid();
+  expectNoAnswer("an undo");
 }
 
 TEST_F(MainWindow, ReadingMessagesNameTheCell) {

@@ -58,7 +58,7 @@ TEST_F(OpenFromOutside, DroppedFileOpens) {
   data.setUrls({QUrl::fromLocalFile(file)});
   EXPECT_TRUE(drop(data));
   EXPECT_EQ(row(4), (QStringList{"g3(x): ", "3", "2", "<=", "18"}));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Симплекс-метод с отсечениями Гомори"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("task.ltb — Симплекс-метод с отсечениями Гомори"));
 }
 
 TEST_F(OpenFromOutside, OtherDropsAreRefused) {

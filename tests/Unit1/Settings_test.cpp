@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -48,6 +50,7 @@ TEST_F(Settings, FirstStartUsesTheDefaultsAndLeavesTheEmptyKey) {
 
 TEST_F(Settings, CloseAndStartAgainRestoresEverything) {
   window->move(150, 120);
+  window->resize(730, 610);
   setSizes(7, 4);
   window->chbInteger->setChecked(false);
   window->close();
@@ -60,11 +63,25 @@ TEST_F(Settings, CloseAndStartAgainRestoresEverything) {
 
   openWindow();
   EXPECT_EQ(window->pos(), QPoint(150, 120));
+  EXPECT_EQ(window->size(), QSize(730, 610));
   EXPECT_EQ(window->sedVars->Value(), 7);
   EXPECT_EQ(window->sedLimits->Value(), 4);
   EXPECT_FALSE(window->chbInteger->isChecked());
   EXPECT_EQ(grid().ColCount(), 10);
   EXPECT_EQ(grid().RowCount(), 6);
+}
+
+TEST_F(Settings, TheWindowShrinksNoFurtherThanItsControlsNeed) {
+  window->show();
+  QApplication::processEvents();
+  window->resize(100, 100);
+  const QWidget* widgets[] = {window->chbInteger, window->edtAnswer, window->edtOptimal, window->Button1};
+  for (const QWidget* widget : widgets) {
+    const QPoint right = widget->mapTo(window.get(), QPoint(widget->sizeHint().width(), widget->height()));
+    EXPECT_LE(right.x(), window->width()) << widget->metaObject()->className();
+    EXPECT_LE(right.y(), window->height()) << widget->metaObject()->className();
+  }
+  EXPECT_GE(window->sgData->height(), 130);
 }
 
 TEST_F(Settings, StoredFormsAreReadAndKept) {

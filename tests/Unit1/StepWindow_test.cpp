@@ -12,9 +12,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 
 #include "AnalysisWindow.h"
 #include "StepRecords.h"
+#include "StepTableau.h"
 #include "StepText.h"
 #include "WindowFixture.h"
 
@@ -50,7 +54,7 @@ TEST_F(StepWindowTest, MenuItemStandsAfterClearAndWaitsForARecord) {
   EXPECT_EQ(actions[2], window->N14);
   EXPECT_EQ(actions[3], window->N15);
   EXPECT_EQ(actions[4], window->N16);
-  EXPECT_EQ(window->N14->text(), QStringLiteral("Ход решения..."));
+  EXPECT_EQ(window->N14->text(), QStringLiteral("&Ход решения..."));
   EXPECT_EQ(window->N14->shortcut(), QKeySequence());
   EXPECT_FALSE(window->N14->isEnabled());
   window->N14Click();  // from code as well: nothing to show, nothing opens
@@ -67,7 +71,7 @@ TEST_F(StepWindowTest, MenuItemStandsAfterClearAndWaitsForARecord) {
 
 // The analysis waits for a verdict, then opens beside the main window and shows it in either number view.
 TEST_F(StepWindowTest, AnalysisOpensAfterAVerdict) {
-  EXPECT_EQ(window->N15->text(), QStringLiteral("Анализ решения..."));
+  EXPECT_EQ(window->N15->text(), QStringLiteral("&Анализ решения..."));
   EXPECT_FALSE(window->N15->isEnabled());
   setSizes(2, 3);
   fill(1, {"3", "5", "--->", "max"});
@@ -173,17 +177,62 @@ TEST_F(StepWindowTest, TheExactSwitchSaysHowTheReplayEnded) {
   EXPECT_EQ(steps.chbExact->toolTip(), tip);
 }
 
-TEST_F(StepWindowTest, AStepWithoutTableauShowsItsSummary) {
+TEST_F(StepWindowTest, AStepWithoutTableauSaysWhyAndNothingMoves) {
   TSolveRecord record = GomoryRecord();
   record.Shortened = true;
   record.Steps[5].Tableau.reset();
   TStepWindow& steps = openSteps(std::move(record));
+  steps.show();
+  steps.SelectStep(4);
+  const QRect table = steps.tblTableau->geometry();
   steps.SelectStep(5);
-  EXPECT_TRUE(steps.tblTableau->isHidden());
-  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("двойственного")));
-  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("Таблица этого шага не сохранена")));
-  steps.SelectStep(6);
   EXPECT_FALSE(steps.tblTableau->isHidden());
+  EXPECT_EQ(steps.tblTableau->rowCount(), 0);
+  EXPECT_EQ(steps.tblTableau->geometry(), table);
+  EXPECT_TRUE(steps.lblSentence->text().contains(QStringLiteral("двойственного")));
+  EXPECT_TRUE(steps.lblSentence->text().contains(
+      QStringLiteral("Таблица этого шага не сохранена: у большой задачи таблицы хранятся только для первых и "
+                     "последних шагов.")));
+  steps.SelectStep(6);
+  EXPECT_GT(steps.tblTableau->rowCount(), 0);
+}
+
+TEST(MissingTableauText, TellsTheTrueReason) {
+  const TSolveRecord whole = GomoryRecord();
+  // A phase end of a small task: its tableau is the last pivot's.
+  EXPECT_EQ(MissingTableauText(whole, 3),
+            QStringLiteral("Своей таблицы у этого шага нет: таблица та же, что у шага 3."));
+  TSolveRecord large = GomoryRecord();
+  large.Shortened = true;
+  for (TSolveStep& step : large.Steps) step.Tableau.reset();
+  EXPECT_EQ(MissingTableauText(large, 0),
+            QStringLiteral(
+                "Таблица этого шага не сохранена: таблицы этой задачи слишком велики, чтобы их хранить."));
+  EXPECT_TRUE(MissingTableauText(large, 3).contains(QStringLiteral("не хранятся: они слишком велики")));
+  // A phase end after a pivot whose tableau gave way to later ones.
+  TSolveRecord shortened = GomoryRecord();
+  shortened.Shortened = true;
+  shortened.Steps[5].Tableau.reset();
+  EXPECT_TRUE(MissingTableauText(shortened, 6)
+                  .startsWith(QStringLiteral(
+                      "Своей таблицы у этого шага нет, а таблица шага перед ним не сохранена")));
+}
+
+TEST_F(StepWindowTest, PrintedTablesRepeatTheirHeaderRow) {
+  TStepWindow& steps = openSteps();
+  QTextDocument document;
+  document.setHtml(steps.ReportHtml());
+  QTextCursor cursor(&document);
+  int tables = 0;
+  while (!cursor.atEnd()) {
+    if (QTextTable* table = cursor.currentTable()) {
+      EXPECT_EQ(table->format().headerRowCount(), 1);
+      ++tables;
+      cursor = table->lastCursorPosition();
+    }
+    if (!cursor.movePosition(QTextCursor::NextBlock)) break;
+  }
+  EXPECT_GT(tables, 3);
 }
 
 TEST_F(StepWindowTest, MarksReadInADarkTheme) {

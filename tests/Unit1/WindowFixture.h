@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "SpinEdit.h"
 #include "StatusText.h"
 #include "StringGrid.h"
+#include "TaskHistory.h"
 #include "Unit1.h"
 
 // Answers file dialogs from a script and records what each one asked.
@@ -66,6 +68,18 @@ class WindowTest : public ::testing::Test {
     auto scripted = std::make_unique<TScriptedChooser>();
     chooser = scripted.get();
     window->SetFileChooser(std::move(scripted));
+    window->SetSaveQuestion([this](QWidget*) {
+      ++saveQuestions;
+      return saveAnswer;
+    });
+  }
+  // Ctrl+Z in the grid as the user presses it (its shortcut needs the window active).
+  void undoInGrid() {
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    grid().setFocus();
+    QTest::keyClick(&grid(), Qt::Key_Z, Qt::ControlModifier);
   }
   QString settingsPath() const { return configHome.filePath(QStringLiteral("Quarnel/Lintabo.reg")); }
 
@@ -89,6 +103,10 @@ class WindowTest : public ::testing::Test {
   void fill(int row, const QStringList& texts) {
     for (int i = 0; i < texts.size(); ++i) grid().SetCell(i + 1, row, texts[i]);
   }
+  // As fill, but as one change of the task's history, as the user's edits are.
+  void edit(int row, const QStringList& texts) {
+    window->History().Record(TTaskHistory::TSource::Command, [&] { fill(row, texts); });
+  }
   // max 3 x1 + 5 x2; x1 <= 4; 2 x2 <= 12; 3 x1 + 2 x2 <= 18: optimum (2; 6), value 36.
   void enterWorkedTask() {
     setSizes(2, 3);
@@ -102,4 +120,6 @@ class WindowTest : public ::testing::Test {
   QTemporaryDir configHome;
   std::unique_ptr<TfrmMain> window;
   TScriptedChooser* chooser = nullptr;
+  int saveQuestions = 0;  // "Сохранить изменения в задаче?" asked so many times
+  TSaveAnswer saveAnswer = TSaveAnswer::Discard;  // and answered so
 };

@@ -10,6 +10,18 @@ TEST(SolutionText, ValuesInDisplayFormSeparatedBySemicolons) {
   EXPECT_EQ(SolutionText({}, u','), QStringLiteral("()"));
 }
 
+TEST(StatusTextAfterStop, AStopIsToldAsOneUnlessTheAnswerWasProven) {
+  const QString stopped = QStringLiteral("Решение прервано пользователем.");
+  EXPECT_EQ(StatusTextAfterStop(srSolved), QStringLiteral("Решение найдено."));
+  for (const int32_t code : {srStopped, srCutLimit, srNoBasis, srIterationLimit})
+    EXPECT_EQ(StatusTextAfterStop(code), stopped) << code;
+  // Stopped in the integer search with a whole point in hand: the point is shown, and said to be unproven.
+  const auto withPoint = StatusTextAfterStop(srNotProven);
+  ASSERT_TRUE(withPoint);
+  EXPECT_TRUE(withPoint->startsWith(stopped));
+  EXPECT_TRUE(withPoint->contains(QStringLiteral("не доказана")));
+}
+
 TEST(StatusTextFor, EveryResultCodeHasItsText) {
   EXPECT_EQ(StatusTextFor(srSolved), QStringLiteral("Решение найдено."));
   EXPECT_EQ(StatusTextFor(srNoBasis), QStringLiteral("Решения нет, или невозможно найти опорный базис."));

@@ -56,8 +56,8 @@ TEST_P(Usage, GoesToStandardErrorWithStatus64) {
   EXPECT_EQ(run.ExitCode, 64);
   EXPECT_EQ(run.Out, QString());
   EXPECT_EQ(run.Err.section(u'\n', 0, 0), QString::fromUtf8(GetParam().Complaint));
-  EXPECT_TRUE(run.Err.contains(
-      QStringLiteral("\nUsage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n")));
+  EXPECT_TRUE(run.Err.contains(QStringLiteral(
+      "\nUsage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format ltb|lp|mps] FILE...\n")));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, Usage, testing::ValuesIn(kUsageCases),
@@ -66,9 +66,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Usage, testing::ValuesIn(kUsageCases),
 TEST(Help, GoesToStandardOutputWithStatus0) {
   const TProgramRun run = RunSolver({QStringLiteral("--help"), QStringLiteral("task.ltb")});
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_TRUE(run.Out.startsWith(
-      QStringLiteral("Usage: lintabo-solve [--integer] [--json] [--format ltb|lp|mps] FILE...\n")));
-  EXPECT_TRUE(run.Out.contains(QStringLiteral("--integer")) && run.Out.contains(QStringLiteral("--json")));
+  EXPECT_TRUE(run.Out.startsWith(QStringLiteral(
+      "Usage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format ltb|lp|mps] FILE...\n")));
+  for (const char* option : {"--integer", "--json", "--trace", "--exact", "--time-limit SECONDS", "--format",
+                             "--export", "--output"})
+    EXPECT_TRUE(run.Out.contains(QString::fromUtf8(option))) << option;
   EXPECT_EQ(run.Err, QString());
 }
 

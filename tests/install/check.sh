@@ -61,7 +61,19 @@ case "$mode" in
     [[ "$depends" != *-dev* ]] || fail "the package depends on a -dev package"
     dpkg-deb -e "$deb" "$tmp/control"
     grep -q '^activate-noawait /usr/share/mime/packages$' "$tmp/control/triggers" || fail "no MIME trigger"
+    ! dpkg-deb -f "$deb" Description | grep -q ';' || fail "the Description holds a stray ';'"
     dpkg -x "$deb" "$tmp/root"
+    for program in lintabo lintabo-solve; do
+      ! readelf -S "$tmp/root/usr/bin/$program" | grep -q '\.debug_' || fail "$program keeps its debugging sections"
+    done
+    # Tags that stay are explained in lintian-explained.txt; any other fails the check.
+    if command -v lintian >/dev/null 2>&1; then
+      lintian --no-cfg "$deb" > "$tmp/lintian" 2>&1 || true
+      grep -E '^[EW]: ' "$tmp/lintian" | sed -E 's/^[EW]: [^ ]+: ([^ ]+).*/\1/' | sort -u > "$tmp/tags"
+      grep -v '^#' "$here/lintian-explained.txt" | cut -d' ' -f1 | sort -u > "$tmp/explained"
+      unexplained=$(comm -23 "$tmp/tags" "$tmp/explained")
+      [ -z "$unexplained" ] || { cat "$tmp/lintian"; fail "lintian tags not explained: $unexplained"; }
+    fi
     "$tmp/root/usr/bin/lintabo-solve" --help > "$tmp/help"
     head -n 1 "$tmp/help" | grep -q '^Usage: lintabo-solve' || fail "the unpacked lintabo-solve does not run"
     ;;

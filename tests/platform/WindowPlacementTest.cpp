@@ -48,4 +48,15 @@ TEST(PlaceOnScreensWithout, ScreensKeepsTheStoredPlace) {
   EXPECT_EQ(::PlaceOnScreens(QRect(30000, 30000, 10, 10), {}), QPoint(30000, 30000));
 }
 
+TEST(PlaceBeside, RightThenLeftThenNowhere) {
+  const QRect screen(0, 0, 1920, 1040);
+  const QSize steps(900, 540);
+  EXPECT_EQ(PlaceBeside(QRect(224, 89, 657, 540), steps, screen), QPoint(881, 89));
+  EXPECT_EQ(PlaceBeside(QRect(1100, 89, 657, 540), steps, screen), QPoint(200, 89));
+  // Level with the main window's top unless the screen's bottom is nearer.
+  EXPECT_EQ(PlaceBeside(QRect(224, 700, 657, 300), steps, screen), QPoint(881, 500));
+  EXPECT_EQ(PlaceBeside(QRect(600, 89, 657, 540), steps, screen), std::nullopt);
+  EXPECT_EQ(PlaceBeside(QRect(2000, 89, 657, 540), steps, QRect(1920, 0, 1280, 1024)), std::nullopt);
+}
+
 }  // namespace

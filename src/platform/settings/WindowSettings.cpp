@@ -19,6 +19,8 @@ void WriteSetting(TRegIniFile& store, const TSetting<bool>& setting, bool value)
 void ReadWindowSettings(const TRegIniFile& store, const TWindowSettingsSink& apply) {
   apply.Top(ReadSetting(store, kTopSetting));
   apply.Left(ReadSetting(store, kLeftSetting));
+  apply.Width(ReadSetting(store, kWidthSetting));
+  apply.Height(ReadSetting(store, kHeightSetting));
   apply.InitMax(ReadSetting(store, kInitMaxSetting));
   apply.VarCount(ReadSetting(store, kVarCountSetting));
   apply.LimitsCount(ReadSetting(store, kLimitsCountSetting));
@@ -29,6 +31,8 @@ void WriteWindowSettings(TRegIniFile& store, const TWindowSettings& settings) {
   store.Update([&] {
     WriteSetting(store, kTopSetting, settings.Top);
     WriteSetting(store, kLeftSetting, settings.Left);
+    WriteSetting(store, kWidthSetting, settings.Width);
+    WriteSetting(store, kHeightSetting, settings.Height);
     WriteSetting(store, kInitMaxSetting, settings.InitMax);
     WriteSetting(store, kVarCountSetting, settings.VarCount);
     WriteSetting(store, kLimitsCountSetting, settings.LimitsCount);

@@ -19,6 +19,9 @@ struct TSetting {
 
 inline constexpr TSetting<int32_t> kTopSetting{"Form", "Top", 100};
 inline constexpr TSetting<int32_t> kLeftSetting{"Form", "Left", 100};
+// The size of the window's inside, as last left in its normal state; 0 where none was stored.
+inline constexpr TSetting<int32_t> kWidthSetting{"Form", "Width", 0};
+inline constexpr TSetting<int32_t> kHeightSetting{"Form", "Height", 0};
 inline constexpr TSetting<bool> kInitMaxSetting{"Form", "InitMax", false};
 inline constexpr TSetting<int32_t> kVarCountSetting{"Sizes", "VarCount", 3};
 inline constexpr TSetting<int32_t> kLimitsCountSetting{"Sizes", "LimitsCount", 3};
@@ -33,6 +36,8 @@ void WriteSetting(TRegIniFile& store, const TSetting<bool>& setting, bool value)
 struct TWindowSettings {
   int32_t Top;
   int32_t Left;
+  int32_t Width;
+  int32_t Height;
   bool InitMax;
   int32_t VarCount;
   int32_t LimitsCount;
@@ -43,15 +48,17 @@ struct TWindowSettings {
 struct TWindowSettingsSink {
   std::function<void(int32_t)> Top;
   std::function<void(int32_t)> Left;
+  std::function<void(int32_t)> Width;
+  std::function<void(int32_t)> Height;
   std::function<void(bool)> InitMax;
   std::function<void(int32_t)> VarCount;
   std::function<void(int32_t)> LimitsCount;
   std::function<void(bool)> Integer;
 };
 
-// Reads Top, Left, InitMax, VarCount, LimitsCount and Integer in this order, handing each to its member of
-// apply before the next is read. A failing read throws ERegistryException: the settings before it have been
-// applied, the ones after it are neither read nor applied.
+// Reads Top, Left, Width, Height, InitMax, VarCount, LimitsCount and Integer in this order, handing each to
+// its member of apply before the next is read. A failing read throws ERegistryException: the settings before
+// it have been applied, the ones after it are neither read nor applied.
 void ReadWindowSettings(const TRegIniFile& store, const TWindowSettingsSink& apply);
 
 // Writes the settings in the same order, in one read-modify-write of the file; a failing write throws

@@ -19,8 +19,8 @@ struct TRecorder {
     const auto note = [this](const char* name) {
       return [this, name](auto value) { Applied << QStringLiteral("%1=%2").arg(name).arg(value); };
     };
-    return {note("Top"),      note("Left"),        note("InitMax"),
-            note("VarCount"), note("LimitsCount"), note("Integer")};
+    return {note("Top"),     note("Left"),     note("Width"),       note("Height"),
+            note("InitMax"), note("VarCount"), note("LimitsCount"), note("Integer")};
   }
 };
 
@@ -35,22 +35,29 @@ QStringList AppliedAtStart() {
 using WindowSettingsTest = TSettingsDirTest;
 
 TEST_F(WindowSettingsTest, FirstStartAppliesTheDefaultsInOrder) {
-  EXPECT_EQ(AppliedAtStart(),
-            QStringList({"Top=100", "Left=100", "InitMax=0", "VarCount=3", "LimitsCount=3", "Integer=1"}));
+  EXPECT_EQ(AppliedAtStart(), QStringList({"Top=100", "Left=100", "Width=0", "Height=0", "InitMax=0",
+                                           "VarCount=3", "LimitsCount=3", "Integer=1"}));
 }
 
 TEST_F(WindowSettingsTest, WhatIsWrittenAtCloseIsReadAtTheNextStart) {
   {
     TRegIniFile store(kProgramKeyPath);
-    WriteWindowSettings(
-        store,
-        {.Top = -4, .Left = 30, .InitMax = true, .VarCount = 1500, .LimitsCount = 1, .Integer = false});
+    WriteWindowSettings(store, {.Top = -4,
+                                .Left = 30,
+                                .Width = 700,
+                                .Height = 480,
+                                .InitMax = true,
+                                .VarCount = 1500,
+                                .LimitsCount = 1,
+                                .Integer = false});
   }
   EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo]\n"
                                  "\n"
                                  "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
                                  "\"Top\"=dword:fffffffc\n"
                                  "\"Left\"=dword:0000001e\n"
+                                 "\"Width\"=dword:000002bc\n"
+                                 "\"Height\"=dword:000001e0\n"
                                  "\"InitMax\"=\"1\"\n"
                                  "\n"
                                  "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Sizes]\n"
@@ -60,8 +67,8 @@ TEST_F(WindowSettingsTest, WhatIsWrittenAtCloseIsReadAtTheNextStart) {
                                  "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Task]\n"
                                  "\"Integer\"=\"0\"\n"
                                  "\n"));
-  EXPECT_EQ(AppliedAtStart(),
-            QStringList({"Top=-4", "Left=30", "InitMax=1", "VarCount=1500", "LimitsCount=1", "Integer=0"}));
+  EXPECT_EQ(AppliedAtStart(), QStringList({"Top=-4", "Left=30", "Width=700", "Height=480", "InitMax=1",
+                                           "VarCount=1500", "LimitsCount=1", "Integer=0"}));
 }
 
 TEST_F(WindowSettingsTest, AReadThatFailsLeavesTheSettingsBeforeItApplied) {
@@ -91,13 +98,21 @@ TEST_F(WindowSettingsTest, AWriteThatFailsStopsTheRestAndKeepsWhatCameBefore) {
       RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
               "\"Top\"=dword:00000001\n"
               "\"Left\"=dword:00000002\n"
+              "\"Width\"=dword:00000003\n"
+              "\"Height\"=dword:00000004\n"
               "\"InitMax\"=\"0\"\n"));
   TRegIniFile store(kProgramKeyPath);
   // The Form values fit in the file as it is; the new Sizes section does not.
   const TFileSizeLimit full(FileBytes().size());
   try {
-    WriteWindowSettings(
-        store, {.Top = 7, .Left = 8, .InitMax = true, .VarCount = 5, .LimitsCount = 6, .Integer = true});
+    WriteWindowSettings(store, {.Top = 7,
+                                .Left = 8,
+                                .Width = 9,
+                                .Height = 10,
+                                .InitMax = true,
+                                .VarCount = 5,
+                                .LimitsCount = 6,
+                                .Integer = true});
     ADD_FAILURE() << "no error";
   } catch (const ERegistryException& e) {
     EXPECT_EQ(e.what(),
@@ -109,6 +124,8 @@ TEST_F(WindowSettingsTest, AWriteThatFailsStopsTheRestAndKeepsWhatCameBefore) {
   EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n"
                                  "\"Top\"=dword:00000007\n"
                                  "\"Left\"=dword:00000008\n"
+                                 "\"Width\"=dword:00000009\n"
+                                 "\"Height\"=dword:0000000a\n"
                                  "\"InitMax\"=\"1\"\n"));
 }
 
@@ -132,6 +149,8 @@ TEST_F(WindowSettingsTest, TwoCopiesClosingAtOnceDoNotMixTheirSettings) {
         try {
           WriteWindowSettings(store, {.Top = value,
                                       .Left = value,
+                                      .Width = value,
+                                      .Height = value,
                                       .InitMax = copy == 1,
                                       .VarCount = value,
                                       .LimitsCount = value,
@@ -150,11 +169,12 @@ TEST_F(WindowSettingsTest, TwoCopiesClosingAtOnceDoNotMixTheirSettings) {
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
     const QStringList applied = AppliedAtStart();
-    ASSERT_EQ(applied.size(), 6);
+    ASSERT_EQ(applied.size(), 8);
     const QString value = applied[0].section(u'=', 1);
     const QString flag = value.startsWith(u'2') ? QStringLiteral("1") : QStringLiteral("0");
-    EXPECT_EQ(applied, QStringList({"Top=" + value, "Left=" + value, "InitMax=" + flag, "VarCount=" + value,
-                                    "LimitsCount=" + value, "Integer=" + flag}))
+    EXPECT_EQ(applied, QStringList({"Top=" + value, "Left=" + value, "Width=" + value, "Height=" + value,
+                                    "InitMax=" + flag, "VarCount=" + value, "LimitsCount=" + value,
+                                    "Integer=" + flag}))
         << "round " << round;
   }
 }
