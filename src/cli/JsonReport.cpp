@@ -49,6 +49,10 @@ std::string CertificateFields(const TFileOutcome& outcome) {
   if (!outcome.Duals.empty()) json += ",\"duals\":" + JsonNumbers(outcome.Duals);
   if (!outcome.Farkas.empty()) json += ",\"farkas\":" + JsonNumbers(outcome.Farkas);
   if (!outcome.Ray.empty()) json += ",\"ray\":" + JsonNumbers(outcome.Ray);
+  if (!outcome.Point.empty()) {
+    if (!outcome.Names.empty()) json += ",\"names\":" + JsonStrings(outcome.Names);
+    json += ",\"point\":" + JsonNumbers(outcome.Point);
+  }
   return json;
 }
 

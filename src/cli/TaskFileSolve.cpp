@@ -152,6 +152,13 @@ void AddCertificate(const TReadTask& task, TFileOutcome& outcome) {
   if (certificate.Code == srNoBasis) outcome.Farkas = rows(certificate.Duals);
   if (certificate.Code == srUnbounded && !certificate.Ray.empty())
     outcome.Ray = task.Rewritten ? formats::FileDirection(*task.Rewritten, certificate.Ray) : certificate.Ray;
+  if (certificate.Code == srUnbounded && !certificate.Point.empty()) {
+    outcome.Point =
+        task.Rewritten ? formats::FileSolution(*task.Rewritten, certificate.Point) : certificate.Point;
+    if (task.Rewritten)
+      for (const std::string& name : task.Rewritten->Names)
+        outcome.Names.push_back(QString::fromStdString(name));
+  }
   if (task.Rewritten && (!outcome.Duals.empty() || !outcome.Farkas.empty()))
     for (const std::string& name : task.Rewritten->RowNames)
       outcome.RowNames.push_back(QString::fromStdString(name));

@@ -35,11 +35,12 @@ struct TFileOutcome {
   long double Value = 0;        // when solved: the optimal criterion value, the file's constant included
   std::vector<QString> Names;   // the variables' names, for an LP or MPS file
   // The verdict's certificate (see certificate.h), in the file's own rows and variables: None where the
-  // verdict has none (a limit, a stop, an integer optimum).
+  // verdict has none (a limit, a stop, an integer point whose optimality is not proven).
   TCertificateKind Certificate = TCertificateKind::None;
   TExtArray Duals;                // after an optimum, one per row
   TExtArray Farkas;               // after no solution, one per row (for an LP or MPS file, bounds left out)
   TExtArray Ray;                  // after unbounded, one per variable
+  TExtArray Point;                // after unbounded, a point of the task (a whole one in integer mode)
   std::vector<QString> RowNames;  // the rows' names, for an LP or MPS file with duals or a combination
 };
 

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 #include "ProgramRun.h"
 
@@ -192,6 +193,47 @@ TEST_F(FormatFiles, CertificatesInTheFilesRowsAndVariables) {
   ASSERT_EQ(ray.size(), 2u);
   EXPECT_GT(ray[0], 0);
   EXPECT_LE(ray[0] - ray[1], 0);
+  EXPECT_EQ(unbounded.value(u"names").toArray(), (QJsonArray{"x", "y"}));
+  const std::vector<double> point = numbers(unbounded.value(u"point"));
+  ASSERT_EQ(point.size(), 2u);
+  EXPECT_LE(point[0] - point[1], 1);
+}
+
+// In integer mode: the optimum's certificate is its whole point; an unbounded relaxation with a whole point
+// gives the ray and that point; no whole point for want of any point gives the Farkas combination.
+TEST_F(FormatFiles, IntegerVerdictsCarryTheirCertificates) {
+  const auto solved = [this](const char* name, const char* text) {
+    return Json(RunSolver({QStringLiteral("--json"), Written(QString::fromUtf8(name), text)}));
+  };
+  const QJsonObject optimum =
+      solved("whole.lp", "Maximize\n obj: x + y\nSubject To\n a: 2 x + 2 y <= 3\nGeneral\n x y\nEnd\n");
+  EXPECT_EQ(optimum.value(u"code").toInt(), 0);
+  EXPECT_EQ(optimum.value(u"value").toDouble(), 1);
+  EXPECT_EQ(optimum.value(u"certificate").toString(), QStringLiteral("exact"));
+
+  const QJsonObject unbounded = solved("unbounded.lp",
+                                       "Maximize\n obj: 5 x1 + 8 x2\nSubject To\n a: x1 - x2 <= 6\n"
+                                       " b: 5 x1 + 9 x2 >= 1\nGeneral\n x1 x2\nEnd\n");
+  EXPECT_EQ(unbounded.value(u"code").toInt(), 2);
+  EXPECT_FALSE(unbounded.value(u"certificate").isNull());
+  const QJsonArray ray = unbounded.value(u"ray").toArray();
+  const QJsonArray point = unbounded.value(u"point").toArray();
+  ASSERT_EQ(ray.size(), 2);
+  ASSERT_EQ(point.size(), 2);
+  EXPECT_GT(5 * ray[0].toDouble() + 8 * ray[1].toDouble(), 0);
+  const double x1 = point[0].toDouble();
+  const double x2 = point[1].toDouble();
+  EXPECT_EQ(x1, std::round(x1));
+  EXPECT_EQ(x2, std::round(x2));
+  EXPECT_LE(x1 - x2, 6);
+  EXPECT_GE(5 * x1 + 9 * x2, 1);
+
+  const QJsonObject infeasible = solved("infeasible.lp",
+                                        "Maximize\n obj: x\nSubject To\n a: x + y >= 5\n b: x + y <= 2\n"
+                                        "General\n x y\nEnd\n");
+  EXPECT_EQ(infeasible.value(u"code").toInt(), 1);
+  EXPECT_EQ(infeasible.value(u"certificate").toString(), QStringLiteral("exact"));
+  EXPECT_EQ(infeasible.value(u"farkas").toArray().size(), 2);
 }
 
 }  // namespace

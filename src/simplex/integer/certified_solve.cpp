@@ -143,6 +143,12 @@ int32_t TIntSimplex::SolveExactly(const TExactTask& Task, const TSolveDeadline& 
   return FCertificate.Code;
 }
 
+bool TIntSimplex::RelaxationInfeasible(const TIntegerBudget& Budget) {
+  const std::optional<TExactTask> rows = ExactTask(*this);
+  const bool fits = rows && ExactProofFits(rows->Rows.size(), rows->Criterion.size());
+  return Proven(srNoBasis, fits ? &*rows : nullptr, Budget.Deadline.Within(kProofTime));
+}
+
 int32_t TIntSimplex::UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole,
                                       const TIntegerBudget& Budget) {
   const TExactTask* exact = ExactProofFits(Task.Rows.size(), Task.Criterion.size()) ? &Task : nullptr;
