@@ -37,11 +37,12 @@ struct TFileOutcome {
   // The verdict's certificate (see certificate.h), in the file's own rows and variables: None where the
   // verdict has none (a limit, a stop, an integer point whose optimality is not proven).
   TCertificateKind Certificate = TCertificateKind::None;
-  TExtArray Duals;                // after an optimum, one per row
-  TExtArray Farkas;               // after no solution, one per row (for an LP or MPS file, bounds left out)
-  TExtArray Ray;                  // after unbounded, one per variable
-  TExtArray Point;                // after unbounded, a point of the task (a whole one in integer mode)
-  std::vector<QString> RowNames;  // the rows' names, for an LP or MPS file with duals or a combination
+  TExtArray Duals;                  // after an optimum, one per row
+  TExtArray Farkas;                 // after no solution, one per solver row (a ranged row's sides, bounds)
+  std::vector<QString> FarkasRows;  // for an LP or MPS file, the names of Farkas's rows
+  TExtArray Ray;                    // after unbounded, one per variable
+  TExtArray Point;                  // after unbounded, a point of the task (a whole one in integer mode)
+  std::vector<QString> RowNames;    // the rows' names, for an LP or MPS file with duals or a combination
 };
 
 // An LP or MPS file is rewritten into the task the solver knows (its integer marks switch the integer mode

@@ -182,7 +182,25 @@ TEST_F(FormatFiles, CertificatesInTheFilesRowsAndVariables) {
   EXPECT_EQ(infeasible.value(u"certificate").toString(), QStringLiteral("exact"));
   EXPECT_EQ(infeasible.value(u"row_names").toArray(), (QJsonArray{"a", "b"}));
   EXPECT_EQ(numbers(infeasible.value(u"farkas")), (std::vector<double>{-1, 1}));
+  EXPECT_EQ(infeasible.value(u"farkas_rows").toArray(), (QJsonArray{"a", "b"}));
   EXPECT_FALSE(infeasible.contains(u"duals"));
+
+  // The combination keeps a ranged row's two sides and the bounds' rows apart: summed into the file's rows
+  // they would cancel or vanish.
+  const QJsonObject inverted =
+      solved("inverted.lp", "Maximize\n obj: x\nSubject To\n c: 5 <= x <= 1\n d: x + y <= 9\nEnd\n");
+  EXPECT_EQ(inverted.value(u"code").toInt(), 1);
+  EXPECT_EQ(inverted.value(u"farkas_rows").toArray(), (QJsonArray{"c >=", "c <=", "d"}));
+  EXPECT_EQ(numbers(inverted.value(u"farkas")), (std::vector<double>{-1, 1, 0}));
+  const QJsonObject bounded = solved("bounded.lp",
+                                     "Maximize\n obj: x\nSubject To\n c: x + y >= 5\n"
+                                     "Bounds\n 1 <= x <= 2\n y <= 1\nEnd\n");
+  EXPECT_EQ(bounded.value(u"code").toInt(), 1);
+  EXPECT_EQ(bounded.value(u"farkas_rows").toArray(), (QJsonArray{"c", "x <="}));
+  const std::vector<double> farkas = numbers(bounded.value(u"farkas"));
+  ASSERT_EQ(farkas.size(), 2u);
+  EXPECT_LT(farkas[0], 0);
+  EXPECT_EQ(farkas[1], -farkas[0]);
 
   // y is free: two columns in the solver, one variable in the ray.
   const QJsonObject unbounded =
@@ -234,6 +252,16 @@ TEST_F(FormatFiles, IntegerVerdictsCarryTheirCertificates) {
   EXPECT_EQ(infeasible.value(u"code").toInt(), 1);
   EXPECT_EQ(infeasible.value(u"certificate").toString(), QStringLiteral("exact"));
   EXPECT_EQ(infeasible.value(u"farkas").toArray().size(), 2);
+
+  // Solved with its first row made whole (x + y >= 5), its combination is given for the row as written.
+  const QJsonObject decimals = solved("decimals.lp",
+                                      "Maximize\n obj: x\nSubject To\n a: 0.5 x + 0.5 y >= 2.5\n"
+                                      " b: x + y <= 2\nGeneral\n x y\nEnd\n");
+  EXPECT_EQ(decimals.value(u"code").toInt(), 1);
+  const QJsonArray farkas = decimals.value(u"farkas").toArray();
+  ASSERT_EQ(farkas.size(), 2);
+  EXPECT_LT(farkas[0].toDouble(), 0);
+  EXPECT_EQ(0.5 * farkas[0].toDouble() + farkas[1].toDouble(), 0);
 }
 
 }  // namespace

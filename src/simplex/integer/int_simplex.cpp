@@ -79,7 +79,7 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
     }
   } else if (code == srNoBasis && cuts == 0) {
     // The linear task is infeasible, once its certificate says so; else the exact stages decide.
-    if (RelaxationInfeasible(Budget)) return srNoBasis;
+    if (RelaxationInfeasible(*task, Budget)) return srNoBasis;
   } else if (code == srUnbounded) {
     return UnboundedVerdict(*task, whole, Budget);
   } else if (code == srStopped) {

@@ -76,8 +76,9 @@ class TIntSimplex : public TSimplex {
   // proven and Gomory's finite method finds a whole point; srNoBasis when it proves there is none.
   int32_t UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole, const TIntegerBudget& Budget);
   // After the cuts' first solve ended with no point: true, with its certificate kept, when the linear
-  // task's Farkas combination holds for the rows as solved (made whole).
-  bool RelaxationInfeasible(const TIntegerBudget& Budget);
+  // task's Farkas combination holds for the rows as solved (made whole); it is kept for the rows of Task,
+  // the task as given.
+  bool RelaxationInfeasible(const TExactTask& Task, const TIntegerBudget& Budget);
 
   TCertificate FCertificate;
 };
