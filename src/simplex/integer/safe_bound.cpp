@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "certificate.h"
+
 namespace {
 
 // How far below zero each basic reduced cost is pushed, relative to the terms it sums: far above the
@@ -22,55 +24,6 @@ mpq_class Exactly(long double Value) {
     mpq_div_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(64 - exponent));
   return Value < 0 ? mpq_class(-exact) : exact;
 }
-
-// Gaussian elimination with partial pivoting, kept to solve for more than one right-hand side.
-class TFactors {
- public:
-  explicit TFactors(std::vector<std::vector<long double>> Matrix)
-      : FLu(std::move(Matrix)), FOrder(FLu.size()) {
-    const size_t n = FLu.size();
-    for (size_t i = 0; i < n; ++i) FOrder[i] = i;
-    for (size_t k = 0; k < n && FRegular; ++k) {
-      size_t pivot = k;
-      for (size_t i = k + 1; i < n; ++i)
-        if (std::fabs(FLu[i][k]) > std::fabs(FLu[pivot][k])) pivot = i;
-      if (FLu[pivot][k] == 0) {
-        FRegular = false;
-        break;
-      }
-      std::swap(FLu[k], FLu[pivot]);
-      std::swap(FOrder[k], FOrder[pivot]);
-      for (size_t i = k + 1; i < n; ++i) {
-        const long double factor = FLu[i][k] /= FLu[k][k];
-        if (factor != 0)
-          for (size_t j = k + 1; j < n; ++j) FLu[i][j] -= factor * FLu[k][j];
-      }
-    }
-  }
-
-  bool Regular() const { return FRegular; }
-
-  std::vector<long double> Solve(const std::vector<long double>& B) const {
-    const size_t n = FLu.size();
-    std::vector<long double> x(n);
-    for (size_t i = 0; i < n; ++i) {
-      long double sum = B[FOrder[i]];
-      for (size_t j = 0; j < i; ++j) sum -= FLu[i][j] * x[j];
-      x[i] = sum;
-    }
-    for (size_t i = n; i-- > 0;) {
-      long double sum = x[i];
-      for (size_t j = i + 1; j < n; ++j) sum -= FLu[i][j] * x[j];
-      x[i] = sum / FLu[i][i];
-    }
-    return x;
-  }
-
- private:
-  std::vector<std::vector<long double>> FLu;
-  std::vector<size_t> FOrder;
-  bool FRegular = true;
-};
 
 void Lower(std::optional<mpq_class>& Bound, const mpq_class& Value) {
   if (!Bound || Value < *Bound) Bound = Value;
@@ -169,21 +122,19 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
   for (size_t j = 0; j < variables; ++j)
     if (States[j] == TNodeVariable::Basic) basic.push_back(j);
   if (basic.size() != rows) return std::nullopt;
-  std::vector<std::vector<long double>> transposed(rows, std::vector<long double>(rows, 0.0L));
-  std::vector<long double> wb(rows);
+  std::vector<TExtArray> transposed(rows, TExtArray(rows, 0.0L));
+  TExtArray wb(rows);
   for (size_t p = 0; p < rows; ++p) {
     for (const TEntry& entry : columns[basic[p]]) transposed[p][entry.Row] = ToExtended(entry.Value);
     wb[p] = ToExtended(w[basic[p]]);
   }
-  const TFactors factors(transposed);
-  if (!factors.Regular()) return std::nullopt;
-  const std::vector<long double> first = factors.Solve(wb);
+  const TExtArray first = SolveSystem(transposed, wb, rows);
   for (size_t p = 0; p < rows; ++p) {
     long double size = std::fabs(wb[p]);
     for (size_t i = 0; i < rows; ++i) size += std::fabs(transposed[p][i] * first[i]);
     wb[p] += kShift * std::max(size, 1.0L);
   }
-  const std::vector<long double> y = factors.Solve(wb);
+  const TExtArray y = SolveSystem(std::move(transposed), std::move(wb), rows);
 
   // From here on exact: any y will do, the one solved is just a good one.
   TSafeBound bound;

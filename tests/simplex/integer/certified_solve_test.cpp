@@ -312,12 +312,20 @@ TIntSimplex RandomTask(uint32_t Seed) {
   return solver;
 }
 
-// The task in CPLEX LP form, each number with the digits that read back as the same double.
+// The task in CPLEX LP form, each number the decimal it was typed as.
 std::string LpText(const TExactTask& Task) {
   const auto number = [](const mpq_class& value) {
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%+.17g", value.get_d());
-    return std::string(text.data());
+    const int places = DecimalPlaces({value});
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(places));
+    const mpz_class scaled = abs(value.get_num()) * power / value.get_den();
+    std::string digits = scaled.get_str();
+    if (places > 0) {
+      if (digits.size() <= static_cast<size_t>(places))
+        digits.insert(0, static_cast<size_t>(places) + 1 - digits.size(), '0');
+      digits.insert(digits.size() - static_cast<size_t>(places), ".");
+    }
+    return (value < 0 ? "-" : "+") + digits;
   };
   const auto sum = [&number](const TRationals& coefs) {
     std::string terms;
@@ -393,8 +401,8 @@ TEST(CertifiedSolveTable, EveryVerdictProvenAndRight) {
             << " without a verdict\n";
 }
 
-// The same table against GLPK's exact simplex, where glpsol is installed. It reads each number as the
-// double nearest to it, not the decimal typed, so its values are compared to within 1e-9.
+// The same table against GLPK's exact simplex, where glpsol is installed. It reads each decimal as the
+// double nearest to it, so its values are compared to within 1e-9.
 TEST(CertifiedSolveTable, AgreesWithGlpsolExact) {
   if (std::system("command -v glpsol >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "glpsol not found: install glpk-utils to compare with GLPK";
