@@ -196,11 +196,12 @@ TEST_F(FormatFiles, CertificatesInTheFilesRowsAndVariables) {
                                      "Maximize\n obj: x\nSubject To\n c: x + y >= 5\n"
                                      "Bounds\n 1 <= x <= 2\n y <= 1\nEnd\n");
   EXPECT_EQ(bounded.value(u"code").toInt(), 1);
-  EXPECT_EQ(bounded.value(u"farkas_rows").toArray(), (QJsonArray{"c", "x <="}));
+  EXPECT_EQ(bounded.value(u"farkas_rows").toArray(), (QJsonArray{"c", "x <=", "y <="}));
   const std::vector<double> farkas = numbers(bounded.value(u"farkas"));
-  ASSERT_EQ(farkas.size(), 2u);
+  ASSERT_EQ(farkas.size(), 3u);
   EXPECT_LT(farkas[0], 0);
   EXPECT_EQ(farkas[1], -farkas[0]);
+  EXPECT_EQ(farkas[2], -farkas[0]);
 
   // y is free: two columns in the solver, one variable in the ray.
   const QJsonObject unbounded =
