@@ -48,7 +48,12 @@ std::string CertificateFields(const TFileOutcome& outcome) {
   if (!outcome.RowNames.empty()) json += ",\"row_names\":" + JsonStrings(outcome.RowNames);
   if (!outcome.Duals.empty()) json += ",\"duals\":" + JsonNumbers(outcome.Duals);
   if (!outcome.Farkas.empty()) json += ",\"farkas\":" + JsonNumbers(outcome.Farkas);
+  if (!outcome.FarkasRows.empty()) json += ",\"farkas_rows\":" + JsonStrings(outcome.FarkasRows);
   if (!outcome.Ray.empty()) json += ",\"ray\":" + JsonNumbers(outcome.Ray);
+  if (!outcome.Point.empty()) {
+    if (!outcome.Names.empty()) json += ",\"names\":" + JsonStrings(outcome.Names);
+    json += ",\"point\":" + JsonNumbers(outcome.Point);
+  }
   return json;
 }
 

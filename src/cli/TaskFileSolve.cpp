@@ -170,9 +170,23 @@ void AddCertificate(const TReadTask& task, TFileOutcome& outcome) {
     return task.Rewritten ? formats::FileRowValues(*task.Rewritten, values) : values;
   };
   if (certificate.Code == srSolved) outcome.Duals = rows(certificate.Duals);
-  if (certificate.Code == srNoBasis) outcome.Farkas = rows(certificate.Duals);
+  // The combination stays in the solver's rows: summed into the file's, a ranged row's sides and the bounds
+  // would lose what makes it a proof.
+  if (certificate.Code == srNoBasis) {
+    outcome.Farkas = certificate.Duals;
+    if (task.Rewritten)
+      for (const std::string& name : formats::SolverRowNames(*task.Rewritten))
+        outcome.FarkasRows.push_back(QString::fromStdString(name));
+  }
   if (certificate.Code == srUnbounded && !certificate.Ray.empty())
     outcome.Ray = task.Rewritten ? formats::FileDirection(*task.Rewritten, certificate.Ray) : certificate.Ray;
+  if (certificate.Code == srUnbounded && !certificate.Point.empty()) {
+    outcome.Point =
+        task.Rewritten ? formats::FileSolution(*task.Rewritten, certificate.Point) : certificate.Point;
+    if (task.Rewritten)
+      for (const std::string& name : task.Rewritten->Names)
+        outcome.Names.push_back(QString::fromStdString(name));
+  }
   if (task.Rewritten && (!outcome.Duals.empty() || !outcome.Farkas.empty()))
     for (const std::string& name : task.Rewritten->RowNames)
       outcome.RowNames.push_back(QString::fromStdString(name));

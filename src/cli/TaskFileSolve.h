@@ -36,12 +36,14 @@ struct TFileOutcome {
   long double Value = 0;        // when solved: the optimal criterion value, the file's constant included
   std::vector<QString> Names;   // the variables' names, for an LP or MPS file
   // The verdict's certificate (see certificate.h), in the file's own rows and variables: None where the
-  // verdict has none (a limit, a stop, an integer optimum).
+  // verdict has none (a limit, a stop, an integer point whose optimality is not proven).
   TCertificateKind Certificate = TCertificateKind::None;
-  TExtArray Duals;                // after an optimum, one per row
-  TExtArray Farkas;               // after no solution, one per row (for an LP or MPS file, bounds left out)
-  TExtArray Ray;                  // after unbounded, one per variable
-  std::vector<QString> RowNames;  // the rows' names, for an LP or MPS file with duals or a combination
+  TExtArray Duals;                  // after an optimum, one per row
+  TExtArray Farkas;                 // after no solution, one per solver row (a ranged row's sides, bounds)
+  std::vector<QString> FarkasRows;  // for an LP or MPS file, the names of Farkas's rows
+  TExtArray Ray;                    // after unbounded, one per variable
+  TExtArray Point;                  // after unbounded, a point of the task (a whole one in integer mode)
+  std::vector<QString> RowNames;    // the rows' names, for an LP or MPS file with duals or a combination
   // When asked for, after a verdict: why the solve ended so, in the rows and columns of the task as the
   // solver holds it (an LP or MPS file's rows by their names where a row is the file's own).
   std::optional<TSolveAnalysis> Analysis;

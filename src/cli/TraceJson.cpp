@@ -68,6 +68,19 @@ const char* ReplayEndName(TReplayEnd End) {
   return "";
 }
 
+// As --json gives it: null where the verdict has no certificate.
+const char* CertificateName(TCertificateKind Kind) {
+  switch (Kind) {
+    case TCertificateKind::Exact:
+      return "\"exact\"";
+    case TCertificateKind::Bounded:
+      return "\"bounded\"";
+    case TCertificateKind::None:
+      break;
+  }
+  return "null";
+}
+
 const char* NotProvenName(TNotProven Cause) {
   switch (Cause) {
     case TNotProven::Proven:
@@ -193,7 +206,7 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
       if (Step.Result == srNotProven) line.Field("not_proven", Quoted(NotProvenName(Step.NotProven)));
       break;
     case TStepKind::Outcome:
-      line.Field("result", Step.Result);
+      line.Field("result", Step.Result).Field("certificate", CertificateName(Step.Certificate));
       if (Step.Result == srNotProven) line.Field("not_proven", Quoted(NotProvenName(Step.NotProven)));
       if (HasAnswer(Step.Result))
         line.Field("x", line.Numbers(Step.Solution)).Field("value", line.Number(Step.Value));

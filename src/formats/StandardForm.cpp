@@ -177,6 +177,29 @@ std::vector<long double> FileDirection(const TStandardTask& task, const std::vec
   return FileVariables(task, columns, false);
 }
 
+std::vector<std::string> SolverRowNames(const TStandardTask& task) {
+  std::vector<int> sides(task.RowNames.size(), 0);
+  for (const int source : task.RowSource)
+    if (source >= 0) ++sides[source];
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < task.Rows.size() && i < task.RowSource.size(); ++i) {
+    const TStandardRow& row = task.Rows[i];
+    const int source = task.RowSource[i];
+    if (source >= 0) {
+      names.push_back(task.RowNames[source] + (sides[source] > 1 ? " " + std::string(row.Relation) : ""));
+      continue;
+    }
+    // A bound's row has its variable's column alone.
+    std::string name;
+    const auto column = std::find(row.Coefs.begin(), row.Coefs.end(), 1.0L);
+    for (std::size_t v = 0; v < task.Variables.size() && column != row.Coefs.end(); ++v)
+      for (const TColumnUse& use : task.Variables[v].Columns)
+        if (use.Column == static_cast<std::size_t>(column - row.Coefs.begin())) name = task.Names[v] + " <=";
+    names.push_back(name);
+  }
+  return names;
+}
+
 std::vector<long double> FileRowValues(const TStandardTask& task, const std::vector<long double>& rows) {
   std::vector<long double> values(task.RowNames.size(), 0.0L);
   for (std::size_t i = 0; i < rows.size() && i < task.RowSource.size(); ++i)

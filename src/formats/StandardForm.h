@@ -57,5 +57,9 @@ long double FileValue(const TStandardTask& task, long double value);
 std::vector<long double> FileDirection(const TStandardTask& task, const std::vector<long double>& columns);
 // Values per solver row summed per file row (a ranged row's two rows are one); the bounds' rows left out.
 std::vector<long double> FileRowValues(const TStandardTask& task, const std::vector<long double>& rows);
+// A name for each solver row: its file row's; for the two sides of a ranged row that name with " >=" or
+// " <=" after it, and for a variable's upper bound the variable's name with " <=" after it. No file name
+// has a space, so none is taken for another. The one empty row of a task without rows is "".
+std::vector<std::string> SolverRowNames(const TStandardTask& task);
 
 }  // namespace formats

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 #include "ProgramRun.h"
 
@@ -181,7 +182,26 @@ TEST_F(FormatFiles, CertificatesInTheFilesRowsAndVariables) {
   EXPECT_EQ(infeasible.value(u"certificate").toString(), QStringLiteral("exact"));
   EXPECT_EQ(infeasible.value(u"row_names").toArray(), (QJsonArray{"a", "b"}));
   EXPECT_EQ(numbers(infeasible.value(u"farkas")), (std::vector<double>{-1, 1}));
+  EXPECT_EQ(infeasible.value(u"farkas_rows").toArray(), (QJsonArray{"a", "b"}));
   EXPECT_FALSE(infeasible.contains(u"duals"));
+
+  // The combination keeps a ranged row's two sides and the bounds' rows apart: summed into the file's rows
+  // they would cancel or vanish.
+  const QJsonObject inverted =
+      solved("inverted.lp", "Maximize\n obj: x\nSubject To\n c: 5 <= x <= 1\n d: x + y <= 9\nEnd\n");
+  EXPECT_EQ(inverted.value(u"code").toInt(), 1);
+  EXPECT_EQ(inverted.value(u"farkas_rows").toArray(), (QJsonArray{"c >=", "c <=", "d"}));
+  EXPECT_EQ(numbers(inverted.value(u"farkas")), (std::vector<double>{-1, 1, 0}));
+  const QJsonObject bounded = solved("bounded.lp",
+                                     "Maximize\n obj: x\nSubject To\n c: x + y >= 5\n"
+                                     "Bounds\n 1 <= x <= 2\n y <= 1\nEnd\n");
+  EXPECT_EQ(bounded.value(u"code").toInt(), 1);
+  EXPECT_EQ(bounded.value(u"farkas_rows").toArray(), (QJsonArray{"c", "x <=", "y <="}));
+  const std::vector<double> farkas = numbers(bounded.value(u"farkas"));
+  ASSERT_EQ(farkas.size(), 3u);
+  EXPECT_LT(farkas[0], 0);
+  EXPECT_EQ(farkas[1], -farkas[0]);
+  EXPECT_EQ(farkas[2], -farkas[0]);
 
   // y is free: two columns in the solver, one variable in the ray.
   const QJsonObject unbounded =
@@ -192,6 +212,57 @@ TEST_F(FormatFiles, CertificatesInTheFilesRowsAndVariables) {
   ASSERT_EQ(ray.size(), 2u);
   EXPECT_GT(ray[0], 0);
   EXPECT_LE(ray[0] - ray[1], 0);
+  EXPECT_EQ(unbounded.value(u"names").toArray(), (QJsonArray{"x", "y"}));
+  const std::vector<double> point = numbers(unbounded.value(u"point"));
+  ASSERT_EQ(point.size(), 2u);
+  EXPECT_LE(point[0] - point[1], 1);
+}
+
+// In integer mode: the optimum's certificate is its whole point; an unbounded relaxation with a whole point
+// gives the ray and that point; no whole point for want of any point gives the Farkas combination.
+TEST_F(FormatFiles, IntegerVerdictsCarryTheirCertificates) {
+  const auto solved = [this](const char* name, const char* text) {
+    return Json(RunSolver({QStringLiteral("--json"), Written(QString::fromUtf8(name), text)}));
+  };
+  const QJsonObject optimum =
+      solved("whole.lp", "Maximize\n obj: x + y\nSubject To\n a: 2 x + 2 y <= 3\nGeneral\n x y\nEnd\n");
+  EXPECT_EQ(optimum.value(u"code").toInt(), 0);
+  EXPECT_EQ(optimum.value(u"value").toDouble(), 1);
+  EXPECT_EQ(optimum.value(u"certificate").toString(), QStringLiteral("exact"));
+
+  const QJsonObject unbounded = solved("unbounded.lp",
+                                       "Maximize\n obj: 5 x1 + 8 x2\nSubject To\n a: x1 - x2 <= 6\n"
+                                       " b: 5 x1 + 9 x2 >= 1\nGeneral\n x1 x2\nEnd\n");
+  EXPECT_EQ(unbounded.value(u"code").toInt(), 2);
+  EXPECT_FALSE(unbounded.value(u"certificate").isNull());
+  const QJsonArray ray = unbounded.value(u"ray").toArray();
+  const QJsonArray point = unbounded.value(u"point").toArray();
+  ASSERT_EQ(ray.size(), 2);
+  ASSERT_EQ(point.size(), 2);
+  EXPECT_GT(5 * ray[0].toDouble() + 8 * ray[1].toDouble(), 0);
+  const double x1 = point[0].toDouble();
+  const double x2 = point[1].toDouble();
+  EXPECT_EQ(x1, std::round(x1));
+  EXPECT_EQ(x2, std::round(x2));
+  EXPECT_LE(x1 - x2, 6);
+  EXPECT_GE(5 * x1 + 9 * x2, 1);
+
+  const QJsonObject infeasible = solved("infeasible.lp",
+                                        "Maximize\n obj: x\nSubject To\n a: x + y >= 5\n b: x + y <= 2\n"
+                                        "General\n x y\nEnd\n");
+  EXPECT_EQ(infeasible.value(u"code").toInt(), 1);
+  EXPECT_EQ(infeasible.value(u"certificate").toString(), QStringLiteral("exact"));
+  EXPECT_EQ(infeasible.value(u"farkas").toArray().size(), 2);
+
+  // Solved with its first row made whole (x + y >= 5), its combination is given for the row as written.
+  const QJsonObject decimals = solved("decimals.lp",
+                                      "Maximize\n obj: x\nSubject To\n a: 0.5 x + 0.5 y >= 2.5\n"
+                                      " b: x + y <= 2\nGeneral\n x y\nEnd\n");
+  EXPECT_EQ(decimals.value(u"code").toInt(), 1);
+  const QJsonArray farkas = decimals.value(u"farkas").toArray();
+  ASSERT_EQ(farkas.size(), 2);
+  EXPECT_LT(farkas[0].toDouble(), 0);
+  EXPECT_EQ(0.5 * farkas[0].toDouble() + farkas[1].toDouble(), 0);
 }
 
 }  // namespace

@@ -78,4 +78,17 @@ TEST(TraceStepJson, ReplayEndAndUnprovenCause) {
   EXPECT_EQ(TraceStepJson(record, outcome, false).find("not_proven"), std::string::npos);
 }
 
+// The outcome line names its certificate's kind, as --json does.
+TEST(TraceStepJson, OutcomeNamesItsCertificate) {
+  TSolveRecord record;
+  TSolveStep outcome;
+  outcome.Kind = TStepKind::Outcome;
+  outcome.Result = srNoBasis;
+  EXPECT_NE(TraceStepJson(record, outcome, false).find(R"("certificate":null)"), std::string::npos);
+  outcome.Certificate = TCertificateKind::Exact;
+  EXPECT_NE(TraceStepJson(record, outcome, false).find(R"("certificate":"exact")"), std::string::npos);
+  outcome.Certificate = TCertificateKind::Bounded;
+  EXPECT_NE(TraceStepJson(record, outcome, false).find(R"("certificate":"bounded")"), std::string::npos);
+}
+
 }  // namespace

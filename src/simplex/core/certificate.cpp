@@ -67,44 +67,6 @@ class TScaledForm {
   std::vector<int32_t> FArtificialRow;
 };
 
-// Solves System y = Rhs, one equation per row of System, by Gaussian elimination with partial pivoting,
-// the unknowns taken in turn. An unknown whose column has nothing left but rounding gets no pivot and stays
-// 0 (the basis has fewer columns than the task rows).
-TExtArray SolveSystem(std::vector<TExtArray> System, TExtArray Rhs, size_t Unknowns) {
-  const size_t equations = System.size();
-  long double largest = 0;
-  for (const TExtArray& row : System)
-    for (const long double a : row) largest = std::max(largest, std::fabs(a));
-  std::vector<size_t> pivotColumn;
-  size_t k = 0;
-  for (size_t column = 0; column < Unknowns && k < equations; ++column) {
-    size_t bestRow = k;
-    for (size_t i = k + 1; i < equations; ++i)
-      if (std::fabs(System[i][column]) > std::fabs(System[bestRow][column])) bestRow = i;
-    if (!(std::fabs(System[bestRow][column]) > kUnit * largest)) continue;
-    std::swap(System[k], System[bestRow]);
-    std::swap(Rhs[k], Rhs[bestRow]);
-    const TExtArray& pivot = System[k];
-    for (size_t i = k + 1; i < equations; ++i) {
-      const long double factor = System[i][column] / pivot[column];
-      if (factor == 0) continue;
-      for (size_t j = column + 1; j < Unknowns; ++j) System[i][j] -= factor * pivot[j];
-      System[i][column] = 0;
-      Rhs[i] -= factor * Rhs[k];
-    }
-    pivotColumn.push_back(column);
-    ++k;
-  }
-  TExtArray y(Unknowns, 0.0L);
-  for (size_t p = pivotColumn.size(); p-- > 0;) {
-    const size_t column = pivotColumn[p];
-    long double sum = Rhs[p];
-    for (size_t j = column + 1; j < Unknowns; ++j) sum -= System[p][j] * y[j];
-    y[column] = sum / System[p][column];
-  }
-  return y;
-}
-
 // The row multipliers y of the scaled form that make every basic column's reduced cost zero.
 TExtArray RowMultipliers(const TScaledForm& Form, const std::vector<int32_t>& Basis, bool PhaseOne) {
   std::vector<TExtArray> system;
@@ -261,6 +223,41 @@ bool RayHolds(const TSimplex& Simplex, const TCertificate& Certificate) {
 }
 
 }  // namespace
+
+TExtArray SolveSystem(std::vector<TExtArray> System, TExtArray Rhs, size_t Unknowns) {
+  const size_t equations = System.size();
+  long double largest = 0;
+  for (const TExtArray& row : System)
+    for (const long double a : row) largest = std::max(largest, std::fabs(a));
+  std::vector<size_t> pivotColumn;
+  size_t k = 0;
+  for (size_t column = 0; column < Unknowns && k < equations; ++column) {
+    size_t bestRow = k;
+    for (size_t i = k + 1; i < equations; ++i)
+      if (std::fabs(System[i][column]) > std::fabs(System[bestRow][column])) bestRow = i;
+    if (!(std::fabs(System[bestRow][column]) > kUnit * largest)) continue;
+    std::swap(System[k], System[bestRow]);
+    std::swap(Rhs[k], Rhs[bestRow]);
+    const TExtArray& pivot = System[k];
+    for (size_t i = k + 1; i < equations; ++i) {
+      const long double factor = System[i][column] / pivot[column];
+      if (factor == 0) continue;
+      for (size_t j = column + 1; j < Unknowns; ++j) System[i][j] -= factor * pivot[j];
+      System[i][column] = 0;
+      Rhs[i] -= factor * Rhs[k];
+    }
+    pivotColumn.push_back(column);
+    ++k;
+  }
+  TExtArray y(Unknowns, 0.0L);
+  for (size_t p = pivotColumn.size(); p-- > 0;) {
+    const size_t column = pivotColumn[p];
+    long double sum = Rhs[p];
+    for (size_t j = column + 1; j < Unknowns; ++j) sum -= System[p][j] * y[j];
+    y[column] = sum / System[p][column];
+  }
+  return y;
+}
 
 TCertificate ReadCertificate(const TSimplex& Simplex, int32_t Code) {
   TCertificate certificate;

@@ -38,3 +38,8 @@ TCertificate ReadCertificate(const TSimplex& Simplex, int32_t Code);
 // True when the certificate proves its verdict for the task as given within kCertificateTolerance, the
 // rounding of the check itself bounded from above.
 bool CertificateHolds(const TSimplex& Simplex, const TCertificate& Certificate);
+
+// Solves System y = Rhs, one equation per row of System, by Gaussian elimination with partial pivoting,
+// the unknowns taken in turn. An unknown whose column has nothing left but rounding gets no pivot and stays
+// 0 (the basis has fewer columns than the task rows).
+TExtArray SolveSystem(std::vector<TExtArray> System, TExtArray Rhs, size_t Unknowns);

@@ -7,14 +7,15 @@
 #include <utility>
 
 #include "exact_linear.h"
+#include "safe_bound.h"
 
 namespace {
 
 // A node's value within this (relative above 1) of a whole number is taken as that number; the point is
 // checked exactly before it counts, so a looser test than the cuts' costs nothing in soundness.
 constexpr long double kWholeTolerance = 1e-9L;
-// Node bounds are 80-bit values: a node is cut off only when its bound is below what it must beat by more
-// than this (relative above 1), so rounding never cuts off a better point.
+// Node bounds are 80-bit values: a node is taken for cut off when its bound is below what it must beat by
+// more than this (relative above 1), and then cut off only once its safe bound proves it.
 constexpr long double kBoundTolerance = 1e-6L;
 // A basic value this far below zero breaks its row; smaller ones are rounding.
 constexpr long double kFeasibilityTolerance = 1e-9L;
@@ -37,7 +38,9 @@ class TDualTableau {
   enum class TEnd { Optimal, Infeasible, CutOff, Failed, OutOfTime };
 
   explicit TDualTableau(const TExactLinear& Linear)
-      : FRows(Linear.Columns[0].size()), FColumns(Linear.Columns.size()) {
+      : FRows(Linear.Columns[0].size()),
+        FColumns(Linear.Columns.size()),
+        FColumnVariable(Linear.ColumnVariable.begin(), Linear.ColumnVariable.end()) {
     FEntries.reserve(FRows * FColumns);
     for (const std::vector<mpq_class>& column : Linear.Columns)
       for (const mpq_class& a : column) FEntries.push_back(ToExtended(a));
@@ -46,7 +49,12 @@ class TDualTableau {
   // Parent with a row for Variable <= Bound (Upper) or Variable >= Bound, its slack basic and so far
   // negative.
   TDualTableau(const TDualTableau& Parent, size_t V, bool Upper, long double Bound)
-      : FRows(Parent.FRows + 1), FColumns(Parent.FColumns) {
+      : FRows(Parent.FRows + 1),
+        FColumns(Parent.FColumns),
+        FColumnVariable(Parent.FColumnVariable),
+        FBranches(Parent.FBranches),
+        FFixed(Parent.FFixed) {
+    FBranches.push_back({V, Upper, Bound});
     const long double sign = Upper ? -1.0L : 1.0L;
     FEntries.reserve(FRows * FColumns);
     for (size_t j = 0; j < FColumns; ++j) {
@@ -60,16 +68,38 @@ class TDualTableau {
   long double Variable(size_t V) const { return FEntries[V + 1]; }
   size_t Entries() const { return FEntries.size(); }
 
-  // Every variable that is whole at whole points, as all here are, and would lose the criterion more than
-  // Room by rising to 1 from its non-basic 0 stays at 0 in this subtree: its column goes.
-  void FixAtZero(long double Room) {
+  const std::vector<TBranchRow>& Branches() const { return FBranches; }
+
+  // Each variable of the equality form and each branch row's slack: basic, non-basic, or fixed at zero.
+  std::vector<TNodeVariable> States() const {
+    std::vector<TNodeVariable> states(FRows - 1, TNodeVariable::Basic);
+    for (size_t j = 1; j < FColumns; ++j)
+      states[static_cast<size_t>(FColumnVariable[j])] = TNodeVariable::NonBasic;
+    for (const size_t v : FFixed) states[v] = TNodeVariable::FixedAtZero;
+    return states;
+  }
+
+  // The variable whose row the dual simplex found without an entering column, after an Infeasible end.
+  size_t InfeasibleVariable() const { return FInfeasibleRow - 1; }
+
+  // The non-basic variables for which Fixed is true (every one is whole at whole points, as all here are)
+  // stay at 0 in this subtree: their columns go.
+  void FixAtZero(const std::vector<bool>& Fixed) {
     size_t kept = 1;
     for (size_t j = 1; j < FColumns; ++j) {
-      if (Column(j)[0] > Room) continue;
-      if (kept != j) std::copy(Column(j), Column(j) + FRows, Column(kept));
+      const auto variable = static_cast<size_t>(FColumnVariable[j]);
+      if (Fixed[variable]) {
+        FFixed.push_back(variable);
+        continue;
+      }
+      if (kept != j) {
+        std::copy(Column(j), Column(j) + FRows, Column(kept));
+        FColumnVariable[kept] = FColumnVariable[j];
+      }
       ++kept;
     }
     FColumns = kept;
+    FColumnVariable.resize(kept);
     FEntries.resize(FRows * FColumns);
   }
 
@@ -87,7 +117,10 @@ class TDualTableau {
       if (steps == limit) return TEnd::Failed;
       if (steps % 64 == 63 && Deadline.Passed()) return TEnd::OutOfTime;
       const size_t column = EnteringColumn(row);
-      if (column == 0) return TEnd::Infeasible;
+      if (column == 0) {
+        FInfeasibleRow = row;
+        return TEnd::Infeasible;
+      }
       Pivot(row, column);
     }
   }
@@ -117,6 +150,7 @@ class TDualTableau {
 
   // Row's variable becomes the non-basic one of Column, whose variable turns basic.
   void Pivot(size_t Row, size_t Column) {
+    FColumnVariable[Column] = static_cast<int>(Row - 1);
     long double* pivotColumn = this->Column(Column);
     const long double pivot = pivotColumn[Row];
     for (size_t i = 0; i < FRows; ++i) pivotColumn[i] /= pivot;
@@ -130,10 +164,14 @@ class TDualTableau {
   }
 
   // Column-major: column j's entry in row i at j * FRows + i; column 0 the values. Row 1 + v stays variable
-  // v's for good (an identity row while it is non-basic); which variable a column stands for is not needed.
+  // v's for good (an identity row while it is non-basic); a branch row's slack is the variable of its row.
   size_t FRows;
   size_t FColumns;
   std::vector<long double> FEntries;
+  std::vector<int> FColumnVariable;  // which variable each column stands for; -1 for the values
+  std::vector<TBranchRow> FBranches;
+  std::vector<size_t> FFixed;  // the variables fixed at zero, whose columns went
+  size_t FInfeasibleRow = 0;
 };
 
 struct TNode {
@@ -174,7 +212,11 @@ class TPseudocosts {
 class TSearch {
  public:
   TSearch(const TExactTask& Task, const TSolveDeadline& Deadline)
-      : FTask(Task), FWhole(WholeTask(Task)), FDeadline(Deadline), FCosts(Task.Criterion.size()) {}
+      : FTask(Task),
+        FWhole(WholeTask(Task)),
+        FBounds(FWhole),
+        FDeadline(Deadline),
+        FCosts(Task.Criterion.size()) {}
 
   TBranchResult Run(const std::vector<int>& Basis) {
     const TExactLinear linear = SolveExactLinear(FWhole, FDeadline, Basis);
@@ -196,11 +238,17 @@ class TSearch {
  private:
   // The child's tableau solved; the child to dive into next, when it branches.
   std::optional<TNode> Solve(TNode Node) {
-    if (Node.ParentValue < Floor()) return std::nullopt;
+    if (Node.ParentValue < Floor() && ProvenCutOff(*Node.Parent)) return std::nullopt;
     auto tableau = std::make_unique<TDualTableau>(*Node.Parent, Node.Variable, Node.Upper, Node.Bound);
     Node.Parent.reset();
-    switch (tableau->Restore(Floor(), FDeadline)) {
+    TDualTableau::TEnd end = tableau->Restore(Floor(), FDeadline);
+    // A cut-off that its safe bound does not prove is solved on to its end.
+    if (end == TDualTableau::TEnd::CutOff && !ProvenCutOff(*tableau))
+      end = tableau->Restore(-INFINITY, FDeadline);
+    switch (end) {
       case TDualTableau::TEnd::Infeasible:
+        if (!ProvenInfeasible(*tableau)) Spoil(TNotProven::NodeFailed);
+        return std::nullopt;
       case TDualTableau::TEnd::CutOff:
         return std::nullopt;
       case TDualTableau::TEnd::Failed:
@@ -214,8 +262,7 @@ class TSearch {
     }
     FCosts.Record(Node.Variable, Node.Upper, std::max(0.0L, Node.ParentValue - tableau->Value()),
                   Node.Fraction);
-    if (FIncumbent)
-      tableau->FixAtZero(tableau->Value() - Floor() + kBoundTolerance * Scale(tableau->Value()));
+    if (FIncumbent && !FixProvenAtZero(*tableau)) return std::nullopt;
     return Visit(std::move(tableau));
   }
 
@@ -236,7 +283,9 @@ class TSearch {
       }
     }
     if (branch < 0) {
+      // Nothing in the node beats its whole point by a whole unit, once its safe bound says so.
       Offer(*Tableau);
+      if (FIncumbent && !ProvenCutOff(*Tableau)) Spoil(TNotProven::NodeFailed);
       return std::nullopt;
     }
     const long double x = Tableau->Variable(branch);
@@ -299,6 +348,43 @@ class TSearch {
     FValue = *value;
   }
 
+  // A node is cut off only by a bound that rounding cannot have lowered (see safe_bound.h): below a whole
+  // unit above the best point, the task's criterion being whole at whole points.
+  std::optional<mpq_class> Room(const TDualTableau& Tableau, TSafeBound* Bound = nullptr) const {
+    std::optional<TSafeBound> bound = FBounds.Bound(Tableau.States(), Tableau.Branches());
+    if (!bound) return std::nullopt;
+    mpq_class room = bound->Value - FIncumbentExact - 1;
+    if (Bound != nullptr) *Bound = std::move(*bound);
+    return room;
+  }
+
+  bool ProvenCutOff(const TDualTableau& Tableau) const {
+    if (!FIncumbent) return false;
+    const std::optional<mpq_class> room = Room(Tableau);
+    return room && *room < 0;
+  }
+
+  // Rows with no point: the variable of the row the dual simplex stopped at is below zero at every point
+  // of the other rows.
+  bool ProvenInfeasible(const TDualTableau& Tableau) const {
+    const std::optional<TSafeBound> bound =
+        FBounds.Bound(Tableau.States(), Tableau.Branches(), Tableau.InfeasibleVariable());
+    return bound && bound->Value < 0;
+  }
+
+  // Reduced-cost fixing: a non-basic variable whose rise to 1 would take the safe bound below what the node
+  // must beat stays at 0 in this subtree. False when the bound cuts the node off as a whole.
+  bool FixProvenAtZero(TDualTableau& Tableau) const {
+    TSafeBound bound;
+    const std::optional<mpq_class> room = Room(Tableau, &bound);
+    if (!room) return true;
+    if (*room < 0) return false;
+    std::vector<bool> fixed(bound.Costs.size());
+    for (size_t v = 0; v < fixed.size(); ++v) fixed[v] = bound.Costs[v] + *room < 0;
+    Tableau.FixAtZero(fixed);
+    return true;
+  }
+
   // The first thing that kept the search from proving its point is the one told.
   void Spoil(TNotProven Cause) {
     if (FNotProven == TNotProven::Proven) FNotProven = Cause;
@@ -320,6 +406,7 @@ class TSearch {
 
   const TExactTask& FTask;
   const TExactTask FWhole;
+  const TNodeBounds FBounds;
   const TSolveDeadline& FDeadline;
   TPseudocosts FCosts;
   std::map<int64_t, TNode> FOpen;  // by the order they were made in

@@ -143,6 +143,24 @@ int32_t TIntSimplex::SolveExactly(const TExactTask& Task, const TSolveDeadline& 
   return FCertificate.Code;
 }
 
+bool TIntSimplex::RelaxationInfeasible(const TExactTask& Task, const TIntegerBudget& Budget) {
+  const std::optional<TExactTask> rows = ExactTask(*this);
+  if (!rows || rows->Rows.size() != Task.Rows.size()) return false;
+  const bool fits = ExactProofFits(rows->Rows.size(), rows->Criterion.size());
+  if (!Proven(srNoBasis, fits ? &*rows : nullptr, Budget.Deadline.Within(kProofTime))) return false;
+  // Row i was solved as s times the row given: its multiplier for the row given is s times as large.
+  for (size_t i = 0; i < FCertificate.Duals.size() && i < Task.Rows.size(); ++i) {
+    const TExactRow& solved = rows->Rows[i];
+    const TExactRow& given = Task.Rows[i];
+    for (size_t j = 0; j < given.Coefs.size() && j < solved.Coefs.size(); ++j)
+      if (given.Coefs[j] != 0) {
+        FCertificate.Duals[i] *= ToExtended(solved.Coefs[j] / given.Coefs[j]);
+        break;
+      }
+  }
+  return true;
+}
+
 int32_t TIntSimplex::UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole,
                                       const TIntegerBudget& Budget) {
   const TExactTask* exact = ExactProofFits(Task.Rows.size(), Task.Criterion.size()) ? &Task : nullptr;

@@ -74,13 +74,12 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
     if (std::all_of(x.begin(), x.end(),
                     [](long double v) { return IsInteger(v) && std::fabs(v) < 0x1p62L; })) {
       const std::vector<mpq_class> point = NearestWhole(x);
-      if (const std::optional<mpq_class> value = CheckIntegerPoint(*task, point)) {
-        ShowPoint(Extended(point), ToExtended(*value));
-        return srSolved;
-      }
+      if (const std::optional<mpq_class> value = CheckIntegerPoint(*task, point))
+        return ShowWholeOptimum(point, *value);
     }
   } else if (code == srNoBasis && cuts == 0) {
-    return srNoBasis;  // the linear task is infeasible
+    // The linear task is infeasible, once its certificate says so; else the exact stages decide.
+    if (RelaxationInfeasible(*task, Budget)) return srNoBasis;
   } else if (code == srUnbounded) {
     return UnboundedVerdict(*task, whole, Budget);
   } else if (code == srStopped) {
@@ -107,10 +106,7 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   FNotProven = branch.NotProven;
   if (stage.Code == srNotProven) stage.NotProven = FNotProven;
   Tell(TSolveEvent::Rescue, stage);
-  if (branch.Point && branch.Complete) {
-    ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
-    return srSolved;
-  }
+  if (branch.Point && branch.Complete) return ShowWholeOptimum(*branch.Point, branch.Value);
   const TExactResult exact = SolveExactGomory(Whole, Budget.Deadline.Within(Budget.Exact), basis);
   stage.Stage = TRescueStage::ExactGomory;
   stage.NotProven = TNotProven::Proven;
@@ -120,10 +116,8 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   Tell(TSolveEvent::Rescue, stage);
   if (exact.Outcome == TExactOutcome::NoSolution) return srNoBasis;
   if (exact.Outcome == TExactOutcome::Solved) {
-    if (const std::optional<mpq_class> value = CheckIntegerPoint(Task, exact.Point)) {
-      ShowPoint(Extended(exact.Point), ToExtended(*value));
-      return srSolved;
-    }
+    if (const std::optional<mpq_class> value = CheckIntegerPoint(Task, exact.Point))
+      return ShowWholeOptimum(exact.Point, *value);
     FNotProven = TNotProven::PointRefused;
   }
   // A search that ends without a point proves nothing exactly: its nodes were judged in 80 bits.
@@ -157,6 +151,15 @@ void TIntSimplex::MakeRowsWhole(const TExactTask& Task, const TExactTask& Whole)
     coefs.resize(given[i].Coefs.size(), 0.0L);
     if (coefs != given[i].Coefs || *b != given[i].B) ReplaceRow(static_cast<int32_t>(i), coefs, *b);
   }
+}
+
+int32_t TIntSimplex::ShowWholeOptimum(const std::vector<mpq_class>& Point, const mpq_class& Value) {
+  FCertificate = {};
+  FCertificate.Kind = TCertificateKind::Exact;
+  FCertificate.Code = srSolved;
+  FCertificate.Point = Extended(Point);
+  ShowPoint(FCertificate.Point, ToExtended(Value));
+  return srSolved;
 }
 
 // The tableau's answer stays when it is the checked one to the bit; otherwise the checked one takes its

@@ -2,8 +2,11 @@
 // a checked answer, the exact stages (branch and bound, Gomory's finite method in rationals) within budgets.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "certificate.h"
 #include "simplex.h"
@@ -49,6 +52,9 @@ class TIntSimplex : public TSimplex {
 
  private:
   int32_t SolveInStages(const TIntegerBudget& Budget);
+  // The integer optimum Point (checked whole and in every row of the task as given, worth Value there)
+  // shown with its certificate, the point itself; srSolved.
+  int32_t ShowWholeOptimum(const std::vector<mpq_class>& Point, const mpq_class& Value);
   // Tells the observer that the solve returns Code, and returns it.
   int32_t Told(int32_t Code);
   // The 80-bit cuts, stopping with srCutLimit at MaxCuts or at Deadline; Cuts counts those made.
@@ -69,6 +75,10 @@ class TIntSimplex : public TSimplex {
   // After the relaxation ended unbounded: srUnbounded, with its ray and a whole point, when the ray is
   // proven and Gomory's finite method finds a whole point; srNoBasis when it proves there is none.
   int32_t UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole, const TIntegerBudget& Budget);
+  // After the cuts' first solve ended with no point: true, with its certificate kept, when the linear
+  // task's Farkas combination holds for the rows as solved (made whole); it is kept for the rows of Task,
+  // the task as given.
+  bool RelaxationInfeasible(const TExactTask& Task, const TIntegerBudget& Budget);
 
   TCertificate FCertificate;
 };

@@ -2,10 +2,17 @@
 // rationals by a check of the test's own, and the verdict agrees with an exact solve of the task.
 #include <gmpxx.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "exact_linear.h"
@@ -305,6 +312,62 @@ TIntSimplex RandomTask(uint32_t Seed) {
   return solver;
 }
 
+// The task in CPLEX LP form, each number the decimal it was typed as.
+std::string LpText(const TExactTask& Task) {
+  const auto number = [](const mpq_class& value) {
+    const int places = DecimalPlaces({value});
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(places));
+    const mpz_class scaled = abs(value.get_num()) * power / value.get_den();
+    std::string digits = scaled.get_str();
+    if (places > 0) {
+      if (digits.size() <= static_cast<size_t>(places))
+        digits.insert(0, static_cast<size_t>(places) + 1 - digits.size(), '0');
+      digits.insert(digits.size() - static_cast<size_t>(places), ".");
+    }
+    return (value < 0 ? "-" : "+") + digits;
+  };
+  const auto sum = [&number](const TRationals& coefs) {
+    std::string terms;
+    for (size_t j = 0; j < coefs.size(); ++j)
+      if (coefs[j] != 0) terms += " " + number(coefs[j]) + " x" + std::to_string(j);
+    return terms.empty() ? std::string(" 0 x0") : terms;
+  };
+  std::string text = Task.Maximize ? "Maximize\n" : "Minimize\n";
+  text += " obj:" + sum(Task.Criterion) + "\nSubject To\n";
+  for (size_t i = 0; i < Task.Rows.size(); ++i) {
+    const TExactRow& row = Task.Rows[i];
+    const char* relation = row.Sign == rcLessEqual ? " <= " : row.Sign == rcGreaterEqual ? " >= " : " = ";
+    text += " r" + std::to_string(i) + ":" + sum(row.Coefs) + relation + number(row.B) + "\n";
+  }
+  return text + "End\n";
+}
+
+// glpsol --exact's verdict on the task and its value, from its plain solution file's "s bas M N PRIMAL
+// DUAL VALUE" line; -1 when it gave none.
+int32_t GlpsolExact(const TExactTask& Task, const std::filesystem::path& Folder, double& Value) {
+  const std::filesystem::path lp = Folder / "task.lp";
+  const std::filesystem::path solution = Folder / "task.sol";
+  std::ofstream(lp) << LpText(Task);
+  std::filesystem::remove(solution);
+  const std::string command =
+      "glpsol --lp '" + lp.string() + "' --exact --nopresol -w '" + solution.string() + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return -1;
+  std::ifstream in(solution);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string s, kind, primal, dual;
+    size_t rows = 0, columns = 0;
+    if (!(fields >> s >> kind >> rows >> columns >> primal >> dual >> Value) || s != "s" || kind != "bas")
+      continue;
+    if (primal == "n") return srNoBasis;
+    if (primal == "f" && dual == "n") return srUnbounded;
+    if (primal == "f" && dual == "f") return srSolved;
+    return -1;
+  }
+  return -1;
+}
+
 TEST(CertifiedSolveTable, EveryVerdictProvenAndRight) {
   constexpr uint32_t kTasks = 400;
   int verdicts[3] = {0, 0, 0};
@@ -336,6 +399,33 @@ TEST(CertifiedSolveTable, EveryVerdictProvenAndRight) {
   std::cout << "optimal " << verdicts[0] << ", no solution " << verdicts[1] << ", unbounded " << verdicts[2]
             << "; the uncertified solve: " << wrongBefore << " wrong, " << lostBefore
             << " without a verdict\n";
+}
+
+// The same table against GLPK's exact simplex, where glpsol is installed. It reads each decimal as the
+// double nearest to it, so its values are compared to within 1e-9.
+TEST(CertifiedSolveTable, AgreesWithGlpsolExact) {
+  if (std::system("command -v glpsol >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "glpsol not found: install glpk-utils to compare with GLPK";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("lintabo-glpsol-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  int agreed = 0;
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    TIntSimplex solver = RandomTask(seed);
+    const TExactTask task = *ExactTask(solver);
+    const int32_t code = solver.SolveLinear();
+    double value = 0;
+    const int32_t glpsol = GlpsolExact(task, folder, value);
+    EXPECT_EQ(code, glpsol) << "seed " << seed << "\n" << LpText(task);
+    if (code != glpsol) continue;
+    if (code == srSolved) {
+      const long double ours = solver.GetCriterionValue();
+      EXPECT_LE(std::fabs(ours - value), 1e-9L * std::max(1.0L, std::fabs(ours))) << "seed " << seed;
+    }
+    ++agreed;
+  }
+  std::filesystem::remove_all(folder);
+  std::cout << "glpsol --exact agrees on " << agreed << " of 400\n";
 }
 
 }  // namespace

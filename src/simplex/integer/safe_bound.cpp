@@ -1,0 +1,158 @@
+#include "safe_bound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "certificate.h"
+
+namespace {
+
+// How far below zero each basic reduced cost is pushed, relative to the terms it sums: far above the
+// rounding of the 80-bit solve, far below anything that moves the bound by a whole unit.
+constexpr long double kShift = 0x1p-40L;
+
+// Value exactly, as the rational it is.
+mpq_class Exactly(long double Value) {
+  int exponent = 0;
+  const long double fraction = std::frexp(Value, &exponent);
+  const long double mantissa = std::ldexp(std::fabs(fraction), 64);  // whole, below 2^64
+  mpq_class exact{mpz_class(static_cast<unsigned long>(mantissa))};
+  if (exponent >= 64)
+    mpq_mul_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(exponent - 64));
+  else
+    mpq_div_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(64 - exponent));
+  return Value < 0 ? mpq_class(-exact) : exact;
+}
+
+void Lower(std::optional<mpq_class>& Bound, const mpq_class& Value) {
+  if (!Bound || Value < *Bound) Bound = Value;
+}
+
+// Upper bounds on the variables of the equality form at every point: a row whose coefficients all have the
+// sign that caps them bounds each of its variables, and a slack is bounded where its row's variables are.
+std::vector<std::optional<mpq_class>> UpperBounds(const TExactTask& Task) {
+  const size_t n = Task.Criterion.size();
+  std::vector<std::optional<mpq_class>> upper(n);
+  for (const TExactRow& row : Task.Rows) {
+    // The row as sum a x <= b, for each side that caps it.
+    for (const int side : {1, -1}) {
+      if (row.Sign == (side > 0 ? rcGreaterEqual : rcLessEqual)) continue;
+      const bool capped = std::all_of(row.Coefs.begin(), row.Coefs.end(),
+                                      [side](const mpq_class& a) { return side * a >= 0; });
+      if (!capped) continue;
+      for (size_t j = 0; j < n && j < row.Coefs.size(); ++j)
+        if (row.Coefs[j] != 0) Lower(upper[j], mpq_class(row.B / row.Coefs[j]));
+    }
+  }
+  for (const TExactRow& row : Task.Rows) {
+    if (row.Sign == rcEqual) continue;
+    // A "<=" row's slack is b - a x, a ">=" row's a x - b: at most the side of a x that grows it.
+    const int side = row.Sign == rcLessEqual ? -1 : 1;
+    std::optional<mpq_class> slack = mpq_class(-side * row.B);
+    for (size_t j = 0; j < n && j < row.Coefs.size() && slack; ++j) {
+      const mpq_class a = side * row.Coefs[j];
+      if (a <= 0) continue;
+      if (upper[j])
+        *slack += a * *upper[j];
+      else
+        slack.reset();
+    }
+    if (slack && *slack < 0) slack = mpq_class(0);
+    upper.push_back(slack);
+  }
+  return upper;
+}
+
+}  // namespace
+
+TNodeBounds::TNodeBounds(const TExactTask& Whole) {
+  const size_t n = Whole.Criterion.size();
+  FColumns.resize(n);
+  for (size_t i = 0; i < Whole.Rows.size(); ++i) {
+    const TExactRow& row = Whole.Rows[i];
+    for (size_t j = 0; j < n && j < row.Coefs.size(); ++j)
+      if (row.Coefs[j] != 0) FColumns[j].push_back({i, row.Coefs[j]});
+    if (row.Sign != rcEqual) FColumns.push_back({{i, mpq_class(row.Sign == rcLessEqual ? 1 : -1)}});
+    FB.push_back(row.B);
+  }
+  FCriterion.assign(FColumns.size(), 0);
+  for (size_t j = 0; j < n; ++j)
+    FCriterion[j] = Whole.Maximize ? Whole.Criterion[j] : mpq_class(-Whole.Criterion[j]);
+  FUpper = UpperBounds(Whole);
+}
+
+std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& States,
+                                             const std::vector<TBranchRow>& Branches,
+                                             std::optional<size_t> Unit) const {
+  // The node's rows: the task's, then one per branch with its slack.
+  const size_t taskRows = FB.size();
+  const size_t rows = taskRows + Branches.size();
+  const size_t variables = FColumns.size() + Branches.size();
+  if (States.size() != variables) return std::nullopt;
+  std::vector<std::vector<TEntry>> columns = FColumns;
+  columns.resize(variables);
+  std::vector<mpq_class> b = FB;
+  std::vector<std::optional<mpq_class>> upper = FUpper;
+  for (size_t t = 0; t < Branches.size(); ++t) {
+    columns[Branches[t].Variable].push_back({taskRows + t, mpq_class(1)});
+    columns[FColumns.size() + t].push_back({taskRows + t, mpq_class(Branches[t].Upper ? 1 : -1)});
+    b.push_back(Exactly(Branches[t].Bound));
+    if (Branches[t].Upper) Lower(upper[Branches[t].Variable], b.back());
+  }
+  // A branch row's slack: the bound less the variable, or the variable less the bound.
+  for (size_t t = 0; t < Branches.size(); ++t) {
+    const std::optional<mpq_class>& variable = upper[Branches[t].Variable];
+    if (Branches[t].Upper)
+      upper.emplace_back(b[taskRows + t]);
+    else if (variable)
+      upper.emplace_back(*variable - b[taskRows + t]);
+    else
+      upper.emplace_back();
+  }
+  std::vector<mpq_class> w = FCriterion;
+  w.resize(variables, 0);
+  if (Unit) {
+    w.assign(variables, 0);
+    w[*Unit] = 1;
+  }
+
+  // B^T y = w_B over the basic variables, in 80 bits.
+  std::vector<size_t> basic;
+  for (size_t j = 0; j < variables; ++j)
+    if (States[j] == TNodeVariable::Basic) basic.push_back(j);
+  if (basic.size() != rows) return std::nullopt;
+  std::vector<TExtArray> transposed(rows, TExtArray(rows, 0.0L));
+  TExtArray wb(rows);
+  for (size_t p = 0; p < rows; ++p) {
+    for (const TEntry& entry : columns[basic[p]]) transposed[p][entry.Row] = ToExtended(entry.Value);
+    wb[p] = ToExtended(w[basic[p]]);
+  }
+  const TExtArray first = SolveSystem(transposed, wb, rows);
+  for (size_t p = 0; p < rows; ++p) {
+    long double size = std::fabs(wb[p]);
+    for (size_t i = 0; i < rows; ++i) size += std::fabs(transposed[p][i] * first[i]);
+    wb[p] += kShift * std::max(size, 1.0L);
+  }
+  const TExtArray y = SolveSystem(std::move(transposed), std::move(wb), rows);
+
+  // From here on exact: any y will do, the one solved is just a good one.
+  TSafeBound bound;
+  std::vector<mpq_class> exactY;
+  for (const long double value : y) {
+    if (!std::isfinite(value)) return std::nullopt;
+    exactY.push_back(Exactly(value));
+  }
+  bound.Costs.reserve(variables);
+  for (size_t j = 0; j < variables; ++j) {
+    mpq_class cost = w[j];
+    for (const TEntry& entry : columns[j]) cost -= entry.Value * exactY[entry.Row];
+    if (cost > 0 && States[j] != TNodeVariable::FixedAtZero) {
+      if (!upper[j]) return std::nullopt;
+      bound.Value += cost * *upper[j];
+    }
+    bound.Costs.push_back(std::move(cost));
+  }
+  for (size_t i = 0; i < rows; ++i) bound.Value += exactY[i] * b[i];
+  return bound;
+}

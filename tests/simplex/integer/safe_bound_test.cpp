@@ -1,0 +1,71 @@
+#include "safe_bound.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TExactTask Task(std::vector<mpq_class> Criterion, std::vector<TExactRow> Rows) {
+  return TExactTask{std::move(Criterion), true, std::move(Rows)};
+}
+
+// Each choice of Rows variables out of Variables as the basic ones.
+std::vector<std::vector<TNodeVariable>> Bases(size_t Variables, size_t Rows) {
+  std::vector<std::vector<TNodeVariable>> bases;
+  for (unsigned mask = 0; mask < (1u << Variables); ++mask) {
+    if (static_cast<size_t>(__builtin_popcount(mask)) != Rows) continue;
+    std::vector<TNodeVariable> states(Variables, TNodeVariable::NonBasic);
+    for (size_t v = 0; v < Variables; ++v)
+      if ((mask >> v & 1u) != 0) states[v] = TNodeVariable::Basic;
+    bases.push_back(states);
+  }
+  return bases;
+}
+
+constexpr TNodeVariable B = TNodeVariable::Basic;
+constexpr TNodeVariable N = TNodeVariable::NonBasic;
+
+}  // namespace
+
+// max 3x + 2y; x + y <= 4; x + 3y <= 6: the optimum is 12 at (4, 0), 11 at (3, 1) below the branch x <= 3.
+TEST(SafeBound, NoBasisBoundsBelowTheOptimumAndTheOptimalOneIsTight) {
+  const TNodeBounds bounds(Task({3, 2}, {{{1, 1}, rcLessEqual, 4}, {{1, 3}, rcLessEqual, 6}}));
+  int given = 0;
+  for (const std::vector<TNodeVariable>& states : Bases(4, 2)) {
+    const std::optional<TSafeBound> bound = bounds.Bound(states, {});
+    if (!bound) continue;
+    ++given;
+    EXPECT_GE(bound->Value, 12);
+  }
+  EXPECT_GE(given, 4);  // dual infeasible bases still bound where every variable has an upper bound
+  const std::optional<TSafeBound> optimal = bounds.Bound({B, N, N, B}, {});
+  ASSERT_TRUE(optimal);
+  EXPECT_LT(optimal->Value, mpq_class(12) + mpq_class(1, 1000000000));
+
+  const std::vector<TBranchRow> branch{{0, true, 3}};
+  for (const std::vector<TNodeVariable>& states : Bases(5, 3)) {
+    if (const std::optional<TSafeBound> bound = bounds.Bound(states, branch)) {
+      EXPECT_GE(bound->Value, 11);
+    }
+  }
+  const std::optional<TSafeBound> branched = bounds.Bound({B, B, N, B, N}, branch);
+  ASSERT_TRUE(branched);
+  EXPECT_LT(branched->Value, mpq_class(11) + mpq_class(1, 1000000000));
+  for (const TNodeVariable state : {B, N})  // a basis that does not fit the rows
+    EXPECT_FALSE(bounds.Bound({B, state, N, N, N}, branch));
+}
+
+TEST(SafeBound, BranchRowsWithoutAPointAreProvenEmpty) {
+  // x >= 5 below x + y <= 4: the branch row's slack x - 5, basic, is at most -1 wherever the rest holds.
+  const TNodeBounds bounds(Task({3, 2}, {{{1, 1}, rcLessEqual, 4}, {{1, 3}, rcLessEqual, 6}}));
+  const std::optional<TSafeBound> bound = bounds.Bound({B, N, N, B, B}, {{0, false, 5}}, 4);
+  ASSERT_TRUE(bound);
+  EXPECT_LT(bound->Value, 0);
+}
+
+TEST(SafeBound, AnUnboundedTaskHasNoBoundFromAnyBasis) {
+  // max x + y; x - y <= 1: y and x grow without end together.
+  const TNodeBounds bounds(Task({1, 1}, {{{1, -1}, rcLessEqual, 1}}));
+  for (const std::vector<TNodeVariable>& states : Bases(3, 1)) EXPECT_FALSE(bounds.Bound(states, {}));
+}
