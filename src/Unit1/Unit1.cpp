@@ -395,8 +395,9 @@ void TfrmMain::N12Click() {
     if (!dlgImport.Execute(this, *FFileChooser)) return;
     try {
       const std::filesystem::path path = FilePath(dlgImport.FileName);
-      const formats::TStandardTask task =
-          formats::ToStandardForm(formats::ReadModelFile(path, ModelFormat(path)), path.string());
+      const formats::TLpModel model = formats::ReadModelFile(path, ModelFormat(path));
+      formats::CheckAllOrNoneMarked(model, path.string());
+      const formats::TStandardTask task = formats::ToStandardForm(model, path.string());
       // The grid takes the task as one step of the history, as Open does.
       FHistory->Record(TTaskHistory::TSource::Command, [this, &task] {
         sedVars->SetValue(int(task.ColumnCount));

@@ -165,7 +165,9 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
   if (progress != nullptr) progress->Start();
   TFileOutcome outcome;
   try {
-    const int32_t code = solve(simplex, integer || (task.Rewritten && task.Rewritten->Integer));
+    // Asked for, every variable is whole, whatever the file marks.
+    if (integer) simplex.SetMarked({});
+    const int32_t code = solve(simplex, integer || simplex.IsMixed() || (task.Rewritten && task.Rewritten->Integer));
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());

@@ -7,7 +7,9 @@ namespace formats {
 
 namespace {
 
-void CheckIntegerMarks(const TLpModel& model, const std::string& file) {
+}  // namespace
+
+void CheckAllOrNoneMarked(const TLpModel& model, const std::string& file) {
   const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
   if (std::all_of(model.Variables.begin(), model.Variables.end(), integer)) return;
   const auto marked = std::find_if(model.Variables.begin(), model.Variables.end(), integer);
@@ -16,6 +18,8 @@ void CheckIntegerMarks(const TLpModel& model, const std::string& file) {
        "целочисленной помечена лишь часть переменных ('" + marked->Name +
            "'); решаются задачи, где целочисленны все переменные или ни одна");
 }
+
+namespace {
 
 void CheckFinite(long double value, const std::string& file, int line) {
   if (!std::isfinite(value)) Fail(file, line, "переполнение при замене границ переменных");
@@ -26,14 +30,21 @@ class TRewriter {
   TRewriter(const TLpModel& model, const std::string& file) : FModel(model), FFile(file) {}
 
   TStandardTask Run() {
-    CheckIntegerMarks(FModel, FFile);
+    const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
     FTask.Maximize = FModel.Maximize;
-    FTask.Integer = !FModel.Variables.empty() && FModel.Variables.front().Integer;
+    FTask.Integer = !FModel.Variables.empty() &&
+                    std::all_of(FModel.Variables.begin(), FModel.Variables.end(), integer);
+    const bool mixed =
+        !FTask.Integer && std::any_of(FModel.Variables.begin(), FModel.Variables.end(), integer);
     FTask.Constant = FModel.Constant;
     for (const TLpVariable& variable : FModel.Variables) MapVariable(variable);
     // The grid has at least one column and one row.
     FTask.ColumnCount = std::max<std::size_t>(FColumnCount, 1);
     FTask.Criterion.assign(FTask.ColumnCount, 0);
+    if (mixed) {
+      FTask.Marked.resize(FTask.ColumnCount, false);
+      for (const std::size_t column : FMarkedColumns) FTask.Marked[column] = true;
+    }
     for (const TLpTerm& term : FModel.Criterion) {
       const TVariableMap& map = FTask.Variables[term.Variable];
       for (const TColumnUse& use : map.Columns) FTask.Criterion[use.Column] += term.Coef * use.Sign;
@@ -70,6 +81,7 @@ class TRewriter {
       Fail(FFile, variable.Line,
            "с переменной '" + variable.Name + "' после замены границ больше " +
                std::to_string(kMaxGridCount) + " переменных");
+    if (variable.Integer) FMarkedColumns.push_back(FColumnCount);
     return FColumnCount++;
   }
 
@@ -118,11 +130,14 @@ class TRewriter {
   }
 
   // With whole variables and whole coefficients the row's sum is whole, so a fractional limit can be
-  // rounded towards the sum; the cuts of the integer solve need whole slacks.
+  // rounded towards the sum; the cuts of the integer solve need whole slacks. In a mixed task that holds
+  // for a row over marked variables alone.
   void RoundForIntegers(TStandardRow& row) const {
-    if (!FTask.Integer || row.Relation == "=") return;
-    const auto whole = [](long double value) { return value == std::floor(value); };
-    if (!std::all_of(row.Coefs.begin(), row.Coefs.end(), whole)) return;
+    if ((!FTask.Integer && FTask.Marked.empty()) || row.Relation == "=") return;
+    for (std::size_t j = 0; j < row.Coefs.size(); ++j) {
+      const bool marked = FTask.Integer || (j < FTask.Marked.size() && FTask.Marked[j]);
+      if ((!marked && row.Coefs[j] != 0) || row.Coefs[j] != std::floor(row.Coefs[j])) return;
+    }
     row.B = row.Relation == "<=" ? std::floor(row.B) : std::ceil(row.B);
   }
 
@@ -141,6 +156,7 @@ class TRewriter {
   TStandardTask FTask;
   std::size_t FColumnCount = 0;
   std::vector<TBoundRow> FBoundRows;
+  std::vector<std::size_t> FMarkedColumns;  // the columns of variables marked integer
   int FSource = -1;  // the file row that the rows pushed now come from
 };
 

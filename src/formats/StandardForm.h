@@ -35,7 +35,8 @@ struct TVariableMap {
 struct TStandardTask {
   std::size_t ColumnCount = 0;
   bool Maximize = false;
-  bool Integer = false;
+  bool Integer = false;      // every variable is marked integer
+  std::vector<bool> Marked;  // per column, when some variables are marked and others not; else empty
   std::vector<long double> Criterion;  // ColumnCount entries
   long double Constant = 0;            // added to the solver's criterion value
   std::vector<TStandardRow> Rows;
@@ -46,9 +47,13 @@ struct TStandardTask {
 };
 
 // Throws TFormatError naming `file` and the line for what the solver cannot take: more than 999 columns or
-// rows after the rewriting, integer marks on some variables but not all, or a number that overflows. Every
+// rows after the rewriting, or a number that overflows. Every
 // number of the task made is finite.
 TStandardTask ToStandardForm(const TLpModel& model, const std::string& file);
+
+// Throws TFormatError, naming the first variable marked, when some variables are marked integer and others
+// not: the window's grid has one mark for all.
+void CheckAllOrNoneMarked(const TLpModel& model, const std::string& file);
 
 // The file's variables from the solver's columns, and the file's criterion value from the solver's.
 std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns);

@@ -1,5 +1,6 @@
 #include "branch_bound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <utility>
 
 #include "exact_linear.h"
+#include "mixed_point.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ constexpr long double kWholeTolerance = 1e-9L;
 // Node bounds are 80-bit values: a node is cut off only when its bound is below what it must beat by more
 // than this (relative above 1), so rounding never cuts off a better point.
 constexpr long double kBoundTolerance = 1e-6L;
+// Where the criterion does not move in whole steps (a mixed task whose criterion has an unmarked variable)
+// a node must promise more than this (relative above 1) over the best point: smaller gains are the size of
+// the nodes' rounding.
+constexpr long double kMixedGain = 1e-9L;
 // A basic value this far below zero breaks its row; smaller ones are rounding.
 constexpr long double kFeasibilityTolerance = 1e-9L;
 // Entries this small are not pivoted on.
@@ -29,6 +35,10 @@ constexpr long double kLargestWhole = 0x1p62L;
 constexpr size_t kMaxHeldEntries = size_t{1} << 23;
 
 long double Scale(long double Value) { return std::max(1.0L, std::fabs(Value)); }
+
+bool IsMixed(const std::vector<bool>& Marked, size_t Variables) {
+  return Marked.size() == Variables && std::find(Marked.begin(), Marked.end(), false) != Marked.end();
+}
 
 // Every variable of the task's equality form, and each branch row's slack, through the non-basic ones, as
 // the exact stage writes them (see TExactLinear), in 80 bits.
@@ -173,19 +183,32 @@ class TPseudocosts {
 
 class TSearch {
  public:
-  TSearch(const TExactTask& Task, const TSolveDeadline& Deadline)
-      : FTask(Task), FWhole(WholeTask(Task)), FDeadline(Deadline), FCosts(Task.Criterion.size()) {}
+  TSearch(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<bool>& Marked)
+      : FTask(Task),
+        FWhole(WholeTask(Task)),
+        FDeadline(Deadline),
+        FCosts(Task.Criterion.size()),
+        FMarked(IsMixed(Marked, Task.Criterion.size()) ? Marked : std::vector<bool>{}) {
+    for (size_t j = 0; j < FWhole.Criterion.size(); ++j)
+      if (FWhole.Criterion[j] != 0 && !IsMarked(j)) FWholeSteps = false;
+    for (size_t j = 0; j < FTask.Criterion.size() && FCriterionScale == 0; ++j)
+      if (FTask.Criterion[j] != 0) FCriterionScale = ToExtended(FWhole.Criterion[j] / FTask.Criterion[j]);
+  }
 
   TBranchResult Run(const std::vector<int>& Basis) {
     const TExactLinear linear = SolveExactLinear(FWhole, FDeadline, Basis);
     if (linear.End == TExactLinear::TEnd::OutOfTime) return OutOfTime();
     if (linear.End == TExactLinear::TEnd::NoSolution || linear.End == TExactLinear::TEnd::Unbounded)
       return Result();
+    FRooted = true;
     auto root = std::make_unique<TDualTableau>(linear);
     std::optional<TNode> next = Visit(std::move(root));
     for (;;) {
       while (next) {
-        if (FDeadline.Passed()) return OutOfTime();
+        if (FDeadline.Passed()) {
+          Lose(next->ParentValue);
+          return OutOfTime();
+        }
         next = Solve(std::move(*next));
       }
       if (FOpen.empty()) return Result();
@@ -205,16 +228,19 @@ class TSearch {
         return std::nullopt;
       case TDualTableau::TEnd::Failed:
         Spoil(TNotProven::NodeFailed);
+        Lose(Node.ParentValue);
         return std::nullopt;
       case TDualTableau::TEnd::OutOfTime:
         Spoil(TNotProven::Time);
+        Lose(Node.ParentValue);
         return std::nullopt;
       case TDualTableau::TEnd::Optimal:
         break;
     }
     FCosts.Record(Node.Variable, Node.Upper, std::max(0.0L, Node.ParentValue - tableau->Value()),
                   Node.Fraction);
-    if (FIncumbent)
+    // A column of an unmarked variable may rise by less than 1, so only a task all whole fixes columns.
+    if (FIncumbent && FMarked.empty())
       tableau->FixAtZero(tableau->Value() - Floor() + kBoundTolerance * Scale(tableau->Value()));
     return Visit(std::move(tableau));
   }
@@ -225,6 +251,7 @@ class TSearch {
     int branch = -1;
     long double best = 0;
     for (size_t j = 0; j < n; ++j) {
+      if (!IsMarked(j)) continue;
       const long double x = Tableau->Variable(j);
       const long double f = x - std::floor(x);
       if (std::fabs(x - std::round(x)) <= kWholeTolerance * Scale(x)) continue;
@@ -251,11 +278,15 @@ class TSearch {
     return upFirst ? std::move(upper) : std::move(lower);
   }
 
-  // Whole criteria (the whole task's always are) move in whole steps: a node must promise a whole unit more.
+  // Whole criteria (the whole task's always are, over whole variables) move in whole steps: a node must
+  // promise a whole unit more.
   long double Floor() const {
     if (!FIncumbent) return -INFINITY;
+    if (!FWholeSteps) return FIncumbentValue + kMixedGain * Scale(FIncumbentValue);
     return FIncumbentValue + 1 - kBoundTolerance * Scale(FIncumbentValue);
   }
+
+  bool IsMarked(size_t Variable) const { return FMarked.empty() || FMarked[Variable]; }
 
   void Hold(TNode Node) {
     const int64_t key = FNextKey++;
@@ -278,17 +309,23 @@ class TSearch {
   void Offer(const TDualTableau& Tableau) {
     TExtArray x;
     for (size_t j = 0; j < FTask.Criterion.size(); ++j) {
-      x.push_back(Tableau.Variable(j));
+      x.push_back(IsMarked(j) ? Tableau.Variable(j) : 0.0L);
       if (!(std::fabs(x.back()) < kLargestWhole)) {
         Spoil(TNotProven::NodeFailed);
+        Lose(Tableau.Value());
         return;
       }
     }
     std::vector<mpq_class> point = NearestWhole(x);
-    const std::optional<mpq_class> value = CheckIntegerPoint(FTask, point);
-    const std::optional<mpq_class> whole = CheckIntegerPoint(FWhole, point);
+    if (!FMarked.empty()) {
+      std::optional<std::vector<mpq_class>> completed = CompleteMixedPoint(FTask, FMarked, point, FDeadline);
+      if (completed) point = std::move(*completed);
+    }
+    const std::optional<mpq_class> value = CheckIntegerPoint(FTask, point, FMarked);
+    const std::optional<mpq_class> whole = CheckIntegerPoint(FWhole, point, FMarked);
     if (!value || !whole) {
       Spoil(TNotProven::PointRefused);
+      Lose(Tableau.Value());
       return;
     }
     const mpq_class maximised = FTask.Maximize ? *whole : mpq_class(-*whole);
@@ -304,6 +341,9 @@ class TSearch {
     if (FNotProven == TNotProven::Proven) FNotProven = Cause;
   }
 
+  // A node dropped unsolved: what it could still hold counts in the bound.
+  void Lose(long double Value) { FLost = std::max(FLost, Value); }
+
   TBranchResult OutOfTime() {
     Spoil(TNotProven::Time);
     return Result();
@@ -315,6 +355,13 @@ class TSearch {
     if (FIncumbent) result.Value = FValue;
     result.Complete = FNotProven == TNotProven::Proven;
     result.NotProven = FNotProven;
+    if (!result.Complete && FRooted) {
+      long double best = FLost;
+      if (!FByBound.empty()) best = std::max(best, std::prev(FByBound.end())->first);
+      if (FIncumbent) best = std::max(best, FIncumbentValue);
+      if (std::isfinite(best))
+        result.Bound = FCriterionScale == 0 ? 0.0L : (FTask.Maximize ? best : -best) / FCriterionScale;
+    }
     return result;
   }
 
@@ -322,6 +369,11 @@ class TSearch {
   const TExactTask FWhole;
   const TSolveDeadline& FDeadline;
   TPseudocosts FCosts;
+  const std::vector<bool> FMarked;  // empty: every variable must be whole
+  bool FWholeSteps = true;          // every point's value in the whole task is whole
+  long double FCriterionScale = 0;  // the whole task's criterion over the task's; 0 for no criterion
+  bool FRooted = false;             // the linear task was solved
+  long double FLost = -INFINITY;    // the best bound of the nodes dropped unsolved
   std::map<int64_t, TNode> FOpen;  // by the order they were made in
   std::set<std::pair<long double, int64_t>> FByBound;
   int64_t FNextKey = 0;
@@ -336,6 +388,6 @@ class TSearch {
 }  // namespace
 
 TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
-                             const std::vector<int>& Basis) {
-  return TSearch(Task, Deadline).Run(Basis);
+                             const std::vector<int>& Basis, const std::vector<bool>& Marked) {
+  return TSearch(Task, Deadline, Marked).Run(Basis);
 }

@@ -43,6 +43,7 @@ int32_t TIntSimplex::SolveInteger() { return SolveInteger(TIntegerBudget{}); }
 
 int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
   FCertificate = {};
+  FBound.reset();
   return Told(SolveInStages(Given));
 }
 
@@ -61,6 +62,7 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
   Budget.Deadline = Given.Deadline.StoppedBy(GetObserver());
   const int32_t maxCuts = std::max(kMinCutLimit, GetLimitsCount() + GetTaskVarCount());
   const std::optional<TExactTask> task = ExactTask(*this);
+  if (IsMixed() && task) return SolveMixed(*task, Budget);
   int32_t cuts = 0;
   // A row reaching beyond the task's variables has columns the exact stages do not know.
   if (!task) return RunCuts(maxCuts, Budget.Deadline, cuts);
@@ -88,8 +90,12 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
   }
   const int32_t rescued = Rescue(*task, whole, root, Budget);
   // Stopped without a checked point: nothing was shown to hold.
+  return rescued == srCutLimit ? NoPoint() : rescued;
+}
+
+int32_t TIntSimplex::NoPoint() const {
   const bool stopped = GetObserver() != nullptr && GetObserver()->StopRequested();
-  return rescued == srCutLimit && stopped ? srStopped : rescued;
+  return stopped ? srStopped : srCutLimit;
 }
 
 int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
@@ -129,6 +135,7 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   // A search that ends without a point proves nothing exactly: its nodes were judged in 80 bits.
   if (!branch.Point) return srCutLimit;
   ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
+  FBound = branch.Bound;
   return srNotProven;
 }
 
