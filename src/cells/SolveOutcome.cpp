@@ -1,5 +1,8 @@
 #include "SolveOutcome.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "NumberText.h"
 
 std::optional<QString> StatusTextFor(int32_t code) {
@@ -23,6 +26,19 @@ std::optional<QString> StatusTextFor(int32_t code) {
     default:
       return std::nullopt;
   }
+}
+
+long double RelativeGap(long double value, long double bound) {
+  return std::fabs(bound - value) / std::max(1.0L, std::fabs(value));
+}
+
+std::optional<QString> SolveStatusText(int32_t code, long double value, std::optional<long double> bound,
+                                       QChar separator) {
+  if (code != srNotProven || !bound || !std::isfinite(*bound)) return StatusTextFor(code);
+  const QString gap = QString::number(double(100 * RelativeGap(value, *bound)), 'f', 2).replace(u'.', separator);
+  return QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана: оценка оптимума не "
+                        "лучше %1, разрыв %2 %.")
+      .arg(NumberToDisplayText(*bound, separator), gap);
 }
 
 QString SolutionText(const TExtArray& solution, QChar separator) {

@@ -158,7 +158,7 @@ void AddCertificate(const TReadTask& task, TFileOutcome& outcome) {
 }
 
 // The solve of a task read, by solve (RunSolve with an observer, say).
-TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress,
+TFileOutcome SolveReadTask(const TReadTask& task, bool integer, QChar separator, TSolveProgress* progress,
                            const std::function<int32_t(TIntSimplex&, bool)>& solve) {
   TIntSimplex& simplex = *task.Simplex;
   // The time limit counts the solve, not the reading of the file.
@@ -181,12 +181,15 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
       outcome.Kind = TOutcomeKind::Solved;
       outcome.Solution = simplex.GetSolution();
       outcome.Value = simplex.GetCriterionValue();
+      if (code == srNotProven) outcome.Bound = simplex.GetBound();
       if (task.Rewritten) {
+        if (outcome.Bound) outcome.Bound = formats::FileValue(*task.Rewritten, *outcome.Bound);
         outcome.Solution = formats::FileSolution(*task.Rewritten, outcome.Solution);
         outcome.Value = formats::FileValue(*task.Rewritten, outcome.Value);
         for (const std::string& name : task.Rewritten->Names)
           outcome.Names.push_back(QString::fromStdString(name));
       }
+      outcome.Status = SolveStatusText(code, outcome.Value, outcome.Bound, separator).value_or(outcome.Status);
     } else {
       outcome.Kind = TOutcomeKind::NoSolution;
     }
@@ -207,7 +210,7 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
   const TReadTask& task = std::get<TReadTask>(read);
   if (trace == nullptr)
-    return SolveReadTask(task, integer, progress, [progress](TIntSimplex& simplex, bool asInteger) {
+    return SolveReadTask(task, integer, separator, progress, [progress](TIntSimplex& simplex, bool asInteger) {
       simplex.SetObserver(progress);
       return RunSolve(simplex, asInteger);
     });
@@ -215,7 +218,7 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   // replay as they stop the solve.
   TRecordBudget budget;
   budget.Replay = exact;
-  return SolveReadTask(task, integer, progress,
+  return SolveReadTask(task, integer, separator, progress,
                        [&budget, progress, trace](TIntSimplex& simplex, bool asInteger) {
                          return SolveRecorded(simplex, asInteger, budget, progress, *trace);
                        });

@@ -33,6 +33,8 @@ struct TFileOutcome {
   QString Error;                // the error's own message, for the three error kinds
   TExtArray Solution;           // when solved: in the file's own variables
   long double Value = 0;        // when solved: the optimal criterion value, the file's constant included
+  // With a whole point not proven optimal: no point is better than this, as far as the search could tell
+  std::optional<long double> Bound;
   std::vector<QString> Names;   // the variables' names, for an LP or MPS file
   // The verdict's certificate (see certificate.h), in the file's own rows and variables: None where the
   // verdict has none (a limit, a stop, an integer optimum).
