@@ -121,7 +121,8 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
     if (format == formats::TFileFormat::Ltb) {
       cells.emplace(ReadTaskCells(path));
     } else {
-      task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format), path.string());
+      task.Rewritten =
+          formats::ToStandardForm(formats::ReadModelFile(path, format), path.string(), formats::kMaxSolveCount);
       task.Simplex = ModelSimplex(*task.Rewritten);
       return task;
     }

@@ -27,7 +27,8 @@ void CheckFinite(long double value, const std::string& file, int line) {
 
 class TRewriter {
  public:
-  TRewriter(const TLpModel& model, const std::string& file) : FModel(model), FFile(file) {}
+  TRewriter(const TLpModel& model, const std::string& file, int limit)
+      : FModel(model), FFile(file), FLimit(static_cast<std::size_t>(limit)) {}
 
   TStandardTask Run() {
     const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
@@ -77,10 +78,10 @@ class TRewriter {
   };
 
   std::size_t NewColumn(const TLpVariable& variable) {
-    if (FColumnCount == kMaxGridCount)
+    if (FColumnCount == FLimit)
       Fail(FFile, variable.Line,
-           "с переменной '" + variable.Name + "' после замены границ больше " +
-               std::to_string(kMaxGridCount) + " переменных");
+           "с переменной '" + variable.Name + "' после замены границ больше " + std::to_string(FLimit) +
+               " переменных");
     if (variable.Integer) FMarkedColumns.push_back(FColumnCount);
     return FColumnCount++;
   }
@@ -143,9 +144,8 @@ class TRewriter {
 
   void Push(TStandardRow row, int line) {
     RoundForIntegers(row);
-    if (FTask.Rows.size() == kMaxGridCount)
-      Fail(FFile, line,
-           "после замены границ и диапазонов больше " + std::to_string(kMaxGridCount) + " ограничений");
+    if (FTask.Rows.size() == FLimit)
+      Fail(FFile, line, "после замены границ и диапазонов больше " + std::to_string(FLimit) + " ограничений");
     CheckFinite(row.B, FFile, line);
     FTask.Rows.push_back(std::move(row));
     FTask.RowSource.push_back(FSource);
@@ -153,6 +153,7 @@ class TRewriter {
 
   const TLpModel& FModel;
   const std::string& FFile;
+  const std::size_t FLimit;
   TStandardTask FTask;
   std::size_t FColumnCount = 0;
   std::vector<TBoundRow> FBoundRows;
@@ -162,8 +163,8 @@ class TRewriter {
 
 }  // namespace
 
-TStandardTask ToStandardForm(const TLpModel& model, const std::string& file) {
-  return TRewriter(model, file).Run();
+TStandardTask ToStandardForm(const TLpModel& model, const std::string& file, int limit) {
+  return TRewriter(model, file, limit).Run();
 }
 
 namespace {

@@ -15,6 +15,9 @@ namespace formats {
 
 // The task grid holds at most this many variables and constraints.
 inline constexpr int kMaxGridCount = 999;
+// lintabo-solve takes LP and MPS tasks of up to this many columns and rows after the rewriting: the dense
+// tableau of 4,000 by 8,000 (slacks included) 80-bit entries fills about 0.5 GB.
+inline constexpr int kMaxSolveCount = 4000;
 
 struct TStandardRow {
   std::vector<long double> Coefs;
@@ -46,10 +49,9 @@ struct TStandardTask {
   std::vector<int> RowSource;           // per row of Rows: its file row in RowNames, -1 for a bound
 };
 
-// Throws TFormatError naming `file` and the line for what the solver cannot take: more than 999 columns or
-// rows after the rewriting, or a number that overflows. Every
-// number of the task made is finite.
-TStandardTask ToStandardForm(const TLpModel& model, const std::string& file);
+// Throws TFormatError naming `file` and the line for what the solver cannot take: more than `limit` columns
+// or rows after the rewriting, or a number that overflows. Every number of the task made is finite.
+TStandardTask ToStandardForm(const TLpModel& model, const std::string& file, int limit = kMaxGridCount);
 
 // Throws TFormatError, naming the first variable marked, when some variables are marked integer and others
 // not: the window's grid has one mark for all.
