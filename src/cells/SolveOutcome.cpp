@@ -32,13 +32,17 @@ long double RelativeGap(long double value, long double bound) {
   return std::fabs(bound - value) / std::max(1.0L, std::fabs(value));
 }
 
+QString GapText(long double value, long double bound, QChar separator) {
+  return QString::number(double(100 * RelativeGap(value, bound)), 'f', 2).replace(u'.', separator) +
+         QStringLiteral(" %");
+}
+
 std::optional<QString> SolveStatusText(int32_t code, long double value, std::optional<long double> bound,
                                        QChar separator) {
   if (code != srNotProven || !bound || !std::isfinite(*bound)) return StatusTextFor(code);
-  const QString gap = QString::number(double(100 * RelativeGap(value, *bound)), 'f', 2).replace(u'.', separator);
   return QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана: оценка оптимума не "
-                        "лучше %1, разрыв %2 %.")
-      .arg(NumberToDisplayText(*bound, separator), gap);
+                        "лучше %1, разрыв %2.")
+      .arg(NumberToDisplayText(*bound, separator), GapText(value, *bound, separator));
 }
 
 QString SolutionText(const TExtArray& solution, QChar separator) {

@@ -33,6 +33,8 @@ constexpr long double kLargestWhole = 0x1p62L;
 // Waiting nodes share their parents' tableaux; past this many entries held the search takes the deepest
 // node instead of the best one, which frees tableaux soonest.
 constexpr size_t kMaxHeldEntries = size_t{1} << 23;
+// The search tells how far it has come after every this many nodes.
+constexpr int64_t kReportNodes = 64;
 
 long double Scale(long double Value) { return std::max(1.0L, std::fabs(Value)); }
 
@@ -183,8 +185,10 @@ class TPseudocosts {
 
 class TSearch {
  public:
-  TSearch(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<bool>& Marked)
-      : FTask(Task),
+  TSearch(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<bool>& Marked,
+          const TSearchReport& Report)
+      : FReport(Report),
+        FTask(Task),
         FWhole(WholeTask(Task)),
         FDeadline(Deadline),
         FCosts(Task.Criterion.size()),
@@ -210,6 +214,7 @@ class TSearch {
           return OutOfTime();
         }
         next = Solve(std::move(*next));
+        if (++FNodes % kReportNodes == 0 && FReport) FReport(State());
       }
       if (FOpen.empty()) return Result();
       next = TakeOpen();
@@ -341,6 +346,22 @@ class TSearch {
     if (FNotProven == TNotProven::Proven) FNotProven = Cause;
   }
 
+  TSearchState State() const {
+    TSearchState state;
+    state.Nodes = FNodes;
+    if (FIncumbent) state.Best = ToExtended(FValue);
+    long double best = FLost;
+    if (!FByBound.empty()) best = std::max(best, std::prev(FByBound.end())->first);
+    if (FIncumbent) best = std::max(best, FIncumbentValue);
+    if (std::isfinite(best)) state.Bound = TaskValue(best);
+    return state;
+  }
+
+  // A value of the whole task, maximised, in the task's own sense.
+  long double TaskValue(long double Value) const {
+    return FCriterionScale == 0 ? 0.0L : (FTask.Maximize ? Value : -Value) / FCriterionScale;
+  }
+
   // A node dropped unsolved: what it could still hold counts in the bound.
   void Lose(long double Value) { FLost = std::max(FLost, Value); }
 
@@ -355,16 +376,12 @@ class TSearch {
     if (FIncumbent) result.Value = FValue;
     result.Complete = FNotProven == TNotProven::Proven;
     result.NotProven = FNotProven;
-    if (!result.Complete && FRooted) {
-      long double best = FLost;
-      if (!FByBound.empty()) best = std::max(best, std::prev(FByBound.end())->first);
-      if (FIncumbent) best = std::max(best, FIncumbentValue);
-      if (std::isfinite(best))
-        result.Bound = FCriterionScale == 0 ? 0.0L : (FTask.Maximize ? best : -best) / FCriterionScale;
-    }
+    if (!result.Complete && FRooted) result.Bound = State().Bound;
     return result;
   }
 
+  const TSearchReport& FReport;
+  int64_t FNodes = 0;
   const TExactTask& FTask;
   const TExactTask FWhole;
   const TSolveDeadline& FDeadline;
@@ -388,6 +405,7 @@ class TSearch {
 }  // namespace
 
 TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
-                             const std::vector<int>& Basis, const std::vector<bool>& Marked) {
-  return TSearch(Task, Deadline, Marked).Run(Basis);
+                             const std::vector<int>& Basis, const std::vector<bool>& Marked,
+                             const TSearchReport& Report) {
+  return TSearch(Task, Deadline, Marked, Report).Run(Basis);
 }

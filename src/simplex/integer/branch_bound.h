@@ -7,6 +7,7 @@
 
 #include <gmpxx.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,17 @@ struct TBranchResult {
   std::optional<long double> Bound;
 };
 
+// How far the search has come, in the task's own sense.
+struct TSearchState {
+  int64_t Nodes = 0;
+  std::optional<long double> Best;   // the best whole point's value
+  std::optional<long double> Bound;  // no point is better, as far as the nodes tell
+};
+using TSearchReport = std::function<void(const TSearchState&)>;
+
 // Task is the task as given; the linear solve starts from Basis when it is a feasible one (see
-// SolveExactLinear). Marked names the variables that must be whole; empty, every one.
+// SolveExactLinear). Marked names the variables that must be whole; empty, every one. Report, when given,
+// hears how far the search has come every so many nodes.
 TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
-                             const std::vector<int>& Basis = {}, const std::vector<bool>& Marked = {});
+                             const std::vector<int>& Basis = {}, const std::vector<bool>& Marked = {},
+                             const TSearchReport& Report = {});

@@ -104,7 +104,9 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   // Branch and bound goes first: it ends sooner on most tasks. The exact method then proves what it could
   // not (that there is no whole point, or the optimum when its budget ran out).
   const std::vector<int> basis = LinearBasis(Root);
-  const TBranchResult branch = BranchAndBound(Task, Budget.Deadline.Within(Budget.Branch), basis);
+  TellSearch(TRescueStage::BranchAndBound, {});
+  const TBranchResult branch =
+      BranchAndBound(Task, Budget.Deadline.Within(Budget.Branch), basis, {}, SearchReport());
   TSolveEventOut stage;
   stage.Stage = TRescueStage::BranchAndBound;
   stage.Code = !branch.Point ? srCutLimit : branch.Complete ? srSolved : srNotProven;
@@ -117,6 +119,10 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
     ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
     return srSolved;
   }
+  TSearchState searched;
+  if (branch.Point) searched.Best = ToExtended(branch.Value);
+  searched.Bound = branch.Bound;
+  TellSearch(TRescueStage::ExactGomory, searched);
   const TExactResult exact = SolveExactGomory(Whole, Budget.Deadline.Within(Budget.Exact), basis);
   stage.Stage = TRescueStage::ExactGomory;
   stage.NotProven = TNotProven::Proven;

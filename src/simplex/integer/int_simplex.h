@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,9 @@ class TIntSimplex : public TSimplex {
   int32_t SolveMixed(const TExactTask& Task, const TIntegerBudget& Budget);
   // After the mixed task's relaxation was proven unbounded: srUnbounded once a point is found.
   int32_t MixedUnbounded(const TExactTask& Task, const TIntegerBudget& Budget);
+  // Tells the observer that Stage is under way, as far as State says; the reporter of branch and bound.
+  void TellSearch(TRescueStage Stage, const struct TSearchState& State);
+  std::function<void(const TSearchState&)> SearchReport();
   // srCutLimit, or srStopped when the observer asked for the stop.
   int32_t NoPoint() const;
   // Tells the observer that the solve returns Code, and returns it.

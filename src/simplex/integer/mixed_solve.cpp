@@ -21,10 +21,11 @@ int32_t TIntSimplex::SolveMixed(const TExactTask& Task, const TIntegerBudget& Bu
   // The relaxation's duals prove nothing of the whole point.
   FCertificate = {};
   const std::vector<int32_t> basis = GetBasis();
+  TellSearch(TRescueStage::BranchAndBound, {});
   // The cuts and the exact method have no part here: their shares go to the search.
   const TBranchResult branch =
       BranchAndBound(Task, Budget.Deadline.Within(Budget.Cuts + Budget.Branch + Budget.Exact),
-                     std::vector<int>(basis.begin(), basis.end()), FMarked);
+                     std::vector<int>(basis.begin(), basis.end()), FMarked, SearchReport());
   TSolveEventOut stage;
   stage.Stage = TRescueStage::BranchAndBound;
   stage.Code = !branch.Point ? srCutLimit : branch.Complete ? srSolved : srNotProven;
@@ -36,6 +37,19 @@ int32_t TIntSimplex::SolveMixed(const TExactTask& Task, const TIntegerBudget& Bu
   if (branch.Complete) return srSolved;
   FBound = branch.Bound;
   return srNotProven;
+}
+
+void TIntSimplex::TellSearch(TRescueStage Stage, const TSearchState& State) {
+  TSolveEventOut out;
+  out.Stage = Stage;
+  out.Nodes = State.Nodes;
+  out.Best = State.Best;
+  out.Bound = State.Bound;
+  Report(TSolveEvent::Search, out);
+}
+
+std::function<void(const TSearchState&)> TIntSimplex::SearchReport() {
+  return [this](const TSearchState& State) { TellSearch(TRescueStage::BranchAndBound, State); };
 }
 
 // With rational data, a point and the relaxation's ray give points without end whose marked values are
