@@ -226,10 +226,10 @@ TGeneratedTask IntegerTask(TRandom& random, int size, uint64_t seed) {
   }
 }
 
-// Every entry of a "<=" row gets a random tenth; the criterion and the "=" rows stay whole, so that the
-// equations keep their whole solutions.
 // A row of Columns zeros.
-TGeneratedRow Zeros(int columns, uint8_t sign, int64_t b) { return {std::vector<int64_t>(columns, 0), sign, b}; }
+TGeneratedRow Zeros(int columns, uint8_t sign, int64_t b) {
+  return {std::vector<int64_t>(columns, 0), sign, b};
+}
 
 // A 0/1 variable: marked, with its bound row.
 void MarkBinary(TGeneratedTask& task, int column) {
@@ -393,6 +393,8 @@ TGeneratedTask MixedIntegerTask(TRandom& random, int size, uint64_t seed) {
   }
 }
 
+// Every entry of a "<=" row gets a random tenth; the criterion and the "=" rows stay whole, so that the
+// equations keep their whole solutions.
 void AddTenths(TRandom& random, TGeneratedTask& task) {
   task.Decimals = 1;
   for (int64_t& c : task.Criterion) c *= 10;

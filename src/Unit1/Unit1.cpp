@@ -302,7 +302,8 @@ void TfrmMain::Button1Click() {
 
     TSolveRecord record;
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
-    const auto text = SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(), DecimalSeparator());
+    const auto text =
+        SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(), DecimalSeparator());
     if (text) status->SetText(*text);
     SetSolveRecord(std::move(record));
     if (HasAnswer(code)) {

@@ -40,8 +40,9 @@ QString GapText(long double value, long double bound, QChar separator) {
 std::optional<QString> SolveStatusText(int32_t code, long double value, std::optional<long double> bound,
                                        QChar separator) {
   if (code != srNotProven || !bound || !std::isfinite(*bound)) return StatusTextFor(code);
-  return QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана: оценка оптимума не "
-                        "лучше %1, разрыв %2.")
+  return QStringLiteral(
+             "Найдено целочисленное решение, но его оптимальность не доказана: оценка оптимума не "
+             "лучше %1, разрыв %2.")
       .arg(NumberToDisplayText(*bound, separator), GapText(value, *bound, separator));
 }
 

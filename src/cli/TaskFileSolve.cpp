@@ -121,8 +121,8 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
     if (format == formats::TFileFormat::Ltb) {
       cells.emplace(ReadTaskCells(path));
     } else {
-      task.Rewritten =
-          formats::ToStandardForm(formats::ReadModelFile(path, format), path.string(), formats::kMaxSolveCount);
+      task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format), path.string(),
+                                               formats::kMaxSolveCount);
       task.Simplex = ModelSimplex(*task.Rewritten);
       return task;
     }
@@ -168,7 +168,8 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, QChar separator,
   try {
     // Asked for, every variable is whole, whatever the file marks.
     if (integer) simplex.SetMarked({});
-    const int32_t code = solve(simplex, integer || simplex.IsMixed() || (task.Rewritten && task.Rewritten->Integer));
+    const int32_t code =
+        solve(simplex, integer || simplex.IsMixed() || (task.Rewritten && task.Rewritten->Integer));
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
     outcome.Status = StatusTextFor(code).value_or(QString());
@@ -190,7 +191,8 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, QChar separator,
         for (const std::string& name : task.Rewritten->Names)
           outcome.Names.push_back(QString::fromStdString(name));
       }
-      outcome.Status = SolveStatusText(code, outcome.Value, outcome.Bound, separator).value_or(outcome.Status);
+      outcome.Status =
+          SolveStatusText(code, outcome.Value, outcome.Bound, separator).value_or(outcome.Status);
     } else {
       outcome.Kind = TOutcomeKind::NoSolution;
     }
@@ -211,10 +213,11 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   if (auto* failed = std::get_if<TFileOutcome>(&read)) return std::move(*failed);
   const TReadTask& task = std::get<TReadTask>(read);
   if (trace == nullptr)
-    return SolveReadTask(task, integer, separator, progress, [progress](TIntSimplex& simplex, bool asInteger) {
-      simplex.SetObserver(progress);
-      return RunSolve(simplex, asInteger);
-    });
+    return SolveReadTask(task, integer, separator, progress,
+                         [progress](TIntSimplex& simplex, bool asInteger) {
+                           simplex.SetObserver(progress);
+                           return RunSolve(simplex, asInteger);
+                         });
   // Whatever way the solve ends, the steps it made are the trace; Ctrl+C and the time limit stop the
   // replay as they stop the solve.
   TRecordBudget budget;

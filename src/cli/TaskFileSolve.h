@@ -35,7 +35,7 @@ struct TFileOutcome {
   long double Value = 0;        // when solved: the optimal criterion value, the file's constant included
   // With a whole point not proven optimal: no point is better than this, as far as the search could tell
   std::optional<long double> Bound;
-  std::vector<QString> Names;   // the variables' names, for an LP or MPS file
+  std::vector<QString> Names;  // the variables' names, for an LP or MPS file
   // The verdict's certificate (see certificate.h), in the file's own rows and variables: None where the
   // verdict has none (a limit, a stop, an integer optimum).
   TCertificateKind Certificate = TCertificateKind::None;

@@ -5,9 +5,7 @@
 
 namespace formats {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void CheckAllOrNoneMarked(const TLpModel& model, const std::string& file) {
   const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
@@ -33,8 +31,8 @@ class TRewriter {
   TStandardTask Run() {
     const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
     FTask.Maximize = FModel.Maximize;
-    FTask.Integer = !FModel.Variables.empty() &&
-                    std::all_of(FModel.Variables.begin(), FModel.Variables.end(), integer);
+    FTask.Integer =
+        !FModel.Variables.empty() && std::all_of(FModel.Variables.begin(), FModel.Variables.end(), integer);
     const bool mixed =
         !FTask.Integer && std::any_of(FModel.Variables.begin(), FModel.Variables.end(), integer);
     FTask.Constant = FModel.Constant;
@@ -158,7 +156,7 @@ class TRewriter {
   std::size_t FColumnCount = 0;
   std::vector<TBoundRow> FBoundRows;
   std::vector<std::size_t> FMarkedColumns;  // the columns of variables marked integer
-  int FSource = -1;  // the file row that the rows pushed now come from
+  int FSource = -1;                         // the file row that the rows pushed now come from
 };
 
 }  // namespace

@@ -63,14 +63,16 @@ const std::vector<TSolvedCase>& LpSolvedCases() {
                   7.5,
                   {0, 3}},
       // Some variables whole, the others not: the continuous part ends on thirds.
-      TSolvedCase{"MixedGenerals",
-                  "Maximize\n obj: x + 2 y\nSubject To\n c: 3 x + 3 y <= 10\n d: 2 y <= 5\nGeneral\n y\nEnd\n",
-                  16.0L / 3,
-                  {4.0L / 3, 2}},
-      TSolvedCase{"MixedBinarySetup",
-                  "Maximize\n obj: 9 x - 30 z\nSubject To\n cap: x - 10 z <= 0\n lim: x <= 7.5\nBinary\n z\nEnd\n",
-                  37.5,
-                  {7.5, 1}},
+      TSolvedCase{
+          "MixedGenerals",
+          "Maximize\n obj: x + 2 y\nSubject To\n c: 3 x + 3 y <= 10\n d: 2 y <= 5\nGeneral\n y\nEnd\n",
+          16.0L / 3,
+          {4.0L / 3, 2}},
+      TSolvedCase{
+          "MixedBinarySetup",
+          "Maximize\n obj: 9 x - 30 z\nSubject To\n cap: x - 10 z <= 0\n lim: x <= 7.5\nBinary\n z\nEnd\n",
+          37.5,
+          {7.5, 1}},
       // A free continuous variable is two unmarked columns.
       TSolvedCase{"MixedFreeContinuous",
                   "Minimize\n obj: t + 0.1 x\nSubject To\n a: t - x >= 0.3\n b: t + x >= 0.6\nBounds\n"

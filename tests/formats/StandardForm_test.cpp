@@ -51,7 +51,8 @@ TEST(StandardForm, TakesTheSolveLimitWhenAskedTo) {
   const auto model = formats::ReadLp(ManyVariables(4000, ">= 0"), "t.lp");
   EXPECT_EQ(formats::ToStandardForm(model, "t.lp", formats::kMaxSolveCount).ColumnCount, 4000u);
   try {
-    formats::ToStandardForm(formats::ReadLp(ManyVariables(2001, "free"), "t.lp"), "t.lp", formats::kMaxSolveCount);
+    formats::ToStandardForm(formats::ReadLp(ManyVariables(2001, "free"), "t.lp"), "t.lp",
+                            formats::kMaxSolveCount);
     ADD_FAILURE() << "4,002 columns taken";
   } catch (const formats::TFormatError& error) {
     EXPECT_STREQ(error.what(), "t.lp:2002: с переменной 'v2001' после замены границ больше 4000 переменных");

@@ -78,7 +78,7 @@ struct TSolveEventOut {
   TEnterRule Rule = TEnterRule::MostNegative;
   int32_t Code = -1;
   TRescueStage Stage = TRescueStage::ExactGomory;
-  TNotProven NotProven = TNotProven::Proven;  // Rescue, Outcome: why Code is srNotProven
+  TNotProven NotProven = TNotProven::Proven;              // Rescue, Outcome: why Code is srNotProven
   TCertificateKind Certificate = TCertificateKind::None;  // Outcome: how its verdict was proven
   int64_t Nodes = 0;                                      // Search
   std::optional<long double> Best = std::nullopt;         // Search, in the task's own sense

@@ -2,7 +2,8 @@
 
 #include "exact_linear.h"
 
-std::optional<std::vector<mpq_class>> CompleteMixedPoint(const TExactTask& Task, const std::vector<bool>& Marked,
+std::optional<std::vector<mpq_class>> CompleteMixedPoint(const TExactTask& Task,
+                                                         const std::vector<bool>& Marked,
                                                          const std::vector<mpq_class>& Point,
                                                          const TSolveDeadline& Deadline) {
   const size_t n = Task.Criterion.size();

@@ -13,6 +13,7 @@
 // With every Marked variable fixed at its (whole) value in Point, the best values of the others, solved in
 // rationals: the whole point, which meets every row exactly, or nothing when these whole values leave no
 // such point (or the time ran out). Point's unmarked values are not read.
-std::optional<std::vector<mpq_class>> CompleteMixedPoint(const TExactTask& Task, const std::vector<bool>& Marked,
+std::optional<std::vector<mpq_class>> CompleteMixedPoint(const TExactTask& Task,
+                                                         const std::vector<bool>& Marked,
                                                          const std::vector<mpq_class>& Point,
                                                          const TSolveDeadline& Deadline);

@@ -391,7 +391,7 @@ class TSearch {
   long double FCriterionScale = 0;  // the whole task's criterion over the task's; 0 for no criterion
   bool FRooted = false;             // the linear task was solved
   long double FLost = -INFINITY;    // the best bound of the nodes dropped unsolved
-  std::map<int64_t, TNode> FOpen;  // by the order they were made in
+  std::map<int64_t, TNode> FOpen;   // by the order they were made in
   std::set<std::pair<long double, int64_t>> FByBound;
   int64_t FNextKey = 0;
   size_t FHeld = 0;

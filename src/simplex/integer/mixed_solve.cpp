@@ -57,8 +57,7 @@ std::function<void(const TSearchState&)> TIntSimplex::SearchReport() {
 int32_t TIntSimplex::MixedUnbounded(const TExactTask& Task, const TIntegerBudget& Budget) {
   TExactTask feasibility = Task;
   for (mpq_class& c : feasibility.Criterion) c = 0;
-  const TBranchResult found =
-      BranchAndBound(feasibility, Budget.Deadline.Within(Budget.Branch), {}, FMarked);
+  const TBranchResult found = BranchAndBound(feasibility, Budget.Deadline.Within(Budget.Branch), {}, FMarked);
   if (!found.Point) {
     FCertificate = {};
     return NoPoint();

@@ -1,8 +1,7 @@
 // Mixed tasks, some variables whole and the others not: known optima reached to the bit of their exact
 // value, verdicts only from a proof, and branch and bound against a search of every whole choice.
-#include <gtest/gtest.h>
-
 #include <gmpxx.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
@@ -66,7 +65,8 @@ TEST_P(MixedSolve, ReachesTheKnownVerdict) {
   ASSERT_TRUE(solver.IsMixed());
   ASSERT_EQ(solver.SolveInteger(), c.Code);
   if (c.Code == srSolved) {
-    EXPECT_EQ(solver.GetCriterionValue(), ToExtended(mpq_class(c.Value))) << "the exact optimum, rounded once";
+    EXPECT_EQ(solver.GetCriterionValue(), ToExtended(mpq_class(c.Value)))
+        << "the exact optimum, rounded once";
     ExpectPointHolds(solver, c);
   }
   if (c.Code == srNoBasis || c.Code == srUnbounded) {
@@ -207,7 +207,8 @@ TEST(MixedSolve, AgreesWithEveryWholeChoiceOnRandomTasks) {
     std::vector<TTaskRow> rows;
     for (size_t i = 0; i < m; ++i) {
       TTaskRow row{{}, i == 2 ? rcGreaterEqual : rcLessEqual, tenths(random) / 10.0L};
-      for (size_t j = 0; j < n; ++j) row.Coefs.push_back(i == 2 ? coef(random) % 3 : std::abs(coef(random)) + 1);
+      for (size_t j = 0; j < n; ++j)
+        row.Coefs.push_back(i == 2 ? coef(random) % 3 : std::abs(coef(random)) + 1);
       if (i == 2) row.B = tenths(random) / 40.0L;
       rows.push_back(row);
     }
