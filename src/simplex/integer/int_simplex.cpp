@@ -93,6 +93,16 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
   return rescued == srCutLimit ? NoPoint() : rescued;
 }
 
+TSolveEventOut TIntSimplex::TellBranchEnd(const TBranchResult& Branch) {
+  TSolveEventOut stage;
+  stage.Stage = TRescueStage::BranchAndBound;
+  stage.Code = !Branch.Point ? srCutLimit : Branch.Complete ? srSolved : srNotProven;
+  FNotProven = Branch.NotProven;
+  if (stage.Code == srNotProven) stage.NotProven = FNotProven;
+  Tell(TSolveEvent::Rescue, stage);
+  return stage;
+}
+
 int32_t TIntSimplex::NoPoint() const {
   const bool stopped = GetObserver() != nullptr && GetObserver()->StopRequested();
   return stopped ? srStopped : srCutLimit;
@@ -107,14 +117,9 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   TellSearch(TRescueStage::BranchAndBound, {});
   const TBranchResult branch =
       BranchAndBound(Task, Budget.Deadline.Within(Budget.Branch), basis, {}, SearchReport());
-  TSolveEventOut stage;
-  stage.Stage = TRescueStage::BranchAndBound;
-  stage.Code = !branch.Point ? srCutLimit : branch.Complete ? srSolved : srNotProven;
   // Should the exact method not prove the optimum either, the point shown is this one, unproven for this
   // cause.
-  FNotProven = branch.NotProven;
-  if (stage.Code == srNotProven) stage.NotProven = FNotProven;
-  Tell(TSolveEvent::Rescue, stage);
+  TSolveEventOut stage = TellBranchEnd(branch);
   if (branch.Point && branch.Complete) {
     ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
     return srSolved;

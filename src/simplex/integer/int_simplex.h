@@ -71,6 +71,8 @@ class TIntSimplex : public TSimplex {
   // Tells the observer that Stage is under way, as far as State says; the reporter of branch and bound.
   void TellSearch(TRescueStage Stage, const struct TSearchState& State);
   std::function<void(const TSearchState&)> SearchReport();
+  // Tells the observer how branch and bound ended, keeping why its point is unproven; the event told.
+  TSolveEventOut TellBranchEnd(const struct TBranchResult& Branch);
   // srCutLimit, or srStopped when the observer asked for the stop.
   int32_t NoPoint() const;
   // Tells the observer that the solve returns Code, and returns it.

@@ -26,12 +26,7 @@ int32_t TIntSimplex::SolveMixed(const TExactTask& Task, const TIntegerBudget& Bu
   const TBranchResult branch =
       BranchAndBound(Task, Budget.Deadline.Within(Budget.Cuts + Budget.Branch + Budget.Exact),
                      std::vector<int>(basis.begin(), basis.end()), FMarked, SearchReport());
-  TSolveEventOut stage;
-  stage.Stage = TRescueStage::BranchAndBound;
-  stage.Code = !branch.Point ? srCutLimit : branch.Complete ? srSolved : srNotProven;
-  FNotProven = branch.NotProven;
-  if (stage.Code == srNotProven) stage.NotProven = FNotProven;
-  Tell(TSolveEvent::Rescue, stage);
+  TellBranchEnd(branch);
   if (!branch.Point) return NoPoint();
   ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
   if (branch.Complete) return srSolved;
