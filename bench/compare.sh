@@ -4,7 +4,7 @@
 # each task, one run at a time; every time is wall-clock, program start and file reading included.
 # Prints per family and size the median times, their ratios, the iteration counts and the outcomes.
 #
-# The integer families (integer, integer-decimal) are a set of tasks per size instead (the plan's third
+# The integer families (integer, integer-decimal, mixed-integer) are a set of tasks per size instead (the plan's third
 # field is the number of seeds), each solved once by lintabo-solve and by cbc's branch and cut (30 s each);
 # cbc's optimum is the reference. A second table counts per size the answers that are right (optimum proven
 # and equal to cbc's, or no solution where cbc finds the task infeasible), the unproven whole points
@@ -70,6 +70,10 @@ integer 50 10
 integer-decimal 5 15
 integer-decimal 10 15
 integer-decimal 20 15
+mixed-integer 10 12
+mixed-integer 30 12
+mixed-integer 60 12
+mixed-integer 100 8
 "
 plan=${COMPARE_PLAN:-$default_plan}
 
@@ -100,12 +104,12 @@ lintabo_field() { { grep -o "\"$1\":[^,}]*" "$work/out" || true; } | head -1 | c
 # glpsol's objective value from its plain-text solution file.
 glpsol_value() { awk '/^s /{ print $NF; exit }' "$work/sol" 2>/dev/null; }
 
-# Whether the point in lintabo's JSON output ($work/out) is whole and meets every row of the LP file $1,
-# within 1e-6: prints "ok" or "bad".
+# Whether the point in lintabo's JSON output ($work/out) is whole (where $2 is "all"; a mixed task's own
+# check is exact) and meets every row of the LP file $1, within 1e-6: prints "ok" or "bad".
 point_check() {
-  { grep -o '"x":\[[^]]*\]' "$work/out" || true; } | sed 's/"x":\[//; s/\]//' | awk -v lp="$1" -F, '
+  { grep -o '"x":\[[^]]*\]' "$work/out" || true; } | sed 's/"x":\[//; s/\]//' | awk -v lp="$1" -v whole="$2" -F, '
     {
-      for (j = 1; j <= NF; ++j) { x["x" j] = $j + 0; f = x["x" j] - int(x["x" j] + (x["x" j] < 0 ? -0.5 : 0.5)); if (f > 1e-6 || f < -1e-6) bad = 1 }
+      for (j = 1; j <= NF; ++j) { x["x" j] = $j + 0; f = x["x" j] - int(x["x" j] + (x["x" j] < 0 ? -0.5 : 0.5)); if (whole == "all" && (f > 1e-6 || f < -1e-6)) bad = 1 }
       while ((getline line < lp) > 0) {
         if (line ~ /^Subject To/) { rows = 1; continue }
         if (line ~ /^(General|End)/) rows = 0
@@ -148,10 +152,15 @@ integer_set() {
   for ((seed = 1; seed <= tasks; ++seed)); do
     base=$work/$family-$size-$seed
     "$generate" "$family" "$size" "$seed" "$base"
-    timed timeout 300 "$solve" --json --integer "$base.ltb" >>"$work/l"
+    # A task file holds no marks: the mixed tasks are solved from their LP file, which does.
+    if [ "$family" = mixed-integer ]; then
+      timed timeout 300 "$solve" --json "$base.lp" >>"$work/l"
+    else
+      timed timeout 300 "$solve" --json --integer "$base.ltb" >>"$work/l"
+    fi
     code=$(lintabo_field code) value=$(lintabo_field value)
     check=ok
-    [ "$code" = 0 ] || [ "$code" = 7 ] && check=$(point_check "$base.lp")
+    [ "$code" = 0 ] || [ "$code" = 7 ] && check=$(point_check "$base.lp" "$([ "$family" = mixed-integer ] || echo all)")
     rm -f "$work/sol"
     timed cbc "$base.lp" -sec 30 -solve -solu "$work/sol" >>"$work/c"
     verdict=$(cbc_verdict)
@@ -180,7 +189,7 @@ printf '%-12s %5s %4s | %9s %6s %4s | %9s %6s | %9s %6s | %7s %7s | %s\n' family
   lintabo steps code glpsol iters dantzig iters L/G L/D "values agree"
 while read -r family size runs; do
   [ -n "$family" ] || continue
-  if [ "${family%%-*}" = integer ]; then
+  if [ "${family%%-*}" = integer ] || [ "$family" = mixed-integer ]; then
     integer_set "$family" "$size" "$runs"
     continue
   fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every benchmark (every *_bench executable) of a benchmark build and prints one table, then the
-# side-by-side comparison with glpsol (compare.sh).
+# tasks past the grid (large.sh) and the side-by-side comparison with glpsol (compare.sh).
 # Usage: bench/run.sh <bench build dir>
 set -euo pipefail
 
@@ -37,5 +37,7 @@ done | awk -F, '
       rate($7, ""), extra
   }'
 
+echo
+"$(dirname "$0")/large.sh" "$build"
 echo
 "$(dirname "$0")/compare.sh" "$build"

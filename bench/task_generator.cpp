@@ -226,6 +226,173 @@ TGeneratedTask IntegerTask(TRandom& random, int size, uint64_t seed) {
   }
 }
 
+// A row of Columns zeros.
+TGeneratedRow Zeros(int columns, uint8_t sign, int64_t b) {
+  return {std::vector<int64_t>(columns, 0), sign, b};
+}
+
+// A 0/1 variable: marked, with its bound row.
+void MarkBinary(TGeneratedTask& task, int column) {
+  task.Marked[column] = true;
+  TGeneratedRow bound = Zeros(static_cast<int>(task.Criterion.size()), rcLessEqual, 1);
+  bound.Coefs[column] = 1;
+  task.Rows.push_back(std::move(bound));
+}
+
+// Products x_i (continuous) made only once set up (y_i, paying a setup cost), within shared resources.
+TGeneratedTask SetupProduction(TRandom& random, int products) {
+  TGeneratedTask task;
+  const int n = 2 * products;
+  task.Criterion.assign(n, 0);
+  task.Marked.assign(n, false);
+  const int resources = std::max(2, products / 3);
+  for (int r = 0; r < resources; ++r) {
+    TGeneratedRow row = Zeros(n, rcLessEqual, 0);
+    for (int i = 0; i < products; ++i) {
+      row.Coefs[i] = random.Uniform(1, 9);
+      row.Coefs[products + i] = random.Uniform(0, 20);  // the setup's own use
+    }
+    row.B = products * random.Uniform(15, 30);
+    task.Rows.push_back(std::move(row));
+  }
+  for (int i = 0; i < products; ++i) {
+    task.Criterion[i] = random.Uniform(5, 15);
+    task.Criterion[products + i] = -random.Uniform(50, 250);
+    TGeneratedRow link = Zeros(n, rcLessEqual, 0);  // x_i <= M y_i
+    link.Coefs[i] = 1;
+    link.Coefs[products + i] = -random.Uniform(20, 60);
+    task.Rows.push_back(std::move(link));
+    MarkBinary(task, products + i);
+  }
+  return task;
+}
+
+// Sources open at a fixed cost ship any amount within their capacity to sinks with demands, minimised.
+TGeneratedTask FixedChargeTransport(TRandom& random, int size) {
+  TGeneratedTask task;
+  const int sources = std::max(2, static_cast<int>(std::sqrt(size / 2.0)));
+  const int sinks = std::max(2, size / sources - 1);
+  const int n = sources * sinks + sources;
+  task.Maximize = false;
+  task.Criterion.assign(n, 0);
+  task.Marked.assign(n, false);
+  int64_t demand = 0;
+  for (int t = 0; t < sinks; ++t) {
+    TGeneratedRow row = Zeros(n, rcGreaterEqual, random.Uniform(10, 40));
+    demand += row.B;
+    for (int s = 0; s < sources; ++s) row.Coefs[s * sinks + t] = 1;
+    task.Rows.push_back(std::move(row));
+  }
+  for (int s = 0; s < sources; ++s) {
+    TGeneratedRow row = Zeros(n, rcLessEqual, 0);
+    for (int t = 0; t < sinks; ++t) {
+      row.Coefs[s * sinks + t] = 1;
+      task.Criterion[s * sinks + t] = random.Uniform(1, 20);
+    }
+    const int column = sources * sinks + s;
+    row.Coefs[column] = -(2 * demand / sources + random.Uniform(0, 20));
+    task.Criterion[column] = random.Uniform(100, 400);
+    task.Rows.push_back(std::move(row));
+    MarkBinary(task, column);
+  }
+  return task;
+}
+
+// Facilities open at a cost serve customers' demands (each customer's share x_fc continuous, its shares
+// summing to 1) within their capacities; every share needs its facility open.
+TGeneratedTask FacilityLocation(TRandom& random, int size) {
+  TGeneratedTask task;
+  const int facilities = std::max(2, static_cast<int>(std::sqrt(size / 3.0)));
+  const int customers = std::max(2, size / facilities - 1);
+  const int n = facilities * customers + facilities;
+  task.Maximize = false;
+  task.Criterion.assign(n, 0);
+  task.Marked.assign(n, false);
+  std::vector<int64_t> demand(customers);
+  int64_t total = 0;
+  for (int c = 0; c < customers; ++c) {
+    demand[c] = random.Uniform(5, 35);
+    total += demand[c];
+    TGeneratedRow row = Zeros(n, rcEqual, 1);
+    for (int f = 0; f < facilities; ++f) row.Coefs[f * customers + c] = 1;
+    task.Rows.push_back(std::move(row));
+  }
+  for (int f = 0; f < facilities; ++f) {
+    const int open = facilities * customers + f;
+    TGeneratedRow capacity = Zeros(n, rcLessEqual, 0);
+    for (int c = 0; c < customers; ++c) {
+      const int share = f * customers + c;
+      capacity.Coefs[share] = demand[c];
+      task.Criterion[share] = demand[c] * random.Uniform(1, 12);
+      TGeneratedRow link = Zeros(n, rcLessEqual, 0);
+      link.Coefs[share] = 1;
+      link.Coefs[open] = -1;
+      task.Rows.push_back(std::move(link));
+    }
+    capacity.Coefs[open] = -(3 * total / facilities + random.Uniform(0, 30));
+    task.Criterion[open] = random.Uniform(200, 900);
+    task.Rows.push_back(std::move(capacity));
+    MarkBinary(task, open);
+  }
+  return task;
+}
+
+// Jobs with release times and lengths on one machine: start times continuous, for each pair an order
+// binary with two big-M rows; the weighted sum of the starts minimised.
+TGeneratedTask BigMScheduling(TRandom& random, int size) {
+  TGeneratedTask task;
+  int jobs = 2;
+  while ((jobs + 1) + (jobs + 1) * jobs / 2 <= size) ++jobs;
+  const int n = jobs + jobs * (jobs - 1) / 2;
+  task.Maximize = false;
+  task.Criterion.assign(n, 0);
+  task.Marked.assign(n, false);
+  std::vector<int64_t> length(jobs);
+  int64_t horizon = 0;
+  for (int j = 0; j < jobs; ++j) {
+    length[j] = random.Uniform(1, 9);
+    const int64_t release = random.Uniform(0, 3 * jobs);
+    horizon += length[j];
+    horizon = std::max(horizon, release + length[j]);
+    task.Criterion[j] = random.Uniform(1, 5);
+    TGeneratedRow row = Zeros(n, rcGreaterEqual, release);
+    row.Coefs[j] = 1;
+    task.Rows.push_back(std::move(row));
+  }
+  const int64_t big = horizon + 3 * jobs + 10;
+  int order = jobs;
+  for (int j = 0; j < jobs; ++j) {
+    for (int k = j + 1; k < jobs; ++k, ++order) {
+      // z = 1: j before k, s_j + p_j <= s_k; z = 0: k before j.
+      TGeneratedRow before = Zeros(n, rcLessEqual, big - length[j]);
+      before.Coefs[j] = 1;
+      before.Coefs[k] = -1;
+      before.Coefs[order] = big;
+      TGeneratedRow after = Zeros(n, rcLessEqual, -length[k]);
+      after.Coefs[k] = 1;
+      after.Coefs[j] = -1;
+      after.Coefs[order] = -big;
+      task.Rows.push_back(std::move(before));
+      task.Rows.push_back(std::move(after));
+      MarkBinary(task, order);
+    }
+  }
+  return task;
+}
+
+TGeneratedTask MixedIntegerTask(TRandom& random, int size, uint64_t seed) {
+  switch (seed % 4) {
+    case 0:
+      return SetupProduction(random, std::max(2, size / 2));
+    case 1:
+      return FixedChargeTransport(random, size);
+    case 2:
+      return FacilityLocation(random, size);
+    default:
+      return BigMScheduling(random, size);
+  }
+}
+
 // Every entry of a "<=" row gets a random tenth; the criterion and the "=" rows stay whole, so that the
 // equations keep their whole solutions.
 void AddTenths(TRandom& random, TGeneratedTask& task) {
@@ -242,7 +409,8 @@ void AddTenths(TRandom& random, TGeneratedTask& task) {
   }
 }
 
-constexpr std::array<std::pair<TTaskFamily, std::string_view>, 8> kFamilyNames = {{
+constexpr std::array<std::pair<TTaskFamily, std::string_view>, 9> kFamilyNames = {{
+    {TTaskFamily::MixedInteger, "mixed-integer"},
     {TTaskFamily::Dense, "dense"},
     {TTaskFamily::Mixed, "mixed"},
     {TTaskFamily::Degenerate, "degenerate"},
@@ -333,6 +501,8 @@ TGeneratedTask GenerateTask(TTaskFamily family, int size, uint64_t seed) {
       task.Integer = true;
       return task;
     }
+    case TTaskFamily::MixedInteger:
+      return MixedIntegerTask(random, size, seed);
   }
   throw std::invalid_argument("unknown task family");
 }
@@ -391,9 +561,10 @@ void SaveCplexLp(const TGeneratedTask& task, const std::filesystem::path& path) 
     out << ' ' << RelationText(row.Sign) << ' '
         << NumberText(row.B, task.Decimals, PowerAt(task.RowPowers, i)) << '\n';
   }
-  if (task.Integer) {
+  if (task.Integer || !task.Marked.empty()) {
     out << "General\n";
-    for (size_t j = 0; j < task.Criterion.size(); ++j) out << " x" << j + 1 << (j % 16 == 15 ? "\n" : "");
+    for (size_t j = 0; j < task.Criterion.size(); ++j)
+      if (task.Marked.empty() || task.Marked[j]) out << " x" << j + 1 << (j % 16 == 15 ? "\n" : "");
     out << '\n';
   }
   out << "End\n";

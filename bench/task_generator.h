@@ -22,6 +22,10 @@ enum class TTaskFamily {
   IntegerDecimal,  // the same tasks with one decimal digit added to every row entry
   ScaledDense,     // a dense task with rows, the criterion and columns multiplied by powers of ten
   ScaledMixed,     // a mixed task scaled the same way
+  // Some variables whole (the marked ones, binaries with their bound rows), the others not; one of four
+  // kinds by the seed: production with setup costs, fixed-charge transport, facility location, one machine
+  // scheduled with big-M rows.
+  MixedInteger,
 };
 
 struct TGeneratedRow {
@@ -40,6 +44,7 @@ struct TGeneratedTask {
   std::vector<int64_t> Criterion;
   bool Maximize = true;
   bool Integer = false;
+  std::vector<bool> Marked;  // MixedInteger: per variable, whether it must be whole
   std::vector<TGeneratedRow> Rows;
 };
 

@@ -12,8 +12,8 @@ int main(int argc, char* argv[]) {
   if (argc != 5) {
     std::fprintf(stderr,
                  "usage: lintabo-taskgen FAMILY SIZE SEED OUTBASE\n"
-                 "  FAMILY: dense, mixed, degenerate, transport, integer, integer-decimal, scaled-dense or\n"
-                 "  scaled-mixed; SIZE: 1 to 999\n");
+                 "  FAMILY: dense, mixed, degenerate, transport, integer, integer-decimal, scaled-dense,\n"
+                 "  scaled-mixed or mixed-integer; SIZE: 1 to 999\n");
     return EX_USAGE;
   }
   const auto family = FamilyByName(argv[1]);

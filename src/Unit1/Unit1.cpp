@@ -380,7 +380,10 @@ void TfrmMain::Button1Click() {
     TSolveRecord record;
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
     const bool stopped = SolveRunner->StopAsked() && code != srSolved;
-    if (const auto text = stopped ? StatusTextAfterStop(code) : StatusTextFor(code)) status->SetText(*text);
+    const auto text = stopped ? StatusTextAfterStop(code)
+                              : SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(),
+                                                DecimalSeparator());
+    if (text) status->SetText(*text);
     SetSolveRecord(std::move(record));
     AnalyseSolve(code);
     if (HasAnswer(code))
@@ -491,9 +494,10 @@ void TfrmMain::N12Click() {
     if (!dlgImport.Execute(this, *FFileChooser)) return;
     try {
       const std::filesystem::path path = FilePath(dlgImport.FileName);
-      formats::TStandardTask task = formats::ToStandardForm(
-          formats::ReadModelFile(path, ModelFormat(path), {.MaxCount = formats::kMaxGridCount}),
-          path.string());
+      const formats::TLpModel model =
+          formats::ReadModelFile(path, ModelFormat(path), {.MaxCount = formats::kMaxGridCount});
+      formats::CheckAllOrNoneMarked(model, path.string());
+      formats::TStandardTask task = formats::ToStandardForm(model, path.string());
       // The grid takes the task as one step of the history, as Open does.
       FHistory->Record(TTaskHistory::TSource::Command, [this, &task] {
         sedVars->SetValue(int(task.ColumnCount));

@@ -45,6 +45,7 @@ std::unique_ptr<TIntSimplex> ModelSimplex(const formats::TStandardTask& task) {
   auto simplex = std::make_unique<TIntSimplex>(GridNumbers(task.Criterion), task.Maximize);
   for (const formats::TStandardRow& row : task.Rows)
     simplex->AddConstrain(GridNumbers(row.Coefs), RelationCode(row.Relation), GridNumber(row.B));
+  simplex->SetMarked(task.Marked);
   return simplex;
 }
 

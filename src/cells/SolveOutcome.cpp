@@ -1,5 +1,8 @@
 #include "SolveOutcome.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "NumberText.h"
 
 std::optional<QString> StatusTextFor(int32_t code) {
@@ -32,6 +35,24 @@ std::optional<QString> StatusTextAfterStop(int32_t code) {
         "Решение прервано пользователем. Показано лучшее найденное целочисленное "
         "решение, его оптимальность не доказана.");
   return StatusTextFor(srStopped);
+}
+
+long double RelativeGap(long double value, long double bound) {
+  return std::fabs(bound - value) / std::max(1.0L, std::fabs(value));
+}
+
+QString GapText(long double value, long double bound, QChar separator) {
+  return QString::number(double(100 * RelativeGap(value, bound)), 'f', 2).replace(u'.', separator) +
+         QStringLiteral(" %");
+}
+
+std::optional<QString> SolveStatusText(int32_t code, long double value, std::optional<long double> bound,
+                                       QChar separator) {
+  if (code != srNotProven || !bound || !std::isfinite(*bound)) return StatusTextFor(code);
+  return QStringLiteral(
+             "Найдено целочисленное решение, но его оптимальность не доказана: оценка оптимума не "
+             "лучше %1, разрыв %2.")
+      .arg(NumberToDisplayText(*bound, separator), GapText(value, *bound, separator));
 }
 
 QString SolutionText(const TExtArray& solution, QChar separator) {

@@ -12,6 +12,14 @@ std::optional<QString> StatusTextFor(int32_t code);
 // The status text of a solve that ended with `code` when the user asked it to stop: a stop, also where the
 // search still ended on a point it had not proven (shown then), unless the answer was found and proven.
 std::optional<QString> StatusTextAfterStop(int32_t code);
+// How far from the best point's value the optimum may lie, relative to that value (at least 1).
+long double RelativeGap(long double value, long double bound);
+// That gap in percent, two places after the separator: "4,17 %".
+QString GapText(long double value, long double bound, QChar separator);
+// StatusTextFor(code), but for a whole point not proven optimal whose bound is known, the bound and the gap
+// too: "..., но его оптимальность не доказана: оценка оптимума не лучше 12,5, разрыв 4,17 %."
+std::optional<QString> SolveStatusText(int32_t code, long double value, std::optional<long double> bound,
+                                       QChar separator);
 
 // "(x1; x2; ...)" with each value in display form.
 QString SolutionText(const TExtArray& solution, QChar separator);

@@ -1,6 +1,7 @@
 #include "SolveProgress.h"
 
 #include "NumberText.h"
+#include "SolveOutcome.h"
 
 void TSolveProgress::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, TSolveEventIn& In) {
   {
@@ -9,6 +10,11 @@ void TSolveProgress::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, 
     FSnapshot.Pivots = Out.Pivots;
     if (Event == TSolveEvent::Cut) {
       FSnapshot.Cuts = Out.Cuts;
+    } else if (Event == TSolveEvent::Search) {
+      FSnapshot.Stage = Out.Stage;
+      FSnapshot.Nodes = Out.Nodes;
+      FSnapshot.Best = Out.Best;
+      FSnapshot.Bound = Out.Bound;
     } else {
       FSnapshot.Phase = Out.Phase;
       FSnapshot.Value = Out.Value;
@@ -33,6 +39,17 @@ QString ProgressText(const TProgressSnapshot& Progress, bool Integer, std::chron
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Elapsed).count();
   const QString time = QStringLiteral("время %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
   if (!Progress.Started) return QStringLiteral("Подготовка задачи, ") + time;
+  if (Progress.Stage) {
+    QString text = *Progress.Stage == TRescueStage::BranchAndBound
+                       ? QStringLiteral("Ветвление: узлов %1").arg(Progress.Nodes)
+                       : QStringLiteral("Точный метод Гомори (рациональные числа)");
+    if (Progress.Best) {
+      text += QStringLiteral(", лучшее значение ") + NumberToDisplayText(*Progress.Best, Separator);
+      if (Progress.Bound)
+        text += QStringLiteral(", разрыв ") + GapText(*Progress.Best, *Progress.Bound, Separator);
+    }
+    return text + QStringLiteral(", ") + time;
+  }
   QString text = Progress.Phase == TSolvePhase::PhaseOne
                      ? QStringLiteral("Этап 1 (поиск опорного базиса): шагов %1, невязка %2")
                      : QStringLiteral("Этап 2 (улучшение критерия): шагов %1, критерий %2");

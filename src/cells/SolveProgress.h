@@ -18,6 +18,11 @@ struct TProgressSnapshot {
   int64_t Pivots = 0;
   long double Value = 0;
   int32_t Cuts = 0;
+  // The integer solve's stage after the cuts, once one is under way, and how far it has come.
+  std::optional<TRescueStage> Stage = std::nullopt;
+  int64_t Nodes = 0;
+  std::optional<long double> Best = std::nullopt;
+  std::optional<long double> Bound = std::nullopt;
 };
 
 class TSolveProgress final : public TSolveObserver {
@@ -58,6 +63,8 @@ class TSolveProgress final : public TSolveObserver {
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 // The progress line: what the solver does, the pivots made, the value, the cuts in integer mode and the
-// time spent, for example "Этап 2 (улучшение критерия): шагов 1520, критерий 12,5, время 0:07".
+// time spent, for example "Этап 2 (улучшение критерия): шагов 1520, критерий 12,5, время 0:07"; once the
+// integer solve has gone past its cuts, its stage: "Ветвление: узлов 640, лучшее значение 45,7, разрыв
+// 1,20 %, время 0:12".
 QString ProgressText(const TProgressSnapshot& Progress, bool Integer, std::chrono::milliseconds Elapsed,
                      QChar Separator);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ControlEscapes.h"
+#include "SolveOutcome.h"
 
 std::string JsonString(QStringView text) {
   QString quoted = text.toString();
@@ -120,6 +121,9 @@ std::string JsonReport(QStringView file, const TFileOutcome& outcome) {
     case TOutcomeKind::Solved: {
       if (!outcome.Names.empty()) json += ",\"names\":" + JsonStrings(outcome.Names);
       json += ",\"x\":" + JsonNumbers(outcome.Solution) + ",\"value\":" + JsonNumber(outcome.Value);
+      if (outcome.Bound)
+        json += ",\"bound\":" + JsonNumber(*outcome.Bound) +
+                ",\"gap\":" + JsonNumber(RelativeGap(outcome.Value, *outcome.Bound));
       break;
     }
     case TOutcomeKind::NoSolution:

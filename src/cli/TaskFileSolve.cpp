@@ -23,7 +23,7 @@ namespace {
 
 // The most variables and rows lintabo-solve takes from an LP or MPS file; a file beyond it is refused as
 // soon as its reading passes the limit.
-constexpr std::size_t kModelCountLimit = formats::kMaxGridCount;
+constexpr std::size_t kModelCountLimit = formats::kMaxSolveCount;
 
 // The data cells of a task grid (columns 1..n+2, rows 1..m+1) as Open leaves them. The texts share one
 // buffer: a million short texts, each in a string of its own, would outweigh the solver's tableau.
@@ -140,7 +140,8 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
       formats::TReadLimits limits{.MaxCount = kModelCountLimit};
       if (progress != nullptr)
         limits.Stop = [progress] { return progress->StopAsked() || progress->DeadlinePassed(); };
-      task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format, limits), path.string());
+      task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format, limits), path.string(),
+                                               formats::kMaxSolveCount);
       task.Simplex = ModelSimplex(*task.Rewritten);
       return task;
     }
@@ -210,13 +211,15 @@ void AddAnalysis(const TReadTask& task, bool integer, bool exact, TSolveProgress
 }
 
 // The solve of a task read, by solve (RunSolve with an observer, say).
-TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* progress,
+TFileOutcome SolveReadTask(const TReadTask& task, bool integer, QChar separator, TSolveProgress* progress,
                            const std::function<int32_t(TIntSimplex&, bool)>& solve, bool exact,
                            bool analysis) {
   TIntSimplex& simplex = *task.Simplex;
   TFileOutcome outcome;
   try {
-    const bool asInteger = integer || (task.Rewritten && task.Rewritten->Integer);
+    // Asked for, every variable is whole, whatever the file marks.
+    if (integer) simplex.SetMarked({});
+    const bool asInteger = integer || simplex.IsMixed() || (task.Rewritten && task.Rewritten->Integer);
     const int32_t code = solve(simplex, asInteger);
     outcome.Code = code;
     outcome.Steps = simplex.GetStepCount();
@@ -230,12 +233,16 @@ TFileOutcome SolveReadTask(const TReadTask& task, bool integer, TSolveProgress* 
       outcome.Kind = TOutcomeKind::Solved;
       outcome.Solution = simplex.GetSolution();
       outcome.Value = simplex.GetCriterionValue();
+      if (code == srNotProven) outcome.Bound = simplex.GetBound();
       if (task.Rewritten) {
+        if (outcome.Bound) outcome.Bound = formats::FileValue(*task.Rewritten, *outcome.Bound);
         outcome.Solution = formats::FileSolution(*task.Rewritten, outcome.Solution);
         outcome.Value = formats::FileValue(*task.Rewritten, outcome.Value);
         for (const std::string& name : task.Rewritten->Names)
           outcome.Names.push_back(QString::fromStdString(name));
       }
+      outcome.Status =
+          SolveStatusText(code, outcome.Value, outcome.Bound, separator).value_or(outcome.Status);
     } else {
       outcome.Kind = TOutcomeKind::NoSolution;
     }
@@ -261,7 +268,7 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   const TReadTask& task = std::get<TReadTask>(read);
   if (trace == nullptr)
     return SolveReadTask(
-        task, integer, progress,
+        task, integer, separator, progress,
         [progress](TIntSimplex& simplex, bool asInteger) {
           simplex.SetObserver(progress);
           return RunSolve(simplex, asInteger);
@@ -272,7 +279,7 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   TRecordBudget budget;
   budget.Replay = exact;
   return SolveReadTask(
-      task, integer, progress,
+      task, integer, separator, progress,
       [&budget, progress, trace](TIntSimplex& simplex, bool asInteger) {
         return SolveRecorded(simplex, asInteger, budget, progress, *trace);
       },

@@ -34,7 +34,9 @@ struct TFileOutcome {
   QString Error;                // the error's own message, for the three error kinds
   TExtArray Solution;           // when solved: in the file's own variables
   long double Value = 0;        // when solved: the optimal criterion value, the file's constant included
-  std::vector<QString> Names;   // the variables' names, for an LP or MPS file
+  // With a whole point not proven optimal: no point is better than this, as far as the search could tell
+  std::optional<long double> Bound;
+  std::vector<QString> Names;  // the variables' names, for an LP or MPS file
   // The verdict's certificate (see certificate.h), in the file's own rows and variables: None where the
   // verdict has none (a limit, a stop, an integer point whose optimality is not proven).
   TCertificateKind Certificate = TCertificateKind::None;

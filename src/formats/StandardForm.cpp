@@ -5,9 +5,9 @@
 
 namespace formats {
 
-namespace {
+namespace {}  // namespace
 
-void CheckIntegerMarks(const TLpModel& model, const std::string& file) {
+void CheckAllOrNoneMarked(const TLpModel& model, const std::string& file) {
   const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
   if (std::all_of(model.Variables.begin(), model.Variables.end(), integer)) return;
   const auto marked = std::find_if(model.Variables.begin(), model.Variables.end(), integer);
@@ -17,23 +17,33 @@ void CheckIntegerMarks(const TLpModel& model, const std::string& file) {
            "'); решаются задачи, где целочисленны все переменные или ни одна");
 }
 
+namespace {
+
 void CheckFinite(long double value, const std::string& file, int line) {
   if (!std::isfinite(value)) Fail(file, line, "переполнение при замене границ переменных");
 }
 
 class TRewriter {
  public:
-  TRewriter(const TLpModel& model, const std::string& file) : FModel(model), FFile(file) {}
+  TRewriter(const TLpModel& model, const std::string& file, int limit)
+      : FModel(model), FFile(file), FLimit(static_cast<std::size_t>(limit)) {}
 
   TStandardTask Run() {
-    CheckIntegerMarks(FModel, FFile);
+    const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
     FTask.Maximize = FModel.Maximize;
-    FTask.Integer = !FModel.Variables.empty() && FModel.Variables.front().Integer;
+    FTask.Integer =
+        !FModel.Variables.empty() && std::all_of(FModel.Variables.begin(), FModel.Variables.end(), integer);
+    const bool mixed =
+        !FTask.Integer && std::any_of(FModel.Variables.begin(), FModel.Variables.end(), integer);
     FTask.Constant = FModel.Constant;
     for (const TLpVariable& variable : FModel.Variables) MapVariable(variable);
     // The grid has at least one column and one row.
     FTask.ColumnCount = std::max<std::size_t>(FColumnCount, 1);
     FTask.Criterion.assign(FTask.ColumnCount, 0);
+    if (mixed) {
+      FTask.Marked.resize(FTask.ColumnCount, false);
+      for (const std::size_t column : FMarkedColumns) FTask.Marked[column] = true;
+    }
     for (const TLpTerm& term : FModel.Criterion) {
       const TVariableMap& map = FTask.Variables[term.Variable];
       for (const TColumnUse& use : map.Columns) FTask.Criterion[use.Column] += term.Coef * use.Sign;
@@ -66,10 +76,11 @@ class TRewriter {
   };
 
   std::size_t NewColumn(const TLpVariable& variable) {
-    if (FColumnCount == kMaxGridCount)
+    if (FColumnCount == FLimit)
       Fail(FFile, variable.Line,
-           "с переменной '" + variable.Name + "' после замены границ больше " +
-               std::to_string(kMaxGridCount) + " переменных");
+           "с переменной '" + variable.Name + "' после замены границ больше " + std::to_string(FLimit) +
+               " переменных");
+    if (variable.Integer) FMarkedColumns.push_back(FColumnCount);
     return FColumnCount++;
   }
 
@@ -118,19 +129,21 @@ class TRewriter {
   }
 
   // With whole variables and whole coefficients the row's sum is whole, so a fractional limit can be
-  // rounded towards the sum; the cuts of the integer solve need whole slacks.
+  // rounded towards the sum; the cuts of the integer solve need whole slacks. In a mixed task that holds
+  // for a row over marked variables alone.
   void RoundForIntegers(TStandardRow& row) const {
-    if (!FTask.Integer || row.Relation == "=") return;
-    const auto whole = [](long double value) { return value == std::floor(value); };
-    if (!std::all_of(row.Coefs.begin(), row.Coefs.end(), whole)) return;
+    if ((!FTask.Integer && FTask.Marked.empty()) || row.Relation == "=") return;
+    for (std::size_t j = 0; j < row.Coefs.size(); ++j) {
+      const bool marked = FTask.Integer || (j < FTask.Marked.size() && FTask.Marked[j]);
+      if ((!marked && row.Coefs[j] != 0) || row.Coefs[j] != std::floor(row.Coefs[j])) return;
+    }
     row.B = row.Relation == "<=" ? std::floor(row.B) : std::ceil(row.B);
   }
 
   void Push(TStandardRow row, int line) {
     RoundForIntegers(row);
-    if (FTask.Rows.size() == kMaxGridCount)
-      Fail(FFile, line,
-           "после замены границ и диапазонов больше " + std::to_string(kMaxGridCount) + " ограничений");
+    if (FTask.Rows.size() == FLimit)
+      Fail(FFile, line, "после замены границ и диапазонов больше " + std::to_string(FLimit) + " ограничений");
     CheckFinite(row.B, FFile, line);
     FTask.Rows.push_back(std::move(row));
     FTask.RowSource.push_back(FSource);
@@ -138,16 +151,18 @@ class TRewriter {
 
   const TLpModel& FModel;
   const std::string& FFile;
+  const std::size_t FLimit;
   TStandardTask FTask;
   std::size_t FColumnCount = 0;
   std::vector<TBoundRow> FBoundRows;
-  int FSource = -1;  // the file row that the rows pushed now come from
+  std::vector<std::size_t> FMarkedColumns;  // the columns of variables marked integer
+  int FSource = -1;                         // the file row that the rows pushed now come from
 };
 
 }  // namespace
 
-TStandardTask ToStandardForm(const TLpModel& model, const std::string& file) {
-  return TRewriter(model, file).Run();
+TStandardTask ToStandardForm(const TLpModel& model, const std::string& file, int limit) {
+  return TRewriter(model, file, limit).Run();
 }
 
 namespace {

@@ -15,6 +15,9 @@ namespace formats {
 
 // The task grid holds at most this many variables and constraints.
 inline constexpr int kMaxGridCount = 999;
+// lintabo-solve takes LP and MPS tasks of up to this many columns and rows after the rewriting: the dense
+// tableau of 4,000 by 8,000 (slacks included) 80-bit entries fills about 0.5 GB.
+inline constexpr int kMaxSolveCount = 4000;
 
 struct TStandardRow {
   std::vector<long double> Coefs;
@@ -35,7 +38,8 @@ struct TVariableMap {
 struct TStandardTask {
   std::size_t ColumnCount = 0;
   bool Maximize = false;
-  bool Integer = false;
+  bool Integer = false;      // every variable is marked integer
+  std::vector<bool> Marked;  // per column, when some variables are marked and others not; else empty
   std::vector<long double> Criterion;  // ColumnCount entries
   long double Constant = 0;            // added to the solver's criterion value
   std::vector<TStandardRow> Rows;
@@ -45,10 +49,13 @@ struct TStandardTask {
   std::vector<int> RowSource;           // per row of Rows: its file row in RowNames, -1 for a bound
 };
 
-// Throws TFormatError naming `file` and the line for what the solver cannot take: more than 999 columns or
-// rows after the rewriting, integer marks on some variables but not all, or a number that overflows. Every
-// number of the task made is finite.
-TStandardTask ToStandardForm(const TLpModel& model, const std::string& file);
+// Throws TFormatError naming `file` and the line for what the solver cannot take: more than `limit` columns
+// or rows after the rewriting, or a number that overflows. Every number of the task made is finite.
+TStandardTask ToStandardForm(const TLpModel& model, const std::string& file, int limit = kMaxGridCount);
+
+// Throws TFormatError, naming the first variable marked, when some variables are marked integer and others
+// not: the window's grid has one mark for all.
+void CheckAllOrNoneMarked(const TLpModel& model, const std::string& file);
 
 // The file's variables from the solver's columns, and the file's criterion value from the solver's.
 std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns);

@@ -40,4 +40,18 @@ TEST(StatusTextFor, EveryResultCodeHasItsText) {
   EXPECT_FALSE(StatusTextFor(-1));
 }
 
+TEST(SolveStatusText, AnUnprovenPointNamesItsBoundAndGap) {
+  EXPECT_EQ(
+      SolveStatusText(srNotProven, 45.7L, 46.25L, u','),
+      QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана: оценка оптимума не "
+                     "лучше 46,25, разрыв 1,20 %."));
+  // A minimised task's bound lies below; near 0 the gap is taken against 1.
+  EXPECT_EQ(
+      SolveStatusText(srNotProven, 0.5L, 0.25L, u'.'),
+      QStringLiteral("Найдено целочисленное решение, но его оптимальность не доказана: оценка оптимума не "
+                     "лучше 0.25, разрыв 25.00 %."));
+  EXPECT_EQ(SolveStatusText(srNotProven, 3, std::nullopt, u','), StatusTextFor(srNotProven));
+  EXPECT_EQ(SolveStatusText(srSolved, 3, 4, u','), StatusTextFor(srSolved));
+}
+
 }  // namespace

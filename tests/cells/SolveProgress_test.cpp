@@ -23,23 +23,40 @@ TEST_P(ProgressLine, SaysWhatTheSolverDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProgressLine,
-    testing::Values(TProgressCase{"BeforeTheFirstStep", {}, false, 600ms, u"Подготовка задачи, время 0:00"},
-                    TProgressCase{"PhaseOne",
-                                  {true, TSolvePhase::PhaseOne, 1520, 12.5L, 0},
-                                  false,
-                                  7400ms,
-                                  u"Этап 1 (поиск опорного базиса): шагов 1520, невязка 12,5, время 0:07"},
-                    TProgressCase{"PhaseTwoAfterAnHour",
-                                  {true, TSolvePhase::PhaseTwo, 98765, -2.5e-7L, 0},
-                                  false,
-                                  3725s,
-                                  u"Этап 2 (улучшение критерия): шагов 98765, критерий -2,5E-7, время 62:05"},
-                    TProgressCase{
-                        "IntegerCountsCuts",
-                        {true, TSolvePhase::PhaseTwo, 40, 36, 3},
-                        true,
-                        61s,
-                        u"Этап 2 (улучшение критерия): шагов 40, критерий 36, отсечений 3, время 1:01"}),
+    testing::Values(
+        TProgressCase{"BeforeTheFirstStep", {}, false, 600ms, u"Подготовка задачи, время 0:00"},
+        TProgressCase{"PhaseOne",
+                      {true, TSolvePhase::PhaseOne, 1520, 12.5L, 0},
+                      false,
+                      7400ms,
+                      u"Этап 1 (поиск опорного базиса): шагов 1520, невязка 12,5, время 0:07"},
+        TProgressCase{"PhaseTwoAfterAnHour",
+                      {true, TSolvePhase::PhaseTwo, 98765, -2.5e-7L, 0},
+                      false,
+                      3725s,
+                      u"Этап 2 (улучшение критерия): шагов 98765, критерий -2,5E-7, время 62:05"},
+        TProgressCase{"IntegerCountsCuts",
+                      {true, TSolvePhase::PhaseTwo, 40, 36, 3},
+                      true,
+                      61s,
+                      u"Этап 2 (улучшение критерия): шагов 40, критерий 36, отсечений 3, время 1:01"},
+        TProgressCase{"BranchAndBoundBeforeAPoint",
+                      {true, TSolvePhase::PhaseTwo, 40, 36, 3, TRescueStage::BranchAndBound, 0},
+                      true,
+                      2s,
+                      u"Ветвление: узлов 0, время 0:02"},
+        TProgressCase{
+            "BranchAndBoundWithItsGap",
+            {true, TSolvePhase::PhaseTwo, 40, 36, 3, TRescueStage::BranchAndBound, 640, 45.7L, 46.25L},
+            true,
+            12s,
+            u"Ветвление: узлов 640, лучшее значение 45,7, разрыв 1,20 %, время 0:12"},
+        TProgressCase{
+            "ExactMethod",
+            {true, TSolvePhase::PhaseTwo, 40, 36, 3, TRescueStage::ExactGomory, 0, -3, std::nullopt},
+            true,
+            31s,
+            u"Точный метод Гомори (рациональные числа), лучшее значение -3, время 0:31"}),
     [](const testing::TestParamInfo<TProgressCase>& info) { return info.param.Name; });
 
 TEST(SolveProgress, KeepsTheLatestEvent) {
@@ -56,6 +73,16 @@ TEST(SolveProgress, KeepsTheLatestEvent) {
   // A cut event says nothing of the phase or the value.
   EXPECT_EQ(snapshot.Phase, TSolvePhase::PhaseOne);
   EXPECT_EQ(snapshot.Value, 10);
+  EXPECT_FALSE(snapshot.Stage);
+  TSolveEventOut search;
+  search.Stage = TRescueStage::BranchAndBound;
+  search.Nodes = 128;
+  search.Best = 7;
+  progress.OnSolveEvent(TSolveEvent::Search, search, in);
+  EXPECT_EQ(progress.Snapshot().Stage, TRescueStage::BranchAndBound);
+  EXPECT_EQ(progress.Snapshot().Nodes, 128);
+  EXPECT_EQ(progress.Snapshot().Best, 7);
+  EXPECT_FALSE(progress.Snapshot().Bound);
 }
 
 TEST(SolveProgress, StopsWhenAskedOrWhenTimeIsUp) {

@@ -62,6 +62,23 @@ const std::vector<TSolvedCase>& LpSolvedCases() {
                   "y\nEnd\n",
                   7.5,
                   {0, 3}},
+      // Some variables whole, the others not: the continuous part ends on thirds.
+      TSolvedCase{
+          "MixedGenerals",
+          "Maximize\n obj: x + 2 y\nSubject To\n c: 3 x + 3 y <= 10\n d: 2 y <= 5\nGeneral\n y\nEnd\n",
+          16.0L / 3,
+          {4.0L / 3, 2}},
+      TSolvedCase{
+          "MixedBinarySetup",
+          "Maximize\n obj: 9 x - 30 z\nSubject To\n cap: x - 10 z <= 0\n lim: x <= 7.5\nBinary\n z\nEnd\n",
+          37.5,
+          {7.5, 1}},
+      // A free continuous variable is two unmarked columns.
+      TSolvedCase{"MixedFreeContinuous",
+                  "Minimize\n obj: t + 0.1 x\nSubject To\n a: t - x >= 0.3\n b: t + x >= 0.6\nBounds\n"
+                  " x free\nGeneral\n t\nEnd\n",
+                  0.96,
+                  {1, -0.4}},
       TSolvedCase{"NoConstraints", "Maximize\n obj: - x\nBounds\n x >= 1.5\nEnd\n", -1.5, {1.5}},
       // Keywords inside an expression are names; a written file must keep them names.
       TSolvedCase{
@@ -190,6 +207,19 @@ const std::vector<TSolvedCase>& MpsSolvedCases() {
                   "BOUNDS\n BV BND a\n BV b\nENDATA\n",
                   5,
                   {1, 1}},
+      TSolvedCase{
+          "MixedIntegerMarks",
+          "NAME a\nROWS\n N obj\nCOLUMNS\n MARKER 'MARKER' 'INTORG'\n x obj 1\n MARKER 'MARKER' 'INTEND'\n"
+          " y obj 1\nENDATA\n",
+          0,
+          {0, 0}},
+      // A continuous column, a marked one and a BV one; the linear optimum (y = 1.5) is not whole.
+      TSolvedCase{"MixedMarkersAndBinaryBound",
+                  "NAME m\nOBJSENSE\n MAX\nROWS\n N obj\n L c1\n L c2\nCOLUMNS\n x obj 3 c1 1\n x c2 1\n"
+                  " M1 'MARKER' 'INTORG'\n y obj 2 c1 1\n y c2 -1\n M2 'MARKER' 'INTEND'\n z obj 4 c1 1\n"
+                  "RHS\n RHS c1 4.5 c2 0.5\nBOUNDS\n BV BND z\n UP BND y 5\nENDATA\n",
+                  12.5,
+                  {1.5, 2, 1}},
       // The first column is called "end": an LP export must not start a section with it.
       TSolvedCase{
           "IntegerColumnNamedEnd",
@@ -250,12 +280,6 @@ const std::vector<TBrokenCase>& MpsBrokenCases() {
                   "NAME a\nROWS\n N obj\nCOLUMNS\n x obj 1\nBOUNDS\n XX BND x 4\nENDATA\n",
                   "task.mps:7: неизвестный тип границы 'XX'"},
       TBrokenCase{"DataOutsideSections", " x obj 1\nENDATA\n", "task.mps:1: данные вне раздела"},
-      TBrokenCase{
-          "MixedIntegerMarks",
-          "NAME a\nROWS\n N obj\nCOLUMNS\n MARKER 'MARKER' 'INTORG'\n x obj 1\n MARKER 'MARKER' 'INTEND'\n"
-          " y obj 1\nENDATA\n",
-          "task.mps:6: целочисленной помечена лишь часть переменных ('x'); решаются задачи, где "
-          "целочисленны все переменные или ни одна"},
       TBrokenCase{"PlusInfinityBelow",
                   "NAME a\nROWS\n N obj\nCOLUMNS\n x obj 1\nBOUNDS\n LO BND x 1e20\nENDATA\n",
                   "task.mps:7: у переменной 'x' граница +inf снизу или -inf сверху"},

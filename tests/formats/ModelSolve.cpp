@@ -40,8 +40,9 @@ TModelAnswer SolveModel(const formats::TLpModel& model, const std::string& file)
   TIntSimplex simplex(task.Criterion, task.Maximize);
   for (const formats::TStandardRow& row : task.Rows)
     simplex.AddConstrain(row.Coefs, RelationCode(row.Relation), row.B);
+  simplex.SetMarked(task.Marked);
   TModelAnswer answer;
-  answer.Code = task.Integer ? simplex.SolveInteger() : simplex.Solve();
+  answer.Code = task.Integer || simplex.IsMixed() ? simplex.SolveInteger() : simplex.Solve();
   if (answer.Code == srSolved) {
     answer.X = formats::FileSolution(task, simplex.GetSolution());
     answer.Value = formats::FileValue(task, simplex.GetCriterionValue());

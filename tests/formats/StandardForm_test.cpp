@@ -46,6 +46,19 @@ TEST(StandardForm, HoldsAsManyColumnsAsTheGrid) {
   EXPECT_EQ(task.ColumnCount, 999u);
 }
 
+// lintabo-solve's limit is past the grid's: 4,000 columns fit, the 4,001st is named.
+TEST(StandardForm, TakesTheSolveLimitWhenAskedTo) {
+  const auto model = formats::ReadLp(ManyVariables(4000, ">= 0"), "t.lp");
+  EXPECT_EQ(formats::ToStandardForm(model, "t.lp", formats::kMaxSolveCount).ColumnCount, 4000u);
+  try {
+    formats::ToStandardForm(formats::ReadLp(ManyVariables(2001, "free"), "t.lp"), "t.lp",
+                            formats::kMaxSolveCount);
+    ADD_FAILURE() << "4,002 columns taken";
+  } catch (const formats::TFormatError& error) {
+    EXPECT_STREQ(error.what(), "t.lp:2002: с переменной 'v2001' после замены границ больше 4000 переменных");
+  }
+}
+
 TEST(StandardForm, NamesTheVariableThatPassesTheColumnLimit) {
   // Free variables take two columns each: the 1000th column is the second of v500, written on line 501.
   const TModelAnswer answer = SolveModel(formats::ReadLp(ManyVariables(600, "free"), "t.lp"), "t.lp");

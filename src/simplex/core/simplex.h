@@ -143,6 +143,9 @@ class TSimplex {
   const TSolveObserver* GetObserver() const { return FObserver; }
   // Tells the observer, if there is one, of Event; true when the solve is to stop.
   bool Report(TSolveEvent Event, int32_t Cuts = 0, int32_t Row = -1);
+  // Tells the observer, if there is one, of Event with Out's event data, whatever steps it wants; true when
+  // the solve is to stop.
+  bool Report(TSolveEvent Event, TSolveEventOut Out);
   // Tells an observer that wants every step of Event, with Out's event data; the common fields are filled
   // in here. Without such an observer it costs one test.
   void Tell(TSolveEvent Event, TSolveEventOut Out = {}) {

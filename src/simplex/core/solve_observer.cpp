@@ -8,12 +8,21 @@ void TSimplex::SetObserver(TSolveObserver* Observer) {
 
 bool TSimplex::Report(TSolveEvent Event, int32_t Cuts, int32_t Row) {
   if (FObserver == nullptr) return false;
-  TSolveEventOut out{FPhaseOne ? TSolvePhase::PhaseOne : TSolvePhase::PhaseTwo, FStepCount,
-                     GetCriterionValue(), Cuts, this};
+  TSolveEventOut out;
+  out.Cuts = Cuts;
   out.Row = Row;
   if (Row >= 0 && static_cast<size_t>(Row) < FBasis.size()) out.Column = FBasis[Row];
+  return Report(Event, out);
+}
+
+bool TSimplex::Report(TSolveEvent Event, TSolveEventOut Out) {
+  if (FObserver == nullptr) return false;
+  Out.Phase = FPhaseOne ? TSolvePhase::PhaseOne : TSolvePhase::PhaseTwo;
+  Out.Pivots = FStepCount;
+  Out.Value = GetCriterionValue();
+  Out.Tableau = this;
   TSolveEventIn in;
-  FObserver->OnSolveEvent(Event, out, in);
+  FObserver->OnSolveEvent(Event, Out, in);
   // A pivot cut short by a stop must not be built on, even by an observer that forgot to interrupt.
   return in.Interrupt || FObserver->StopRequested();
 }

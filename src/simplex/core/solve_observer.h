@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class TSimplex;
 
@@ -44,6 +45,9 @@ enum class TEnterRule : uint8_t {
 enum class TSolveEvent : uint8_t {
   Progress,  // before each step of the simplex method, with the tableau as it stands
   Cut,       // after a cut was appended, before the tableau is solved again (Row: the row it came from)
+  // A stage of the integer solve after the cuts (Stage) under way: at its start, then now and then, with the
+  // Nodes branch and bound has solved, the Best whole point's value and the Bound no point beats so far.
+  Search,
   // The events below are told only to an observer whose WantsSteps says true. They only inform: a stop
   // asked for in them is heard at the next Progress event.
   TableauReady,  // slack columns added and a basis looked for; in phase one, the artificial tableau
@@ -74,8 +78,11 @@ struct TSolveEventOut {
   TEnterRule Rule = TEnterRule::MostNegative;
   int32_t Code = -1;
   TRescueStage Stage = TRescueStage::ExactGomory;
-  TNotProven NotProven = TNotProven::Proven;  // Rescue, Outcome: why Code is srNotProven
+  TNotProven NotProven = TNotProven::Proven;              // Rescue, Outcome: why Code is srNotProven
   TCertificateKind Certificate = TCertificateKind::None;  // Outcome: how its verdict was proven
+  int64_t Nodes = 0;                                      // Search
+  std::optional<long double> Best = std::nullopt;         // Search, in the task's own sense
+  std::optional<long double> Bound = std::nullopt;        // Search, in the task's own sense
 };
 
 struct TSolveEventIn {

@@ -127,10 +127,12 @@ TExtArray Extended(const std::vector<mpq_class>& Values) {
   return x;
 }
 
-std::optional<mpq_class> CheckIntegerPoint(const TExactTask& Task, const std::vector<mpq_class>& Point) {
+std::optional<mpq_class> CheckIntegerPoint(const TExactTask& Task, const std::vector<mpq_class>& Point,
+                                           const std::vector<bool>& Marked) {
   if (Point.size() != Task.Criterion.size()) return std::nullopt;
-  for (const mpq_class& x : Point) {
-    if (!IsWhole(x) || x < 0) return std::nullopt;
+  for (size_t j = 0; j < Point.size(); ++j) {
+    const bool whole = Marked.empty() || (j < Marked.size() && Marked[j]);
+    if ((whole && !IsWhole(Point[j])) || Point[j] < 0) return std::nullopt;
   }
   const auto dot = [&Point](const std::vector<mpq_class>& coefs) {
     mpq_class sum = 0;

@@ -45,5 +45,7 @@ std::vector<mpq_class> NearestWhole(const TExtArray& Values);
 long double ToExtended(const mpq_class& Value);
 TExtArray Extended(const std::vector<mpq_class>& Values);
 
-// The point's criterion value when every value is whole and every row holds; nothing otherwise.
-std::optional<mpq_class> CheckIntegerPoint(const TExactTask& Task, const std::vector<mpq_class>& Point);
+// The point's criterion value when every value is non-negative, whole where Marked says so (every one when
+// Marked is empty), and every row holds; nothing otherwise.
+std::optional<mpq_class> CheckIntegerPoint(const TExactTask& Task, const std::vector<mpq_class>& Point,
+                                           const std::vector<bool>& Marked = {});

@@ -1,5 +1,6 @@
 #include "branch_bound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "exact_linear.h"
 #include "safe_bound.h"
+#include "mixed_point.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ constexpr long double kWholeTolerance = 1e-9L;
 // Node bounds are 80-bit values: a node is taken for cut off when its bound is below what it must beat by
 // more than this (relative above 1), and then cut off only once its safe bound proves it.
 constexpr long double kBoundTolerance = 1e-6L;
+// Where the criterion does not move in whole steps (a mixed task whose criterion has an unmarked variable)
+// a node must promise more than this (relative above 1) over the best point: smaller gains are the size of
+// the nodes' rounding.
+constexpr long double kMixedGain = 1e-9L;
 // A basic value this far below zero breaks its row; smaller ones are rounding.
 constexpr long double kFeasibilityTolerance = 1e-9L;
 // Entries this small are not pivoted on.
@@ -28,8 +34,14 @@ constexpr long double kLargestWhole = 0x1p62L;
 // Waiting nodes share their parents' tableaux; past this many entries held the search takes the deepest
 // node instead of the best one, which frees tableaux soonest.
 constexpr size_t kMaxHeldEntries = size_t{1} << 23;
+// The search tells how far it has come after every this many nodes.
+constexpr int64_t kReportNodes = 64;
 
 long double Scale(long double Value) { return std::max(1.0L, std::fabs(Value)); }
+
+bool IsMixed(const std::vector<bool>& Marked, size_t Variables) {
+  return Marked.size() == Variables && std::find(Marked.begin(), Marked.end(), false) != Marked.end();
+}
 
 // Every variable of the task's equality form, and each branch row's slack, through the non-basic ones, as
 // the exact stage writes them (see TExactLinear), in 80 bits.
@@ -211,24 +223,37 @@ class TPseudocosts {
 
 class TSearch {
  public:
-  TSearch(const TExactTask& Task, const TSolveDeadline& Deadline)
-      : FTask(Task),
+  TSearch(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<bool>& Marked,
+          const TSearchReport& Report)
+      : FReport(Report),
+        FTask(Task),
         FWhole(WholeTask(Task)),
         FBounds(FWhole),
         FDeadline(Deadline),
-        FCosts(Task.Criterion.size()) {}
+        FCosts(Task.Criterion.size()),
+        FMarked(IsMixed(Marked, Task.Criterion.size()) ? Marked : std::vector<bool>{}) {
+    for (size_t j = 0; j < FWhole.Criterion.size(); ++j)
+      if (FWhole.Criterion[j] != 0 && !IsMarked(j)) FWholeSteps = false;
+    for (size_t j = 0; j < FTask.Criterion.size() && FCriterionScale == 0; ++j)
+      if (FTask.Criterion[j] != 0) FCriterionScale = ToExtended(FWhole.Criterion[j] / FTask.Criterion[j]);
+  }
 
   TBranchResult Run(const std::vector<int>& Basis) {
     const TExactLinear linear = SolveExactLinear(FWhole, FDeadline, Basis);
     if (linear.End == TExactLinear::TEnd::OutOfTime) return OutOfTime();
     if (linear.End == TExactLinear::TEnd::NoSolution || linear.End == TExactLinear::TEnd::Unbounded)
       return Result();
+    FRooted = true;
     auto root = std::make_unique<TDualTableau>(linear);
     std::optional<TNode> next = Visit(std::move(root));
     for (;;) {
       while (next) {
-        if (FDeadline.Passed()) return OutOfTime();
+        if (FDeadline.Passed()) {
+          Lose(next->ParentValue);
+          return OutOfTime();
+        }
         next = Solve(std::move(*next));
+        if (++FNodes % kReportNodes == 0 && FReport) FReport(State());
       }
       if (FOpen.empty()) return Result();
       next = TakeOpen();
@@ -253,16 +278,19 @@ class TSearch {
         return std::nullopt;
       case TDualTableau::TEnd::Failed:
         Spoil(TNotProven::NodeFailed);
+        Lose(Node.ParentValue);
         return std::nullopt;
       case TDualTableau::TEnd::OutOfTime:
         Spoil(TNotProven::Time);
+        Lose(Node.ParentValue);
         return std::nullopt;
       case TDualTableau::TEnd::Optimal:
         break;
     }
     FCosts.Record(Node.Variable, Node.Upper, std::max(0.0L, Node.ParentValue - tableau->Value()),
                   Node.Fraction);
-    if (FIncumbent && !FixProvenAtZero(*tableau)) return std::nullopt;
+    // A column of an unmarked variable may rise by less than 1, so only a task all whole fixes columns.
+    if (FIncumbent && FMarked.empty() && !FixProvenAtZero(*tableau)) return std::nullopt;
     return Visit(std::move(tableau));
   }
 
@@ -272,6 +300,7 @@ class TSearch {
     int branch = -1;
     long double best = 0;
     for (size_t j = 0; j < n; ++j) {
+      if (!IsMarked(j)) continue;
       const long double x = Tableau->Variable(j);
       const long double f = x - std::floor(x);
       if (std::fabs(x - std::round(x)) <= kWholeTolerance * Scale(x)) continue;
@@ -300,11 +329,15 @@ class TSearch {
     return upFirst ? std::move(upper) : std::move(lower);
   }
 
-  // Whole criteria (the whole task's always are) move in whole steps: a node must promise a whole unit more.
+  // Whole criteria (the whole task's always are, over whole variables) move in whole steps: a node must
+  // promise a whole unit more.
   long double Floor() const {
     if (!FIncumbent) return -INFINITY;
+    if (!FWholeSteps) return FIncumbentValue + kMixedGain * Scale(FIncumbentValue);
     return FIncumbentValue + 1 - kBoundTolerance * Scale(FIncumbentValue);
   }
+
+  bool IsMarked(size_t Variable) const { return FMarked.empty() || FMarked[Variable]; }
 
   void Hold(TNode Node) {
     const int64_t key = FNextKey++;
@@ -327,17 +360,23 @@ class TSearch {
   void Offer(const TDualTableau& Tableau) {
     TExtArray x;
     for (size_t j = 0; j < FTask.Criterion.size(); ++j) {
-      x.push_back(Tableau.Variable(j));
+      x.push_back(IsMarked(j) ? Tableau.Variable(j) : 0.0L);
       if (!(std::fabs(x.back()) < kLargestWhole)) {
         Spoil(TNotProven::NodeFailed);
+        Lose(Tableau.Value());
         return;
       }
     }
     std::vector<mpq_class> point = NearestWhole(x);
-    const std::optional<mpq_class> value = CheckIntegerPoint(FTask, point);
-    const std::optional<mpq_class> whole = CheckIntegerPoint(FWhole, point);
+    if (!FMarked.empty()) {
+      std::optional<std::vector<mpq_class>> completed = CompleteMixedPoint(FTask, FMarked, point, FDeadline);
+      if (completed) point = std::move(*completed);
+    }
+    const std::optional<mpq_class> value = CheckIntegerPoint(FTask, point, FMarked);
+    const std::optional<mpq_class> whole = CheckIntegerPoint(FWhole, point, FMarked);
     if (!value || !whole) {
       Spoil(TNotProven::PointRefused);
+      Lose(Tableau.Value());
       return;
     }
     const mpq_class maximised = FTask.Maximize ? *whole : mpq_class(-*whole);
@@ -348,12 +387,19 @@ class TSearch {
     FValue = *value;
   }
 
-  // A node is cut off only by a bound that rounding cannot have lowered (see safe_bound.h): below a whole
-  // unit above the best point, the task's criterion being whole at whole points.
+  // What a node must promise above the best point: a whole unit where the criterion is whole at every
+  // point; in a mixed task the same small relative gain that Floor asks for.
+  mpq_class Gain() const {
+    if (FWholeSteps) return 1;
+    return mpq_class(double(kMixedGain * Scale(FIncumbentValue)));
+  }
+
+  // A node is cut off only by a bound that rounding cannot have lowered (see safe_bound.h): below the gain
+  // above the best point.
   std::optional<mpq_class> Room(const TDualTableau& Tableau, TSafeBound* Bound = nullptr) const {
     std::optional<TSafeBound> bound = FBounds.Bound(Tableau.States(), Tableau.Branches());
     if (!bound) return std::nullopt;
-    mpq_class room = bound->Value - FIncumbentExact - 1;
+    mpq_class room = bound->Value - FIncumbentExact - Gain();
     if (Bound != nullptr) *Bound = std::move(*bound);
     return room;
   }
@@ -390,6 +436,25 @@ class TSearch {
     if (FNotProven == TNotProven::Proven) FNotProven = Cause;
   }
 
+  TSearchState State() const {
+    TSearchState state;
+    state.Nodes = FNodes;
+    if (FIncumbent) state.Best = ToExtended(FValue);
+    long double best = FLost;
+    if (!FByBound.empty()) best = std::max(best, std::prev(FByBound.end())->first);
+    if (FIncumbent) best = std::max(best, FIncumbentValue);
+    if (std::isfinite(best)) state.Bound = TaskValue(best);
+    return state;
+  }
+
+  // A value of the whole task, maximised, in the task's own sense.
+  long double TaskValue(long double Value) const {
+    return FCriterionScale == 0 ? 0.0L : (FTask.Maximize ? Value : -Value) / FCriterionScale;
+  }
+
+  // A node dropped unsolved: what it could still hold counts in the bound.
+  void Lose(long double Value) { FLost = std::max(FLost, Value); }
+
   TBranchResult OutOfTime() {
     Spoil(TNotProven::Time);
     return Result();
@@ -401,15 +466,23 @@ class TSearch {
     if (FIncumbent) result.Value = FValue;
     result.Complete = FNotProven == TNotProven::Proven;
     result.NotProven = FNotProven;
+    if (!result.Complete && FRooted) result.Bound = State().Bound;
     return result;
   }
 
+  const TSearchReport& FReport;
+  int64_t FNodes = 0;
   const TExactTask& FTask;
   const TExactTask FWhole;
   const TNodeBounds FBounds;
   const TSolveDeadline& FDeadline;
   TPseudocosts FCosts;
-  std::map<int64_t, TNode> FOpen;  // by the order they were made in
+  const std::vector<bool> FMarked;  // empty: every variable must be whole
+  bool FWholeSteps = true;          // every point's value in the whole task is whole
+  long double FCriterionScale = 0;  // the whole task's criterion over the task's; 0 for no criterion
+  bool FRooted = false;             // the linear task was solved
+  long double FLost = -INFINITY;    // the best bound of the nodes dropped unsolved
+  std::map<int64_t, TNode> FOpen;   // by the order they were made in
   std::set<std::pair<long double, int64_t>> FByBound;
   int64_t FNextKey = 0;
   size_t FHeld = 0;
@@ -423,6 +496,7 @@ class TSearch {
 }  // namespace
 
 TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
-                             const std::vector<int>& Basis) {
-  return TSearch(Task, Deadline).Run(Basis);
+                             const std::vector<int>& Basis, const std::vector<bool>& Marked,
+                             const TSearchReport& Report) {
+  return TSearch(Task, Deadline, Marked, Report).Run(Basis);
 }

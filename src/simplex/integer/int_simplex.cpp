@@ -43,6 +43,7 @@ int32_t TIntSimplex::SolveInteger() { return SolveInteger(TIntegerBudget{}); }
 
 int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
   FCertificate = {};
+  FBound.reset();
   return Told(SolveInStages(Given));
 }
 
@@ -61,6 +62,7 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
   Budget.Deadline = Given.Deadline.StoppedBy(GetObserver());
   const int32_t maxCuts = std::max(kMinCutLimit, GetLimitsCount() + GetTaskVarCount());
   const std::optional<TExactTask> task = ExactTask(*this);
+  if (IsMixed() && task) return SolveMixed(*task, Budget);
   int32_t cuts = 0;
   // A row reaching beyond the task's variables has columns the exact stages do not know.
   if (!task) return RunCuts(maxCuts, Budget.Deadline, cuts);
@@ -87,8 +89,22 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
   }
   const int32_t rescued = Rescue(*task, whole, root, Budget);
   // Stopped without a checked point: nothing was shown to hold.
+  return rescued == srCutLimit ? NoPoint() : rescued;
+}
+
+TSolveEventOut TIntSimplex::TellBranchEnd(const TBranchResult& Branch) {
+  TSolveEventOut stage;
+  stage.Stage = TRescueStage::BranchAndBound;
+  stage.Code = !Branch.Point ? srCutLimit : Branch.Complete ? srSolved : srNotProven;
+  FNotProven = Branch.NotProven;
+  if (stage.Code == srNotProven) stage.NotProven = FNotProven;
+  Tell(TSolveEvent::Rescue, stage);
+  return stage;
+}
+
+int32_t TIntSimplex::NoPoint() const {
   const bool stopped = GetObserver() != nullptr && GetObserver()->StopRequested();
-  return rescued == srCutLimit && stopped ? srStopped : rescued;
+  return stopped ? srStopped : srCutLimit;
 }
 
 int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, const TSimplex& Root,
@@ -97,16 +113,17 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   // Branch and bound goes first: it ends sooner on most tasks. The exact method then proves what it could
   // not (that there is no whole point, or the optimum when its budget ran out).
   const std::vector<int> basis = LinearBasis(Root);
-  const TBranchResult branch = BranchAndBound(Task, Budget.Deadline.Within(Budget.Branch), basis);
-  TSolveEventOut stage;
-  stage.Stage = TRescueStage::BranchAndBound;
-  stage.Code = !branch.Point ? srCutLimit : branch.Complete ? srSolved : srNotProven;
+  TellSearch(TRescueStage::BranchAndBound, {});
+  const TBranchResult branch =
+      BranchAndBound(Task, Budget.Deadline.Within(Budget.Branch), basis, {}, SearchReport());
   // Should the exact method not prove the optimum either, the point shown is this one, unproven for this
   // cause.
-  FNotProven = branch.NotProven;
-  if (stage.Code == srNotProven) stage.NotProven = FNotProven;
-  Tell(TSolveEvent::Rescue, stage);
+  TSolveEventOut stage = TellBranchEnd(branch);
   if (branch.Point && branch.Complete) return ShowWholeOptimum(*branch.Point, branch.Value);
+  TSearchState searched;
+  if (branch.Point) searched.Best = ToExtended(branch.Value);
+  searched.Bound = branch.Bound;
+  TellSearch(TRescueStage::ExactGomory, searched);
   const TExactResult exact = SolveExactGomory(Whole, Budget.Deadline.Within(Budget.Exact), basis);
   stage.Stage = TRescueStage::ExactGomory;
   stage.NotProven = TNotProven::Proven;
@@ -123,6 +140,7 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
   // A search that ends without a point proves nothing exactly: its nodes were judged in 80 bits.
   if (!branch.Point) return srCutLimit;
   ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
+  FBound = branch.Bound;
   return srNotProven;
 }
 

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "certificate.h"
@@ -33,6 +35,10 @@ class TIntSimplex : public TSimplex {
   // relaxation (a whole point plus the relaxation's ray, made whole, gives whole points without end),
   // srNotProven for a checked whole point whose
   // optimality the budget left unproven, srCutLimit when there is not even that.
+  // In a mixed task (see SetMarked) the linear task's verdict comes first, shown with its certificate when
+  // there is no point at all or none bounded; then branch and bound on the marked variables, the others of
+  // each point it finds solved for in rationals and the whole point checked exactly. It finding none proves
+  // nothing (its nodes are judged in 80 bits): srCutLimit.
   int32_t SolveInteger();
   int32_t SolveInteger(const TIntegerBudget& Budget);
   // The 80-bit cuts alone: srCutLimit once MaxCuts cuts have not made every task variable whole.
@@ -42,6 +48,15 @@ class TIntSimplex : public TSimplex {
   // the solve on from its basis with rows computed afresh from the task, then, where the task fits, to the
   // exact solve from that basis; srPrecisionLost when neither gives a verdict that holds.
   int32_t SolveLinear();
+  // The task variables that must be whole in integer mode, one mark each; empty (the default) or all marked:
+  // every one.
+  void SetMarked(std::vector<bool> Marked);
+  const std::vector<bool>& GetMarked() const { return FMarked; }
+  // Some task variables must be whole, and not all.
+  bool IsMixed() const;
+  // After srNotProven: no point of the task is better than this, as far as the search could tell (in the
+  // task's own sense); nothing when it could not tell.
+  std::optional<long double> GetBound() const { return FBound; }
   // The certificate of the last SolveLinear's verdict; Kind None when it gave none.
   const TCertificate& GetCertificate() const { return FCertificate; }
   static bool IsInteger(long double Value);
@@ -52,9 +67,19 @@ class TIntSimplex : public TSimplex {
 
  private:
   int32_t SolveInStages(const TIntegerBudget& Budget);
-  // The integer optimum Point (checked whole and in every row of the task as given, worth Value there)
+  // The integer optimum Point (checked whole where marked and in every row of the task as given, worth Value there)
   // shown with its certificate, the point itself; srSolved.
   int32_t ShowWholeOptimum(const std::vector<mpq_class>& Point, const mpq_class& Value);
+  int32_t SolveMixed(const TExactTask& Task, const TIntegerBudget& Budget);
+  // After the mixed task's relaxation was proven unbounded: srUnbounded once a point is found.
+  int32_t MixedUnbounded(const TExactTask& Task, const TIntegerBudget& Budget);
+  // Tells the observer that Stage is under way, as far as State says; the reporter of branch and bound.
+  void TellSearch(TRescueStage Stage, const struct TSearchState& State);
+  std::function<void(const TSearchState&)> SearchReport();
+  // Tells the observer how branch and bound ended, keeping why its point is unproven; the event told.
+  TSolveEventOut TellBranchEnd(const struct TBranchResult& Branch);
+  // srCutLimit, or srStopped when the observer asked for the stop.
+  int32_t NoPoint() const;
   // Tells the observer that the solve returns Code, and returns it.
   int32_t Told(int32_t Code);
   // The 80-bit cuts, stopping with srCutLimit at MaxCuts or at Deadline; Cuts counts those made.
@@ -81,6 +106,8 @@ class TIntSimplex : public TSimplex {
   bool RelaxationInfeasible(const TExactTask& Task, const TIntegerBudget& Budget);
 
   TCertificate FCertificate;
+  std::vector<bool> FMarked;
+  std::optional<long double> FBound;
 };
 
 // Runs the integer or the continuous solve (SolveLinear), as Integer asks.

@@ -27,7 +27,8 @@ void TSolveRecorder::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, 
   const TSimplex& tableau = *Out.Tableau;
   // A pivot whose tableau waits: at a phase's end it is the last tableau of the phase and is kept; any
   // other step after it leaves it a one-line step.
-  if (FWaiting && Event != TSolveEvent::Progress && Event != TSolveEvent::RuleSwitch) {
+  if (FWaiting && Event != TSolveEvent::Progress && Event != TSolveEvent::RuleSwitch &&
+      Event != TSolveEvent::Search) {
     if (Event == TSolveEvent::PhaseEnd) {
       Keep(*FWaiting, tableau, Out.Phase);
     } else {
@@ -37,6 +38,7 @@ void TSolveRecorder::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, 
   }
   switch (Event) {
     case TSolveEvent::Progress:
+    case TSolveEvent::Search:
       break;
     case TSolveEvent::TableauReady:
       if (Out.Phase == TSolvePhase::PhaseOne) {
