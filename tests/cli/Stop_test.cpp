@@ -79,14 +79,14 @@ QString ManyRowsLp(const QString& path, int rows) {
 // The time limit counts from the start of the reading, which it stops as it stops a solve; a file beyond
 // the size limit is refused where it passes it.
 TEST_F(Stop, TheTimeLimitAndTheSizeLimitCoverTheReading) {
-  const QString lp = ManyRowsLp(PathOf(QStringLiteral("many.lp")), 3000);
+  const QString lp = ManyRowsLp(PathOf(QStringLiteral("many.lp")), 4100);
   const TProgramRun stopped = RunSolver({QStringLiteral("--time-limit"), QStringLiteral("0.000001"), lp});
   EXPECT_EQ(stopped.ExitCode, 3);
   EXPECT_TRUE(stopped.Out.startsWith(QStringLiteral("Решение прервано: превышено допустимое время.\n")))
       << stopped.Out.toStdString();
   const TProgramRun refused = RunSolver({lp});
   EXPECT_EQ(refused.ExitCode, 2);
-  EXPECT_TRUE(refused.Out.contains(QStringLiteral("many.lp:1003: в задаче больше 999 ограничений")))
+  EXPECT_TRUE(refused.Out.contains(QStringLiteral("many.lp:4004: в задаче больше 4000 ограничений")))
       << refused.Out.toStdString();
   const TProgramRun solved = RunSolver({ManyRowsLp(PathOf(QStringLiteral("fits.lp")), 999)});
   EXPECT_EQ(solved.ExitCode, 0) << solved.Out.toStdString();

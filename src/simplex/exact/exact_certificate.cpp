@@ -51,45 +51,6 @@ class TExactForm {
   std::vector<size_t> FSlackRow;
 };
 
-// Solves System u = Rhs (one equation per entry of System) by Gaussian elimination; unknowns without a
-// pivot stay 0. Nothing when the equations contradict each other or the deadline passes (OutOfTime).
-std::optional<TRationals> SolveExact(std::vector<TRationals> System, TRationals Rhs, size_t Unknowns,
-                                     const TSolveDeadline& Deadline, bool& OutOfTime) {
-  std::vector<size_t> pivotColumn;
-  size_t k = 0;
-  for (size_t column = 0; column < Unknowns && k < System.size(); ++column) {
-    if (Deadline.Passed()) {
-      OutOfTime = true;
-      return std::nullopt;
-    }
-    size_t row = k;
-    while (row < System.size() && sgn(System[row][column]) == 0) ++row;
-    if (row == System.size()) continue;
-    std::swap(System[k], System[row]);
-    std::swap(Rhs[k], Rhs[row]);
-    const TRationals& pivot = System[k];
-    for (size_t i = k + 1; i < System.size(); ++i) {
-      if (sgn(System[i][column]) == 0) continue;
-      const mpq_class factor = System[i][column] / pivot[column];
-      for (size_t j = column; j < Unknowns; ++j)
-        if (sgn(pivot[j]) != 0) System[i][j] -= factor * pivot[j];
-      Rhs[i] -= factor * Rhs[k];
-    }
-    pivotColumn.push_back(column);
-    ++k;
-  }
-  for (size_t i = k; i < System.size(); ++i)
-    if (sgn(Rhs[i]) != 0) return std::nullopt;
-  TRationals u(Unknowns);
-  for (size_t p = pivotColumn.size(); p-- > 0;) {
-    mpq_class sum = Rhs[p];
-    for (size_t j = pivotColumn[p] + 1; j < Unknowns; ++j)
-      if (sgn(System[p][j]) != 0) sum -= System[p][j] * u[j];
-    u[pivotColumn[p]] = sum / System[p][pivotColumn[p]];
-  }
-  return u;
-}
-
 mpq_class Dot(const TRationals& A, const TRationals& B) {
   mpq_class sum = 0;
   for (size_t j = 0; j < A.size() && j < B.size(); ++j)
@@ -266,6 +227,44 @@ class TProver {
 };
 
 }  // namespace
+
+std::optional<std::vector<mpq_class>> SolveExact(std::vector<std::vector<mpq_class>> System,
+                                                 std::vector<mpq_class> Rhs, size_t Unknowns,
+                                                 const TSolveDeadline& Deadline, bool& OutOfTime) {
+  std::vector<size_t> pivotColumn;
+  size_t k = 0;
+  for (size_t column = 0; column < Unknowns && k < System.size(); ++column) {
+    if (Deadline.Passed()) {
+      OutOfTime = true;
+      return std::nullopt;
+    }
+    size_t row = k;
+    while (row < System.size() && sgn(System[row][column]) == 0) ++row;
+    if (row == System.size()) continue;
+    std::swap(System[k], System[row]);
+    std::swap(Rhs[k], Rhs[row]);
+    const TRationals& pivot = System[k];
+    for (size_t i = k + 1; i < System.size(); ++i) {
+      if (sgn(System[i][column]) == 0) continue;
+      const mpq_class factor = System[i][column] / pivot[column];
+      for (size_t j = column; j < Unknowns; ++j)
+        if (sgn(pivot[j]) != 0) System[i][j] -= factor * pivot[j];
+      Rhs[i] -= factor * Rhs[k];
+    }
+    pivotColumn.push_back(column);
+    ++k;
+  }
+  for (size_t i = k; i < System.size(); ++i)
+    if (sgn(Rhs[i]) != 0) return std::nullopt;
+  std::vector<mpq_class> u(Unknowns);
+  for (size_t p = pivotColumn.size(); p-- > 0;) {
+    mpq_class sum = Rhs[p];
+    for (size_t j = pivotColumn[p] + 1; j < Unknowns; ++j)
+      if (sgn(System[p][j]) != 0) sum -= System[p][j] * u[j];
+    u[pivotColumn[p]] = sum / System[p][pivotColumn[p]];
+  }
+  return u;
+}
 
 TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate,
                          const TSolveDeadline& Deadline) {

@@ -5,6 +5,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "certificate.h"
@@ -26,6 +27,12 @@ struct TExactProof {
 // verdict checked: Holds only when it proves Certificate.Code for Task.
 TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate,
                          const TSolveDeadline& Deadline);
+
+// Solves System u = Rhs (one equation per entry of System) by Gaussian elimination; unknowns without a
+// pivot stay 0. Nothing when the equations contradict each other or the deadline passes (OutOfTime).
+std::optional<std::vector<mpq_class>> SolveExact(std::vector<std::vector<mpq_class>> System,
+                                                 std::vector<mpq_class> Rhs, size_t Unknowns,
+                                                 const TSolveDeadline& Deadline, bool& OutOfTime);
 
 // Whether a task of Rows rows over Columns variables is small enough for ProveExactly to be tried: its
 // basis factored in rationals within the budget of cell updates.

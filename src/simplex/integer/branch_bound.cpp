@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "exact_linear.h"
-#include "safe_bound.h"
 #include "mixed_point.h"
+#include "safe_bound.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "certificate.h"
+#include "exact_certificate.h"
 
 namespace {
 
@@ -137,22 +138,38 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
   const TExtArray y = SolveSystem(std::move(transposed), std::move(wb), rows);
 
   // From here on exact: any y will do, the one solved is just a good one.
-  TSafeBound bound;
   std::vector<mpq_class> exactY;
   for (const long double value : y) {
     if (!std::isfinite(value)) return std::nullopt;
     exactY.push_back(Exactly(value));
   }
-  bound.Costs.reserve(variables);
-  for (size_t j = 0; j < variables; ++j) {
-    mpq_class cost = w[j];
-    for (const TEntry& entry : columns[j]) cost -= entry.Value * exactY[entry.Row];
-    if (cost > 0 && States[j] != TNodeVariable::FixedAtZero) {
-      if (!upper[j]) return std::nullopt;
-      bound.Value += cost * *upper[j];
+  const auto bound = [&](const std::vector<mpq_class>& Y) -> std::optional<TSafeBound> {
+    TSafeBound found;
+    found.Costs.reserve(variables);
+    for (size_t j = 0; j < variables; ++j) {
+      mpq_class cost = w[j];
+      for (const TEntry& entry : columns[j]) cost -= entry.Value * Y[entry.Row];
+      if (cost > 0 && States[j] != TNodeVariable::FixedAtZero) {
+        if (!upper[j]) return std::nullopt;
+        found.Value += cost * *upper[j];
+      }
+      found.Costs.push_back(std::move(cost));
     }
-    bound.Costs.push_back(std::move(cost));
+    for (size_t i = 0; i < rows; ++i) found.Value += Y[i] * b[i];
+    return found;
+  };
+  if (std::optional<TSafeBound> found = bound(exactY)) return found;
+  // A reduced cost the push left above zero on a variable without an upper bound (the twin of a free
+  // variable split in two, say): the multipliers solved exactly give its basic twin, and so it, exactly 0.
+  if (!ExactProofFits(rows, variables)) return std::nullopt;
+  std::vector<std::vector<mpq_class>> system(rows, std::vector<mpq_class>(rows));
+  std::vector<mpq_class> rhs(rows);
+  for (size_t p = 0; p < rows; ++p) {
+    for (const TEntry& entry : columns[basic[p]]) system[p][entry.Row] = entry.Value;
+    rhs[p] = w[basic[p]];
   }
-  for (size_t i = 0; i < rows; ++i) bound.Value += exactY[i] * b[i];
-  return bound;
+  bool outOfTime = false;
+  const std::optional<std::vector<mpq_class>> solved =
+      SolveExact(std::move(system), std::move(rhs), rows, TSolveDeadline(), outOfTime);
+  return solved ? bound(*solved) : std::nullopt;
 }

@@ -498,7 +498,9 @@ class TCountingObserver : public TSolveObserver {
  public:
   void OnSolveEvent(TSolveEvent Event, const TSolveEventOut&, TSolveEventIn& In) override {
     Progress += Event == TSolveEvent::Progress ? 1 : 0;
-    Steps += Event == TSolveEvent::Progress || Event == TSolveEvent::Cut ? 0 : 1;
+    // Progress, Cut and Search are told to every observer; the rest are the step events.
+    Steps +=
+        Event == TSolveEvent::Progress || Event == TSolveEvent::Cut || Event == TSolveEvent::Search ? 0 : 1;
     In.Interrupt = InterruptAt >= 0 && Progress > InterruptAt;
   }
   bool StopRequested() const override { return false; }
