@@ -12,8 +12,18 @@ install(FILES data/${LINTABO_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADI
 install(FILES data/${LINTABO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lintabo)
 
-# Man pages go in compressed, as Debian has them.
 find_program(GZIP gzip REQUIRED)
+# Debian keeps a package's changelog compressed beside its copyright.
+configure_file(data/debian/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog @ONLY)
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+                   COMMAND ${GZIP} -9 -n -c ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog > ${changelog}
+                   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog
+                   COMMENT "Compressing the changelog")
+add_custom_target(changelog ALL DEPENDS ${changelog})
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lintabo)
+
+# Man pages go in compressed, as Debian has them.
 set(manpages)
 foreach(page lintabo lintabo-solve)
   set(gz ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1.gz)
@@ -57,8 +67,9 @@ set(CPACK_PACKAGE_CONTACT "Quarnel <support@lintabo.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "linear programming by the simplex method with Gomory cuts")
 # One string: a list of two would reach the control file joined by a ";".
 set(CPACK_PACKAGE_DESCRIPTION
-    "Lintabo solves linear programming tasks typed into a grid, by the two-phase simplex method and, for\n\
-whole-number answers, Gomory cuts. lintabo-solve solves task files, CPLEX LP and MPS files in scripts.")
+    "Lintabo solves linear programming tasks typed into a grid, by the two-phase\n\
+simplex method and, for whole-number answers, Gomory cuts. lintabo-solve\n\
+solves task files, CPLEX LP and MPS files in scripts.")
 # The programs go in without their debugging sections.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -69,8 +69,8 @@ case "$mode" in
     # Tags that stay are explained in lintian-explained.txt; any other fails the check.
     if command -v lintian >/dev/null 2>&1; then
       lintian --no-cfg "$deb" > "$tmp/lintian" 2>&1 || true
-      grep -E '^[EW]: ' "$tmp/lintian" | sed -E 's/^[EW]: [^ ]+: ([^ ]+).*/\1/' | sort -u > "$tmp/tags"
-      grep -v '^#' "$here/lintian-explained.txt" | cut -d' ' -f1 | sort -u > "$tmp/explained"
+      { grep -E '^[EW]: ' "$tmp/lintian" || true; } | sed -E 's/^[EW]: [^ ]+: ([^ ]+).*/\1/' | sort -u > "$tmp/tags"
+      { grep -v '^#' "$here/lintian-explained.txt" || true; } | cut -d' ' -f1 | sort -u > "$tmp/explained"
       unexplained=$(comm -23 "$tmp/tags" "$tmp/explained")
       [ -z "$unexplained" ] || { cat "$tmp/lintian"; fail "lintian tags not explained: $unexplained"; }
     fi
