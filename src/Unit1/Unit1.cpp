@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -144,9 +145,14 @@ TfrmMain::TfrmMain(QWidget* parent)
   connect(&FHistory->Steps(), &QUndoStack::indexChanged, this, [this] {
     ClearAnswer();
     FImported.reset();
+    if (FAnalysedCode) status->SetText(QString());  // the verdict was of the task before the edit
+    ForgetAnalysis();
   });
   connect(&FHistory->Steps(), &QUndoStack::cleanChanged, this, &TfrmMain::UpdateTitle);
-  connect(chbInteger, &QCheckBox::toggled, this, &TfrmMain::ClearAnswer);
+  connect(chbInteger, &QCheckBox::toggled, this, [this] {
+    ClearAnswer();
+    ForgetAnalysis();
+  });
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
   FGraph = new TGraphCommand(
       *N16, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; }, this);
@@ -385,12 +391,12 @@ void TfrmMain::Button1Click() {
                                                 DecimalSeparator());
     if (text) status->SetText(*text);
     SetSolveRecord(std::move(record));
-    AnalyseSolve(code);
     if (HasAnswer(code))
       ShowAnswer(ShownAnswer(FSimplex->GetSolution(), FSimplex->GetCriterionValue(),
                              FImported ? &*FImported : nullptr, DecimalSeparator()));
     else if (!stopped)
       ClearAnswer();  // a stop leaves the answer of this same task, if one was shown
+    AnalyseSolve(code);
   });
 }
 
@@ -617,29 +623,44 @@ void TfrmMain::N14Click() {
 }
 
 void TfrmMain::AnalyseSolve(int32_t Code) {
-  // The conflict search re-solves the task row by row: a few seconds at most, then its set as it stands.
-  constexpr std::chrono::seconds kConflictTime{10};
+  // Made when first asked for: the ranges cost a good share of a large solve, and the conflict search
+  // re-solves the task row by row.
+  ForgetAnalysis();
+  if (!IsAnalysed(Code)) return;
+  FAnalysedCode = Code;
+  FAnalysed = std::move(FSimplex);
+  N15->setEnabled(true);
+}
+
+void TfrmMain::ForgetAnalysis() {
+  FAnalysedCode.reset();
+  FAnalysed.reset();
   FAnalysis.reset();
-  if (IsAnalysed(Code))
-    FAnalysis =
-        ::AnalyseSolve(*FSimplex, Code, chbInteger->isChecked(), true, TSolveDeadline::In(kConflictTime));
-  QList<int> conflict;
-  if (FAnalysis && FAnalysis->Conflict)
-    for (const int32_t row : FAnalysis->Conflict->Rows) conflict << row + 2;  // below the header and L(X)
-  sgData->SetMarkedRows(conflict);
-  N15->setEnabled(FAnalysis.has_value());
-  if (FStepWindow) FStepWindow->SetAnalysis(FAnalysis ? &*FAnalysis : nullptr);
-  if (FAnalysisWindow && FAnalysis) FAnalysisWindow->SetAnalysis(*FAnalysis, FSolveTask);
-  if (FAnalysisWindow && !FAnalysis) FAnalysisWindow->hide();
+  sgData->SetMarkedRows({});
+  N15->setEnabled(false);
+  if (FStepWindow) FStepWindow->SetAnalysis(nullptr);
+  if (FAnalysisWindow) FAnalysisWindow->hide();
 }
 
 void TfrmMain::N15Click() {
   RunGuarded([this] {
-    if (!FAnalysis) return;
-    if (!FAnalysisWindow) {
-      FAnalysisWindow = new TAnalysisWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
-      FAnalysisWindow->SetAnalysis(*FAnalysis, FSolveTask);
+    if (!FAnalysedCode) return;
+    if (!FAnalysis) {
+      // The conflict search re-solves the task row by row: a few seconds at most, then its set as it stands.
+      constexpr std::chrono::seconds kConflictTime{10};
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      FAnalysis = ::AnalyseSolve(*FAnalysed, *FAnalysedCode, chbInteger->isChecked(), true,
+                                 TSolveDeadline::In(kConflictTime));
+      QApplication::restoreOverrideCursor();
+      QList<int> conflict;
+      if (FAnalysis->Conflict)
+        for (const int32_t row : FAnalysis->Conflict->Rows) conflict << row + 2;  // below the header and L(X)
+      sgData->SetMarkedRows(conflict);
+      if (FStepWindow) FStepWindow->SetAnalysis(&*FAnalysis);
     }
+    if (!FAnalysisWindow)
+      FAnalysisWindow = new TAnalysisWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
+    FAnalysisWindow->SetAnalysis(*FAnalysis, FSolveTask);
     FAnalysisWindow->show();
     FAnalysisWindow->raise();
     FAnalysisWindow->activateWindow();

@@ -158,6 +158,10 @@ class TfrmMain : public QMainWindow {
   TGraphCommand* FGraph = nullptr;           // "График...", a child of the window
   // The analysis of the last solve that reached a verdict, for the window "Анализ решения".
   void AnalyseSolve(int32_t Code);
+  // The analysis, its tinted rows and its window are of the solve just made, never of a task edited since.
+  void ForgetAnalysis();
+  std::optional<int32_t> FAnalysedCode;    // the last solve's outcome, where it can be analysed
+  std::unique_ptr<TIntSimplex> FAnalysed;  // its solver, kept for the analysis until the task changes
   std::optional<TSolveAnalysis> FAnalysis;
   TAnalysisWindow* FAnalysisWindow = nullptr;  // made when first opened, a child of the window
   TSaveQuestion FSaveQuestion;

@@ -150,8 +150,12 @@ TEST_F(MainWindow, NoAnswerOutlivesItsTask) {
   };
 
   solved();
+  ASSERT_TRUE(window->N15->isEnabled());
   edit(2, {"1", "1", ">=", "25"});
   expectNoAnswer("an edit");
+  // Nor do the verdict's status and its analysis outlive the task they were of.
+  EXPECT_EQ(statusText(), "");
+  EXPECT_FALSE(window->N15->isEnabled());
   solved();
   // Set past the history, so that only the verdict can take the answer away.
   for (const auto& [column, text] : {std::pair{1, "1"}, {2, "1"}, {3, ">="}, {4, "25"}})
