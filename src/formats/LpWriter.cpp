@@ -44,11 +44,15 @@ TWrittenNames NamesFor(const TLpModel& model, TNameFormat format, const std::str
   names.Criterion = FreeName(names.Criterion, "~obj", taken);
   // Neither format has room for an inverted range, which glpsol refuses and cbc reads as another task: it
   // is written as two rows, ">= lower" under its own name and "<= upper" under a new one, as the solver
-  // takes it anyway.
+  // takes it anyway. So is an MPS range whose width, added to the lower limit, does not give the upper one
+  // back (-2 and -0.3: their difference rounds).
   taken.insert(names.Criterion);
   names.UpperRows.resize(model.Rows.size());
   for (std::size_t i = 0; i < model.Rows.size(); ++i) {
-    if (!(model.Rows[i].Lower > model.Rows[i].Upper)) continue;
+    const TLpRow& row = model.Rows[i];
+    const bool inexact = format == TNameFormat::Mps && std::isfinite(row.Lower) && std::isfinite(row.Upper) &&
+                         row.Lower + (row.Upper - row.Lower) != row.Upper;
+    if (!(row.Lower > row.Upper) && !inexact) continue;
     names.UpperRows[i] = FreeName(names.Rows[i] + "~upper", "", taken);
     taken.insert(names.UpperRows[i]);
   }

@@ -180,6 +180,13 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
   EXPECT_EQ(TaskDifference(model, formats::ReadMps(mps, "out.mps"), TNameFormat::Mps), "");
   EXPECT_EQ(SolveModel(formats::ReadMps(mps, "out.mps")).Code, srNoBasis);
 
+  // A range whose width rounds: MPS gives its upper limit a row of its own too.
+  model.Rows[1].Lower = -2;
+  model.Rows[1].Upper = -0.3L;
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"),
+                           TNameFormat::Mps),
+            "");
+
   model.Rows[1].Upper = 1e20;
   EXPECT_THROW(
       try { formats::WriteLp(model, "out.lp"); } catch (const formats::TFormatError& error) {
