@@ -44,15 +44,19 @@ TWrittenNames NamesFor(const TLpModel& model, TNameFormat format, const std::str
   names.Criterion = FreeName(names.Criterion, "~obj", taken);
   // Neither format has room for an inverted range, which glpsol refuses and cbc reads as another task: it
   // is written as two rows, ">= lower" under its own name and "<= upper" under a new one, as the solver
-  // takes it anyway. So is an MPS range whose width, added to the lower limit, does not give the upper one
-  // back (-2 and -0.3: their difference rounds).
+  // takes it anyway. So is every LP range (glpsol refuses "-2 <= x - y <= 4", cbc reads it as another task)
+  // and an MPS range whose width, added to the lower limit, does not give the upper one back (-2 and -0.3:
+  // their difference rounds).
   taken.insert(names.Criterion);
   names.UpperRows.resize(model.Rows.size());
   for (std::size_t i = 0; i < model.Rows.size(); ++i) {
     const TLpRow& row = model.Rows[i];
-    const bool inexact = format == TNameFormat::Mps && std::isfinite(row.Lower) && std::isfinite(row.Upper) &&
-                         row.Lower + (row.Upper - row.Lower) != row.Upper;
-    if (!(row.Lower > row.Upper) && !inexact) continue;
+    const bool ranged = std::isfinite(row.Lower) && std::isfinite(row.Upper) && row.Lower != row.Upper;
+    const bool split =
+        format == TNameFormat::Lp
+            ? ranged
+            : row.Lower > row.Upper || (ranged && row.Lower + (row.Upper - row.Lower) != row.Upper);
+    if (!split) continue;
     names.UpperRows[i] = FreeName(names.Rows[i] + "~upper", "", taken);
     taken.insert(names.UpperRows[i]);
   }
@@ -135,12 +139,9 @@ std::string WriteLp(const TLpModel& model, const std::string& file) {
       text += Terms(names, terms) + " >= " + FileNumberText(row.Lower);
     } else if (std::isinf(row.Lower)) {
       text += Terms(names, terms) + " <= " + FileNumberText(row.Upper);
-    } else if (!names.UpperRows[i].empty()) {
+    } else {
       text += Terms(names, terms) + " >= " + FileNumberText(row.Lower) + "\n " + names.UpperRows[i] + ":" +
               Terms(names, terms) + " <= " + FileNumberText(row.Upper);
-    } else {
-      text +=
-          " " + FileNumberText(row.Lower) + " <=" + Terms(names, terms) + " <= " + FileNumberText(row.Upper);
     }
     text += "\n";
   }

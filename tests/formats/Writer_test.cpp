@@ -180,9 +180,16 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
   EXPECT_EQ(TaskDifference(model, formats::ReadMps(mps, "out.mps"), TNameFormat::Mps), "");
   EXPECT_EQ(SolveModel(formats::ReadMps(mps, "out.mps")).Code, srNoBasis);
 
-  // A range whose width rounds: MPS gives its upper limit a row of its own too.
+  // A range whose width rounds: MPS gives its upper limit a row of its own too. LP always does, as glpsol
+  // refuses a range written as one row and cbc misreads it.
   model.Rows[1].Lower = -2;
   model.Rows[1].Upper = -0.3L;
+  const std::string ranged = formats::WriteLp(model, "out.lp");
+  EXPECT_NE(ranged.find(" ~end~7Eupper: + 1 ~end + 2 ~two~20words >= -2\n ~end~7Eupper~upper: + 1 ~end + 2 "
+                        "~two~20words <= -0.3\n"),
+            std::string::npos)
+      << ranged;
+  EXPECT_EQ(TaskDifference(model, formats::ReadLp(ranged, "out.lp"), TNameFormat::Lp), "");
   EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"),
                            TNameFormat::Mps),
             "");
