@@ -396,7 +396,7 @@ void TfrmMain::Button1Click() {
                              FImported ? &*FImported : nullptr, DecimalSeparator()));
     else if (!stopped)
       ClearAnswer();  // a stop leaves the answer of this same task, if one was shown
-    AnalyseSolve(code);
+    KeepForAnalysis(code);
   });
 }
 
@@ -622,7 +622,7 @@ void TfrmMain::N14Click() {
   });
 }
 
-void TfrmMain::AnalyseSolve(int32_t Code) {
+void TfrmMain::KeepForAnalysis(int32_t Code) {
   // Made when first asked for: the ranges cost a good share of a large solve, and the conflict search
   // re-solves the task row by row.
   ForgetAnalysis();

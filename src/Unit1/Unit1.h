@@ -156,8 +156,8 @@ class TfrmMain : public QMainWindow {
   TReportTask FSolveTask;                    // the task that solve read
   TStepWindow* FStepWindow = nullptr;        // made when first opened, a child of the window
   TGraphCommand* FGraph = nullptr;           // "График...", a child of the window
-  // The analysis of the last solve that reached a verdict, for the window "Анализ решения".
-  void AnalyseSolve(int32_t Code);
+  // Keeps the solver of a solve that reached a verdict (Code), for the window "Анализ решения".
+  void KeepForAnalysis(int32_t Code);
   // The analysis, its tinted rows and its window are of the solve just made, never of a task edited since.
   void ForgetAnalysis();
   std::optional<int32_t> FAnalysedCode;    // the last solve's outcome, where it can be analysed

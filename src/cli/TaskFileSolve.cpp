@@ -21,10 +21,6 @@
 
 namespace {
 
-// The most variables and rows lintabo-solve takes from an LP or MPS file; a file beyond it is refused as
-// soon as its reading passes the limit.
-constexpr std::size_t kModelCountLimit = formats::kMaxSolveCount;
-
 // The data cells of a task grid (columns 1..n+2, rows 1..m+1) as Open leaves them. The texts share one
 // buffer: a million short texts, each in a string of its own, would outweigh the solver's tableau.
 class TTaskCells {
@@ -137,7 +133,8 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
     if (format == formats::TFileFormat::Ltb) {
       cells.emplace(ReadTaskCells(path));
     } else {
-      formats::TReadLimits limits{.MaxCount = kModelCountLimit};
+      // A file past the limit is refused as soon as its reading passes it.
+      formats::TReadLimits limits{.MaxCount = formats::kMaxSolveCount};
       if (progress != nullptr)
         limits.Stop = [progress] { return progress->StopAsked() || progress->DeadlinePassed(); };
       task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format, limits), path.string(),
