@@ -649,13 +649,17 @@ void TfrmMain::N15Click() {
     if (!FAnalysis && !ComputeAnalysis()) return;
     if (!FAnalysisWindow) {
       FAnalysisWindow = new TAnalysisWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
-      // Beside the step window when it is open, else beside the main window, so that none hides another.
-      const QWidget* anchor =
-          FStepWindow && FStepWindow->isVisible() ? static_cast<QWidget*>(FStepWindow) : this;
-      if (const QScreen* screen = anchor->screen())
-        if (const auto place = PlaceBeside(anchor->frameGeometry(), FAnalysisWindow->frameGeometry().size(),
-                                           screen->availableGeometry()))
-          FAnalysisWindow->move(*place);
+      // Beside the step window when it is open and its screen has room, else beside the main window.
+      std::vector<const QWidget*> anchors;
+      if (FStepWindow && FStepWindow->isVisible()) anchors.push_back(FStepWindow);
+      anchors.push_back(this);
+      for (const QWidget* anchor : anchors)
+        if (const QScreen* screen = anchor->screen())
+          if (const auto place = PlaceBeside(anchor->frameGeometry(), FAnalysisWindow->frameGeometry().size(),
+                                             screen->availableGeometry())) {
+            FAnalysisWindow->move(*place);
+            break;
+          }
     }
     FAnalysisWindow->SetAnalysis(*FAnalysis, FSolveTask);
     FAnalysisWindow->show();
