@@ -623,8 +623,8 @@ void TfrmMain::N14Click() {
 }
 
 void TfrmMain::KeepForAnalysis(int32_t Code) {
-  // Made when first asked for: the ranges cost a good share of a large solve, and the conflict search
-  // re-solves the task row by row.
+  // Made when first asked for: the conflict search re-solves the task row by row, and the exact view
+  // factors the basis in fractions.
   ForgetAnalysis();
   if (!IsAnalysed(Code)) return;
   FAnalysedCode = Code;
