@@ -90,27 +90,37 @@ void TSolveRunner::Stop() {
 }
 
 int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Record) {
+  int32_t code = srStopped;
+  RunWork(
+      // The record is written along the way; the progress line and the stop go on through it. The exact
+      // fractions of the steps come within a short time so that the answer is not held up by them: a long
+      // run keeps them for its first steps, and the stop ends the replay as it ends the solve.
+      [&Simplex, Integer, &code, &Record](TSolveProgress& progress) {
+        code = SolveRecorded(Simplex, Integer, WindowRecordBudget(), &progress, Record);
+      },
+      [Integer](const TSolveProgress& progress, std::chrono::milliseconds elapsed) {
+        return ProgressText(progress.Snapshot(), Integer, elapsed, DecimalSeparator());
+      });
+  return code;
+}
+
+void TSolveRunner::RunWork(const std::function<void(TSolveProgress&)>& Work, const TProgressLine& Line) {
   TSolveProgress progress;
   FProgress = &progress;
   const TScopeExit detach([this] { FProgress = nullptr; });
 
-  int32_t code = srStopped;
   std::exception_ptr error;
-  // Released by the worker once code, error and Record are written; acquired before they are read.
+  // Released by the worker once Work's results and error are written; acquired before they are read.
   std::atomic<bool> handedOver{false};
-  const std::unique_ptr<QThread> worker(
-      QThread::create([&Simplex, Integer, &code, &error, &progress, &Record, &handedOver] {
-        try {
-          // The record is written along the way; the progress line and the stop go on through it. The exact
-          // fractions of the steps come within a short time so that the answer is not held up by them: a
-          // long run keeps them for its first steps, and the stop ends the replay as it ends the solve.
-          code = SolveRecorded(Simplex, Integer, WindowRecordBudget(), &progress, Record);
-        } catch (...) {
-          error = std::current_exception();
-        }
-        handedOver.store(true, std::memory_order_release);
-      }));
-  // However this function is left, the solve stops and its thread ends before the tableau can go.
+  const std::unique_ptr<QThread> worker(QThread::create([&Work, &error, &progress, &handedOver] {
+    try {
+      Work(progress);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    handedOver.store(true, std::memory_order_release);
+  }));
+  // However this function is left, the work stops and its thread ends before what it uses can go.
   const TScopeExit join([&progress, &worker] {
     progress.RequestStop();
     worker->wait();
@@ -131,9 +141,9 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Reco
     });
     QTimer ticker;
     ticker.setInterval(kProgressIntervalMs);
-    connect(&ticker, &QTimer::timeout, this, [this, &clock, Integer] {
+    connect(&ticker, &QTimer::timeout, this, [this, &clock, &Line] {
       const std::chrono::milliseconds elapsed(clock.elapsed());
-      if (elapsed >= kProgressDelay) ShowProgress(Integer, elapsed);
+      if (elapsed >= kProgressDelay) ShowProgress(Line, elapsed);
     });
     ticker.start();
     if (!worker->isFinished()) waiting.exec();
@@ -144,11 +154,10 @@ int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Reco
   // ThreadSanitizer cannot follow; the hand-off it checks is this one. The flag is set by now.
   handedOver.wait(false, std::memory_order_acquire);
   if (error) std::rethrow_exception(error);
-  return code;
 }
 
-void TSolveRunner::ShowProgress(bool Integer, std::chrono::milliseconds Elapsed) {
-  ProgressLine->setText(ProgressText(FProgress->Snapshot(), Integer, Elapsed, DecimalSeparator()));
+void TSolveRunner::ShowProgress(const TProgressLine& Line, std::chrono::milliseconds Elapsed) {
+  ProgressLine->setText(Line(*FProgress, Elapsed));
   if (ProgressLine->isVisible()) return;
   FStatusText->hide();
   ProgressLine->show();

@@ -6,10 +6,12 @@
 // moment is waited for quietly. A longer one refuses every input to the window except the stop, shows a
 // busy cursor and, after about half a second, a progress line with an "Остановить" button in the status
 // bar, in place of the status text. The button and Escape stop the solve, which then returns srStopped.
+// RunWork runs other work after a solve (its analysis) the same way.
 
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
 #include "SolveProgress.h"
 #include "solve_record.h"
@@ -29,6 +31,10 @@ class TSolveRunner : public QObject {
   // Solves Simplex (integer or continuous) on a worker thread; what the solve throws is thrown here.
   // Record: the solve step by step, with exact fractions as far as a short replay reaches.
   int32_t Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Record);
+  // Runs Work on a worker thread as Run runs the solve; Work must touch no widget and stop when its
+  // progress (Work's argument) asks it to. Line gives the progress line's text from the time spent.
+  using TProgressLine = std::function<QString(const TSolveProgress&, std::chrono::milliseconds)>;
+  void RunWork(const std::function<void(TSolveProgress&)>& Work, const TProgressLine& Line);
   bool Running() const { return FProgress != nullptr; }
   // Whether the user asked the last solve to stop (it may have ended before it heard).
   bool StopAsked() const { return FStopAsked; }
@@ -42,7 +48,7 @@ class TSolveRunner : public QObject {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  void ShowProgress(bool Integer, std::chrono::milliseconds Elapsed);
+  void ShowProgress(const TProgressLine& Line, std::chrono::milliseconds Elapsed);
   void HideProgress();
 
   QWidget* const FWindow;

@@ -623,8 +623,8 @@ void TfrmMain::N14Click() {
 }
 
 void TfrmMain::KeepForAnalysis(int32_t Code) {
-  // Made when first asked for: the ranges cost a good share of a large solve, and the conflict search
-  // re-solves the task row by row.
+  // Made when first asked for: the conflict search re-solves the task row by row, and the exact view
+  // factors the basis in fractions.
   ForgetAnalysis();
   if (!IsAnalysed(Code)) return;
   FAnalysedCode = Code;
@@ -643,28 +643,59 @@ void TfrmMain::ForgetAnalysis() {
 }
 
 void TfrmMain::N15Click() {
+  if (SolveRunner->Running()) return;
   RunGuarded([this] {
     if (!FAnalysedCode) return;
-    if (!FAnalysis) {
-      // The conflict search re-solves the task row by row: a few seconds at most, then its set as it stands.
-      constexpr std::chrono::seconds kConflictTime{10};
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      FAnalysis = ::AnalyseSolve(*FAnalysed, *FAnalysedCode, chbInteger->isChecked(), true,
-                                 TSolveDeadline::In(kConflictTime));
-      QApplication::restoreOverrideCursor();
-      QList<int> conflict;
-      if (FAnalysis->Conflict)
-        for (const int32_t row : FAnalysis->Conflict->Rows) conflict << row + 2;  // below the header and L(X)
-      sgData->SetMarkedRows(conflict);
-      if (FStepWindow) FStepWindow->SetAnalysis(&*FAnalysis);
-    }
-    if (!FAnalysisWindow)
+    if (!FAnalysis && !ComputeAnalysis()) return;
+    if (!FAnalysisWindow) {
       FAnalysisWindow = new TAnalysisWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
+      // Beside the step window when it is open and its screen has room, else beside the main window.
+      std::vector<const QWidget*> anchors;
+      if (FStepWindow && FStepWindow->isVisible()) anchors.push_back(FStepWindow);
+      anchors.push_back(this);
+      for (const QWidget* anchor : anchors)
+        if (const QScreen* screen = anchor->screen())
+          if (const auto place = PlaceBeside(anchor->frameGeometry(), FAnalysisWindow->frameGeometry().size(),
+                                             screen->availableGeometry())) {
+            FAnalysisWindow->move(*place);
+            break;
+          }
+    }
     FAnalysisWindow->SetAnalysis(*FAnalysis, FSolveTask);
     FAnalysisWindow->show();
     FAnalysisWindow->raise();
     FAnalysisWindow->activateWindow();
   });
+}
+
+bool TfrmMain::ComputeAnalysis() {
+  // Off the window's thread, as a solve runs: the conflict search re-solves the task row by row, for a
+  // few seconds at most or until stopped, and then gives its set as it stands.
+  static constexpr std::chrono::seconds kConflictTime{10};
+  const TIntSimplex& solved = *FAnalysed;
+  const int32_t code = *FAnalysedCode;
+  const bool integer = chbInteger->isChecked();
+  std::optional<TSolveAnalysis> analysis;
+  SolveRunner->RunWork(
+      [&solved, code, integer, &analysis](TSolveProgress& progress) {
+        analysis = ::AnalyseSolve(solved, code, integer, true,
+                                  TSolveDeadline::In(kConflictTime).StoppedBy(&progress));
+      },
+      [code](const TSolveProgress&, std::chrono::milliseconds elapsed) {
+        return AnalysisProgressText(code == srNoBasis, elapsed);
+      });
+  // A close asked for meanwhile stopped the search; the window goes now.
+  if (std::exchange(FCloseAfterSolve, false)) {
+    close();
+    return false;
+  }
+  FAnalysis = std::move(analysis);
+  QList<int> conflict;
+  if (FAnalysis->Conflict)
+    for (const int32_t row : FAnalysis->Conflict->Rows) conflict << row + 2;  // below the header and L(X)
+  sgData->SetMarkedRows(conflict);
+  if (FStepWindow) FStepWindow->SetAnalysis(&*FAnalysis);
+  return true;
 }
 
 void TfrmMain::ClearTask() {

@@ -160,6 +160,8 @@ class TfrmMain : public QMainWindow {
   void KeepForAnalysis(int32_t Code);
   // The analysis, its tinted rows and its window are of the solve just made, never of a task edited since.
   void ForgetAnalysis();
+  // Computes FAnalysis of the kept solve; false when the window was closed meanwhile.
+  bool ComputeAnalysis();
   std::optional<int32_t> FAnalysedCode;    // the last solve's outcome, where it can be analysed
   std::unique_ptr<TIntSimplex> FAnalysed;  // its solver, kept for the analysis until the task changes
   std::optional<TSolveAnalysis> FAnalysis;

@@ -216,9 +216,13 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
         "Для целочисленной задачи теневые цены не определены. Ниже — анализ линейной "
         "задачи, в которой переменные закреплены в найденных значениях; оценка "
         "переменной — теневая цена её закрепления.");
-    if (analysis.LinearValue && analysis.Optimum)
-      integer.Lines << QStringLiteral("Оптимум линейной задачи без условия целочисленности: ") +
-                           approximate(*analysis.LinearValue) + QStringLiteral("; разрыв с целочисленным: ") +
+    const QString linear = QStringLiteral("Оптимум линейной задачи без условия целочисленности: ");
+    const QString gap = QStringLiteral("; разрыв с целочисленным: ");
+    if (style.Exact && analysis.ExactLinearValue && analysis.Exact)
+      integer.Lines << linear + exact(*analysis.ExactLinearValue) + gap +
+                           exact(mpq_class(abs(*analysis.ExactLinearValue - analysis.Exact->Value))) + u'.';
+    else if (analysis.LinearValue && analysis.Optimum)
+      integer.Lines << linear + approximate(*analysis.LinearValue) + gap +
                            approximate(static_cast<long double>(
                                std::fabs(*analysis.LinearValue - analysis.Optimum->Value))) +
                            u'.';
@@ -258,7 +262,9 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
     TAnalysisSection section{QStringLiteral("Неограниченный луч"), {}, std::nullopt, {}};
     const bool useExact = style.Exact && !ray.ExactDirection.empty() && ray.ExactRate;
     section.Lines << QStringLiteral("X(t) = X0 + t·D, t >= 0: все точки луча допустимы.");
-    section.Lines << QStringLiteral("X0 = ") + VectorText(ray.Point, approximate);
+    section.Lines << QStringLiteral("X0 = ") + (useExact && !ray.ExactPoint.empty()
+                                                    ? VectorText(ray.ExactPoint, exact)
+                                                    : VectorText(ray.Point, approximate));
     section.Lines << QStringLiteral("D = ") + (useExact ? VectorText(ray.ExactDirection, exact)
                                                         : VectorText(ray.Direction, approximate));
     QStringList growing;

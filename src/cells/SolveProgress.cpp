@@ -34,10 +34,18 @@ TProgressSnapshot TSolveProgress::Snapshot() const {
   return FSnapshot;
 }
 
+namespace {
+
+QString TimeText(std::chrono::milliseconds Elapsed) {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Elapsed).count();
+  return QStringLiteral("время %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+}  // namespace
+
 QString ProgressText(const TProgressSnapshot& Progress, bool Integer, std::chrono::milliseconds Elapsed,
                      QChar Separator) {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Elapsed).count();
-  const QString time = QStringLiteral("время %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+  const QString time = TimeText(Elapsed);
   if (!Progress.Started) return QStringLiteral("Подготовка задачи, ") + time;
   if (Progress.Stage) {
     QString text = *Progress.Stage == TRescueStage::BranchAndBound
@@ -56,4 +64,10 @@ QString ProgressText(const TProgressSnapshot& Progress, bool Integer, std::chron
   text = text.arg(Progress.Pivots).arg(NumberToDisplayText(Progress.Value, Separator));
   if (Integer) text += QStringLiteral(", отсечений %1").arg(Progress.Cuts);
   return text + QStringLiteral(", ") + time;
+}
+
+QString AnalysisProgressText(bool Conflict, std::chrono::milliseconds Elapsed) {
+  return (Conflict ? QStringLiteral("Анализ решения: поиск несовместных ограничений, ")
+                   : QStringLiteral("Анализ решения, ")) +
+         TimeText(Elapsed);
 }

@@ -68,3 +68,7 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // 1,20 %, время 0:12".
 QString ProgressText(const TProgressSnapshot& Progress, bool Integer, std::chrono::milliseconds Elapsed,
                      QChar Separator);
+
+// The progress line of the analysis after a solve, Conflict while it looks for the conflicting rows of a
+// task with no solution: "Анализ решения: поиск несовместных ограничений, время 0:03".
+QString AnalysisProgressText(bool Conflict, std::chrono::milliseconds Elapsed);

@@ -11,7 +11,9 @@
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 
+#include "AnalysisWindow.h"
 #include "DecimalSeparator.h"
 #include "DenseTask.h"
 #include "NumberText.h"
@@ -166,6 +168,43 @@ TEST_F(LongSolve, SameTextsAsASolveOnTheUserInterfaceThread) {
   EXPECT_EQ(statusText(), StatusTextFor(code));
   EXPECT_EQ(window->edtOptimal->text(), NumberToDisplayText(read.Simplex->GetCriterionValue(), u','));
   EXPECT_EQ(window->edtAnswer->text(), SolutionText(read.Simplex->GetSolution(), u','));
+}
+
+// The conflict search after "no solution" re-solves the task row by row: off the user-interface thread, with
+// its progress line and the stop, after which it gives the set it has as it stands.
+TEST_F(LongSolve, ConflictSearchRunsAsASolveAndStops) {
+  // x_j <= 1 for every j, and their sum >= n + 1: only all rows together conflict, so the search re-solves
+  // the task once per row, seconds in all.
+  constexpr int n = 300;
+  setSizes(n, n + 1);
+  grid().SetCell(n + 2, 1, QStringLiteral("max"));
+  for (int i = 1; i <= n; ++i) {
+    grid().SetCell(i, 1, i == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int j = 1; j <= n; ++j) grid().SetCell(j, i + 1, i == j ? QStringLiteral("1") : QStringLiteral("0"));
+    grid().SetCell(n + 1, i + 1, QStringLiteral("<="));
+    grid().SetCell(n + 2, i + 1, QStringLiteral("1"));
+    grid().SetCell(i, n + 2, QStringLiteral("1"));
+  }
+  grid().SetCell(n + 1, n + 2, QStringLiteral(">="));
+  grid().SetCell(n + 2, n + 2, QString::number(n + 1));
+  showWindow();
+  window->chbInteger->setChecked(false);
+  window->Button1Click();
+  ASSERT_TRUE(window->N15->isEnabled());
+
+  QString progress;
+  QTimer::singleShot(900, [&] {
+    progress = runner().ProgressLine->isVisible() ? runner().ProgressLine->text() : QString();
+    if (runner().StopButton->isVisible()) QTest::mouseClick(runner().StopButton, Qt::LeftButton);
+  });
+  window->N15Click();
+  EXPECT_TRUE(
+      progress.startsWith(QStringLiteral("Анализ решения: поиск несовместных ограничений, время 0:0")))
+      << progress.toStdString();
+  EXPECT_FALSE(runner().ProgressLine->isVisible());
+  auto* analysis = window->findChild<TAnalysisWindow*>();
+  ASSERT_NE(analysis, nullptr);
+  EXPECT_TRUE(analysis->txtAnalysis->toPlainText().contains(QStringLiteral("поиск прерван")));
 }
 
 }  // namespace

@@ -103,4 +103,10 @@ TEST(SolveProgress, StopsWhenAskedOrWhenTimeIsUp) {
   }
 }
 
+TEST(AnalysisProgressLine, SaysWhetherItLooksForConflictingRows) {
+  EXPECT_EQ(AnalysisProgressText(true, 3500ms),
+            QStringLiteral("Анализ решения: поиск несовместных ограничений, время 0:03"));
+  EXPECT_EQ(AnalysisProgressText(false, 61s), QStringLiteral("Анализ решения, время 1:01"));
+}
+
 }  // namespace

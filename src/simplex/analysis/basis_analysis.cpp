@@ -41,6 +41,17 @@ class TBasisAnalyser {
   std::optional<TOptimumAnalysis<T>> Run(const std::vector<int32_t>& Basis) {
     TOptimumAnalysis<T> analysis;
     Factor(Basis, analysis.RedundantRows);
+    return Analyse(std::move(analysis));
+  }
+
+  std::optional<TOptimumAnalysis<T>> Run(TBasisInverse<T> Inverse) {
+    FInverse = std::move(Inverse.Rows);
+    FBasic = std::move(Inverse.Basic);
+    return Analyse({});
+  }
+
+ private:
+  std::optional<TOptimumAnalysis<T>> Analyse(TOptimumAnalysis<T> analysis) {
     // The basic solution, and whether it is the feasible point of an optimum.
     std::vector<T> xB(FRows);
     for (size_t r = 0; r < FRows; ++r)
@@ -113,7 +124,6 @@ class TBasisAnalyser {
     return analysis;
   }
 
- private:
   size_t Width() const { return FVariables + FSlackRow.size(); }
   T SlackEntry(size_t Slack) const {
     return FTask.Rows[FSlackRow[Slack]].Sign == rcGreaterEqual ? T(-1) : T(1);
@@ -269,4 +279,9 @@ std::optional<TOptimumAnalysis<long double>> AnalyseBasis(const TTaskOf<long dou
 std::optional<TOptimumAnalysis<mpq_class>> AnalyseBasis(const TTaskOf<mpq_class>& Task,
                                                         const std::vector<int32_t>& Basis) {
   return TBasisAnalyser<mpq_class>(Task).Run(Basis);
+}
+
+std::optional<TOptimumAnalysis<long double>> AnalyseBasis(const TTaskOf<long double>& Task,
+                                                          TBasisInverse<long double> Inverse) {
+  return TBasisAnalyser<long double>(Task).Run(std::move(Inverse));
 }

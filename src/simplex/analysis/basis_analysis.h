@@ -72,9 +72,19 @@ struct TOptimumAnalysis {
   bool RedundantRows = false;
 };
 
+// The inverse of a basis in the task's units, one row per position of the basis, and each position's column.
+template <class T>
+struct TBasisInverse {
+  std::vector<std::vector<T>> Rows;
+  std::vector<size_t> Basic;
+};
+
 // The analysis of the optimal basis Basis (columns as above; others are ignored, missing ones made up) of
 // Task, or nothing when Basis does not give a feasible optimal point of Task.
 std::optional<TOptimumAnalysis<long double>> AnalyseBasis(const TTaskOf<long double>& Task,
                                                           const std::vector<int32_t>& Basis);
 std::optional<TOptimumAnalysis<mpq_class>> AnalyseBasis(const TTaskOf<mpq_class>& Task,
                                                         const std::vector<int32_t>& Basis);
+// The same from the inverse of a basis already at hand (tableau_inverse.h), not factored again.
+std::optional<TOptimumAnalysis<long double>> AnalyseBasis(const TTaskOf<long double>& Task,
+                                                          TBasisInverse<long double> Inverse);

@@ -5,6 +5,7 @@
 
 #include "exact_certificate.h"
 #include "exact_task.h"
+#include "tableau_inverse.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ std::optional<TExactProof> ExactNumbers(const TSimplex& Simplex, const TCertific
 void AnalyseOptimum(const TIntSimplex& Simplex, bool Exact, TSolveAnalysis& Analysis) {
   const TCertificate& certificate = Simplex.GetCertificate();
   if (certificate.Code != srSolved) return;
-  Analysis.Optimum = AnalyseBasis(ExtendedTask(Simplex), certificate.Basis);
+  const TTaskOf<long double> extended = ExtendedTask(Simplex);
+  std::optional<TBasisInverse<long double>> inverse = TableauInverse(Simplex, extended, certificate.Basis);
+  Analysis.Optimum =
+      inverse ? AnalyseBasis(extended, std::move(*inverse)) : AnalyseBasis(extended, certificate.Basis);
   if (!Exact || !ExactProofFits(Simplex.GetTaskRows().size(), Simplex.GetTaskCriterion().size())) return;
   if (const std::optional<TExactTask> task = ExactTask(Simplex))
     Analysis.Exact = AnalyseBasis(RationalTask(*task), certificate.Basis);
@@ -82,6 +86,7 @@ void AnalyseRay(const TIntSimplex& Simplex, bool Exact, TSolveAnalysis& Analysis
     ray.Rate += criterion[j] * ray.Direction[j];
   if (Exact)
     if (const std::optional<TExactProof> proof = ExactNumbers(Simplex, certificate)) {
+      ray.ExactPoint = proof->Point;
       ray.ExactDirection = proof->Ray;
       mpq_class rate = 0;
       const std::optional<TExactTask> task = ExactTask(Simplex);
@@ -149,8 +154,12 @@ TSolveAnalysis AnalyseSolve(const TIntSimplex& Solved, int32_t Code, bool Intege
   if (HasAnswer(Code) && Integer) {
     AnalyseFixed(analysis.Task, Solved.GetSolution(), Exact, analysis);
     TIntSimplex relaxation(analysis.Task.Criterion, analysis.Task.Maximize);
-    if (SolveRows(analysis.Task, {}, true, relaxation) == srSolved)
+    if (SolveRows(analysis.Task, {}, true, relaxation) == srSolved) {
       analysis.LinearValue = relaxation.GetCriterionValue();
+      if (Exact)
+        if (const std::optional<TExactProof> proof = ExactNumbers(relaxation, relaxation.GetCertificate()))
+          analysis.ExactLinearValue = proof->Value;
+    }
   } else if (Code == srSolved) {
     AnalyseOptimum(Solved, Exact, analysis);
   } else if (Code == srNoBasis) {

@@ -24,9 +24,10 @@ struct TConflict {
 };
 
 struct TRayAnalysis {
-  TExtArray Point;       // a feasible point
-  TExtArray Direction;   // d >= 0: Point + t d is feasible for every t >= 0
-  long double Rate = 0;  // the criterion's change per unit of t
+  TExtArray Point;                    // a feasible point
+  TExtArray Direction;                // d >= 0: Point + t d is feasible for every t >= 0
+  long double Rate = 0;               // the criterion's change per unit of t
+  std::vector<mpq_class> ExactPoint;  // the same in rationals, when proven so
   std::vector<mpq_class> ExactDirection;
   std::optional<mpq_class> ExactRate;
 };
@@ -39,7 +40,8 @@ struct TSolveAnalysis {
   std::optional<TOptimumAnalysis<mpq_class>> Exact;      // the same in rationals, where the task fits
   std::optional<TConflict> Conflict;
   std::optional<TRayAnalysis> Ray;
-  std::optional<long double> LinearValue;  // integer mode: the optimum of the linear relaxation
+  std::optional<long double> LinearValue;     // integer mode: the optimum of the linear relaxation
+  std::optional<mpq_class> ExactLinearValue;  // the same in rationals, when proven so
 };
 
 // Whether the analysis has something to say after a solve that returned Code.
