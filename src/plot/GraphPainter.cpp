@@ -98,6 +98,8 @@ class TLabels {
     std::vector<QRectF> rects;
     for (std::size_t i = 0; i < placed.size(); ++i) {
       rects.push_back(ToRect(placed[i]));
+      // A pale ground keeps the text readable where it lies over lines and their strokes.
+      Painter.fillRect(rects.back(), QColor(255, 255, 255, 190));
       Painter.setPen(FLabels[i].Color);
       Painter.drawText(QPointF(placed[i].Left, placed[i].Top + FMetrics.ascent()), FLabels[i].Text);
     }

@@ -72,6 +72,10 @@ void TExerciseWindow::ShowStep() {
   }
   btnNext->setEnabled(true);
   const std::size_t step = FSteps[FCurrent];
+  // A cut's source is a whole row: a click marks the row, as a pivot's marks its element.
+  tblTableau->setSelectionBehavior(FRecord->Steps[step].Kind == TStepKind::Cut
+                                       ? QAbstractItemView::SelectRows
+                                       : QAbstractItemView::SelectItems);
   const TStepTableau& tableau = *TableauBefore(*FRecord, step);
   const QString progress = QStringLiteral("Шаг %1 из %2").arg(FCurrent + 1).arg(FSteps.size());
   lblTask->setText(

@@ -11,17 +11,23 @@
 
 namespace {
 
-class ExerciseTest : public WindowTest {};
+class ExerciseTest : public WindowTest {
+ protected:
+  // Solves the task in the grid and opens the exercise on it from the step window.
+  TExerciseWindow* solveAndOpen() {
+    window->Button1Click();
+    window->N14->trigger();
+    auto* steps = window->findChild<TStepWindow*>();
+    if (!steps) return nullptr;
+    steps->btnExercise->click();
+    return steps->findChild<TExerciseWindow*>();
+  }
+};
 
 TEST_F(ExerciseTest, PivotsChosenScoredAndWalkedToTheEnd) {
   enterWorkedTask();
   window->chbInteger->setChecked(false);
-  window->Button1Click();
-  window->N14->trigger();
-  auto* steps = window->findChild<TStepWindow*>();
-  ASSERT_NE(steps, nullptr);
-  steps->btnExercise->click();
-  auto* exercise = steps->findChild<TExerciseWindow*>();
+  TExerciseWindow* exercise = solveAndOpen();
   ASSERT_NE(exercise, nullptr);
   EXPECT_TRUE(exercise->isVisible());
   EXPECT_TRUE(exercise->lblTask->text().startsWith(QStringLiteral("Шаг 1 из 2")));
@@ -51,17 +57,8 @@ TEST_F(ExerciseTest, PivotsChosenScoredAndWalkedToTheEnd) {
 // The integer solve of max 5 x1 + 8 x2; x1 + x2 <= 6; 5 x1 + 9 x2 <= 45: two pivots to (9/4; 15/4), then
 // each of three cuts and the phase-one pivot that follows it.
 TEST_F(ExerciseTest, GomoryCutsChosenBetweenThePivots) {
-  setSizes(2, 2);
-  fill(1, {"5", "8", "--->", "max"});
-  fill(2, {"1", "1", "<=", "6"});
-  fill(3, {"5", "9", "<=", "45"});
-  window->chbInteger->setChecked(true);
-  window->Button1Click();
-  window->N14->trigger();
-  auto* steps = window->findChild<TStepWindow*>();
-  ASSERT_NE(steps, nullptr);
-  steps->btnExercise->click();
-  auto* exercise = steps->findChild<TExerciseWindow*>();
+  enterGomoryTask();
+  TExerciseWindow* exercise = solveAndOpen();
   ASSERT_NE(exercise, nullptr);
   exercise->chbExact->setChecked(true);
   EXPECT_TRUE(exercise->lblTask->text().startsWith(QStringLiteral("Шаг 1 из 8")));
