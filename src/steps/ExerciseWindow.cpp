@@ -48,8 +48,9 @@ void TExerciseWindow::SetRecord(const TSolveRecord& record) {
   FRecord = &record;
   FSteps.clear();
   for (std::size_t i = 0; i < record.Steps.size(); ++i)
-    if ((record.Steps[i].Kind == TStepKind::Pivot || record.Steps[i].Kind == TStepKind::Cut) &&
-        TableauBefore(record, i))
+    if (record.Steps[i].Kind == TStepKind::Cut
+            ? TableauBeforeCut(record, i) != nullptr
+            : record.Steps[i].Kind == TStepKind::Pivot && TableauBefore(record, i))
       FSteps.push_back(i);
   FCurrent = 0;
   FRight = FAsked = 0;

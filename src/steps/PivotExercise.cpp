@@ -116,10 +116,9 @@ TPivotVerdict JudgePivot(const TStepTableau& Before, int RuleColumn, int RuleRow
 }
 
 TPivotVerdict JudgeCut(const TSolveRecord& Record, std::size_t CutStep, int Row, const TNumberStyle& Style) {
-  const TStepTableau* optimal = TableauBefore(Record, CutStep);
-  const TSolveStep& step = Record.Steps.at(CutStep);
-  if (!optimal || step.SourceRow < 0 || std::size_t(step.SourceRow) >= optimal->Rows.size())
-    return {TPivotMark::Wrong, QStringLiteral("Таблица этого отсечения не сохранена.")};
+  const TStepTableau* optimal = TableauBeforeCut(Record, CutStep);
+  if (!optimal) return {TPivotMark::Wrong, QStringLiteral("Таблица этого отсечения не сохранена.")};
+  const TSolveStep& step = Record.Steps[CutStep];
   const TCutChoice choice = JudgeCutRow(*optimal, ColumnTermsBefore(Record, CutStep),
                                         std::size_t(Record.TaskVariables), step.SourceRow, Row);
   const int rule = step.SourceRow;
@@ -177,4 +176,17 @@ const TStepTableau* TableauBefore(const TSolveRecord& Record, std::size_t Index)
   for (std::size_t i = std::min(Index, Record.Steps.size()); i-- > 0;)
     if (Record.Steps[i].Tableau) return &*Record.Steps[i].Tableau;
   return nullptr;
+}
+
+const TStepTableau* TableauBeforeCut(const TSolveRecord& Record, std::size_t CutStep) {
+  if (CutStep >= Record.Steps.size()) return nullptr;
+  const TSolveStep& cut = Record.Steps[CutStep];
+  const TStepTableau* before = TableauBefore(Record, CutStep);
+  // A long run keeps few tableaux: the one found must be the optimum the cut was read from.
+  const bool same =
+      before && cut.SourceRow >= 0 && std::size_t(cut.SourceRow) < before->Rows.size() &&
+      before->ColumnNames.size() == cut.CutCoefs.size() && cut.SourceColumn >= 0 &&
+      std::size_t(cut.SourceColumn) < before->ColumnNames.size() &&
+      before->RowBasis[std::size_t(cut.SourceRow)] == before->ColumnNames[std::size_t(cut.SourceColumn)];
+  return same ? before : nullptr;
 }

@@ -24,3 +24,6 @@ TPivotVerdict JudgeCut(const TSolveRecord& Record, std::size_t CutStep, int Row,
 
 // The tableau pivot step Index is made on: the latest one kept before it; nothing when none was kept.
 const TStepTableau* TableauBefore(const TSolveRecord& Record, std::size_t Index);
+
+// The optimal tableau cut step CutStep was read from; nothing when the record did not keep it.
+const TStepTableau* TableauBeforeCut(const TSolveRecord& Record, std::size_t CutStep);

@@ -49,7 +49,7 @@ TEST_P(CutExercise, Verdict) {
   const TSolveRecord& record = GomoryRecord();
   ASSERT_EQ(record.Replay, TReplayEnd::Complete);
   const std::size_t step = CutStep(record, c.Cut);
-  const TStepTableau* optimal = TableauBefore(record, step);
+  const TStepTableau* optimal = TableauBeforeCut(record, step);
   ASSERT_NE(optimal, nullptr);
   const TCutChoice choice =
       JudgeCutRow(*optimal, ColumnTermsBefore(record, step), 2, record.Steps[step].SourceRow, c.Row);
@@ -117,5 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
         TCutCase{
             "ThirdRulesRow", 2, 0, TPivotMark::Rule, TCutFault::None, {2, 3}, 15, "1/2·s1 + 1/2·s4 ≥ 1/2"}),
     [](const testing::TestParamInfo<TCutCase>& Info) { return std::string(Info.param.Name); });
+
+// A long run keeps few tableaux: a cut whose optimal tableau was not kept is not judged on an older one.
+TEST(CutExercise, OptimumNotKept) {
+  TSolveRecord record = GomoryRecord();
+  const std::size_t step = CutStep(record, 0);
+  ASSERT_NE(TableauBeforeCut(record, step), nullptr);
+  for (std::size_t i = step; i-- > 0;)
+    if (record.Steps[i].Tableau) {
+      record.Steps[i].Tableau.reset();
+      break;
+    }
+  ASSERT_NE(TableauBefore(record, step), nullptr);  // the tableau before the last pivot, of the same shape
+  EXPECT_EQ(TableauBeforeCut(record, step), nullptr);
+  EXPECT_EQ(JudgeCut(record, step, 0, {}).Mark, TPivotMark::Wrong);
+}
 
 }  // namespace
