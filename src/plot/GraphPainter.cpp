@@ -5,7 +5,9 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "LabelLayout.h"
 #include "NumberText.h"
 
 namespace {
@@ -46,15 +48,86 @@ QString TickText(double Value, QChar Separator) {
   return NumberToDisplayText(static_cast<long double>(std::abs(Value) < 1e-12 ? 0 : Value), Separator);
 }
 
-// Text at At (its baseline's left end), moved wholly into Area.
-void DrawLabel(QPainter& Painter, const QRectF& Area, const QPointF& At, const QString& Text) {
-  const QFontMetricsF metrics(Painter.font());
-  const double width = metrics.horizontalAdvance(Text);
-  const double x = std::clamp(At.x(), Area.left() + 2, std::max(Area.left() + 2, Area.right() - width - 2));
-  const double y =
-      std::clamp(At.y(), Area.top() + metrics.ascent() + 2, std::max(Area.top(), Area.bottom() - 4));
-  Painter.drawText(QPointF(x, y), Text);
-}
+QRectF ToRect(const TLabelRect& Rect) { return {Rect.Left, Rect.Top, Rect.Width, Rect.Height}; }
+TLabelRect FromRect(const QRectF& Rect) { return {Rect.left(), Rect.top(), Rect.width(), Rect.height()}; }
+
+// The labels of the picture, gathered while it is drawn and placed at its end so that none covers another
+// or the scale's numbers; Rank orders them, the most important (placed first) lowest.
+class TLabels {
+ public:
+  enum TRank { Axis, Point, Constraint, Cut, Level };
+
+  explicit TLabels(const QFontMetricsF& Metrics) : FMetrics(Metrics) {}
+
+  void Take(const QRectF& Box) { FTaken.push_back(FromRect(Box)); }
+
+  // Places at Gap pixels beside At: right below, right above, left below, left above.
+  void Around(TRank Rank, const QString& Text, const QColor& Color, const QPointF& At, double Gap) {
+    const QSizeF size = Size(Text);
+    Add(Rank, Text, Color,
+        {{At.x() + Gap, At.y() + Gap / 2},
+         {At.x() + Gap, At.y() - Gap / 2 - size.height()},
+         {At.x() - Gap - size.width(), At.y() + Gap / 2},
+         {At.x() - Gap - size.width(), At.y() - Gap / 2 - size.height()}});
+  }
+
+  // Places along the segment From-To: first Preferred pixels in from From, then at other distances,
+  // above and right of the line or below and left of it.
+  void Along(TRank Rank, const QString& Text, const QColor& Color, const QPointF& From, const QPointF& To,
+             double Preferred) {
+    const QSizeF size = Size(Text);
+    const QPointF along = To - From;
+    const double length = std::hypot(along.x(), along.y());
+    std::vector<QPointF> corners;
+    for (const double at : {std::min(Preferred, length), length * 0.15, length * 0.3, length * 0.5,
+                            length * 0.7, length * 0.85}) {
+      const QPointF point = length > 0 ? From + along * (at / length) : From;
+      corners.push_back({point.x() + 4, point.y() - 4 - size.height()});
+      corners.push_back({point.x() - 4 - size.width(), point.y() + 4});
+    }
+    Add(Rank, Text, Color, corners);
+  }
+
+  // Places every label inside Area and draws it; returns where each went.
+  std::vector<QRectF> Draw(QPainter& Painter, const QRectF& Area) {
+    std::stable_sort(FLabels.begin(), FLabels.end(),
+                     [](const TLabel& A, const TLabel& B) { return A.Rank < B.Rank; });
+    std::vector<TLabelWish> wishes;
+    for (const TLabel& label : FLabels) wishes.push_back(label.Wish);
+    const std::vector<TLabelRect> placed = PlaceLabels(wishes, FromRect(Area), FTaken);
+    std::vector<QRectF> rects;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      rects.push_back(ToRect(placed[i]));
+      // A pale ground keeps the text readable where it lies over lines and their strokes.
+      Painter.fillRect(rects.back(), QColor(255, 255, 255, 190));
+      Painter.setPen(FLabels[i].Color);
+      Painter.drawText(QPointF(placed[i].Left, placed[i].Top + FMetrics.ascent()), FLabels[i].Text);
+    }
+    return rects;
+  }
+
+ private:
+  struct TLabel {
+    TRank Rank;
+    QString Text;
+    QColor Color;
+    TLabelWish Wish;
+  };
+
+  QSizeF Size(const QString& Text) const { return {FMetrics.horizontalAdvance(Text), FMetrics.height()}; }
+
+  void Add(TRank Rank, const QString& Text, const QColor& Color, const std::vector<QPointF>& Corners) {
+    const QSizeF size = Size(Text);
+    TLabelWish wish{size.width(), size.height(), {}};
+    for (const QPointF& corner : Corners)
+      wish.Places.push_back({corner.x(), corner.y(), size.width(), size.height()});
+    FLabels.push_back({Rank, Text, Color, std::move(wish)});
+  }
+
+  const QFontMetricsF& FMetrics;
+  std::vector<TLabel> FLabels;
+  std::vector<TLabelRect> FTaken;
+};
 
 void DrawArrow(QPainter& Painter, const QPointF& From, const QPointF& To, const QColor& Color) {
   Painter.setPen(QPen(Color, 2));
@@ -69,7 +142,7 @@ void DrawArrow(QPainter& Painter, const QPointF& From, const QPointF& To, const 
   Painter.setBrush(Qt::NoBrush);
 }
 
-void DrawScale(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, QChar Separator) {
+void DrawScale(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, QChar Separator, TLabels& Labels) {
   const double stepX = TickStep(Box.Right - Box.Left, std::max(2, int(Area.width() / 70)));
   const double stepY = TickStep(Box.Top - Box.Bottom, std::max(2, int(Area.height() / 50)));
   const QFontMetricsF metrics(Painter.font());
@@ -79,8 +152,9 @@ void DrawScale(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, QChar
     Painter.drawLine(bottom, ToPixel(Area, Box, x, Box.Top));
     Painter.setPen(Qt::black);
     const QString text = TickText(x, Separator);
-    Painter.drawText(
-        QPointF(bottom.x() - metrics.horizontalAdvance(text) / 2, Area.bottom() + metrics.height()), text);
+    const QPointF at(bottom.x() - metrics.horizontalAdvance(text) / 2, Area.bottom() + metrics.height());
+    Painter.drawText(at, text);
+    Labels.Take({at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()});
   }
   for (double y = std::ceil(Box.Bottom / stepY) * stepY; y <= Box.Top; y += stepY) {
     const QPointF left = ToPixel(Area, Box, Box.Left, y);
@@ -88,24 +162,26 @@ void DrawScale(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, QChar
     Painter.drawLine(left, ToPixel(Area, Box, Box.Right, y));
     Painter.setPen(Qt::black);
     const QString text = TickText(y, Separator);
-    Painter.drawText(
-        QPointF(Area.left() - metrics.horizontalAdvance(text) - 4, left.y() + metrics.ascent() / 2), text);
+    const QPointF at(Area.left() - metrics.horizontalAdvance(text) - 4, left.y() + metrics.ascent() / 2);
+    Painter.drawText(at, text);
+    Labels.Take({at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()});
   }
   Painter.setPen(Qt::black);
   Painter.drawRect(Area);
 }
 
-void DrawAxes(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const TPlotNames& Names) {
-  const QFontMetricsF metrics(Painter.font());
+void DrawAxes(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const TPlotNames& Names,
+              TLabels& Labels) {
+  // The name goes beside the arrow's head, on either side of the axis.
   if (Box.Bottom <= 0 && 0 <= Box.Top) {
     const QPointF end = ToPixel(Area, Box, Box.Right, 0);
     DrawArrow(Painter, ToPixel(Area, Box, Box.Left, 0), end, Qt::black);
-    Painter.drawText(end + QPointF(-metrics.horizontalAdvance(Names.First) - 4, -6), Names.First);
+    Labels.Around(TLabels::Axis, Names.First, Qt::black, end - QPointF(12, 0), 6);
   }
   if (Box.Left <= 0 && 0 <= Box.Right) {
     const QPointF end = ToPixel(Area, Box, 0, Box.Top);
     DrawArrow(Painter, ToPixel(Area, Box, 0, Box.Bottom), end, Qt::black);
-    Painter.drawText(end + QPointF(8, metrics.ascent() + 4), Names.Second);
+    Labels.Around(TLabels::Axis, Names.Second, Qt::black, end + QPointF(0, 12), 6);
   }
 }
 
@@ -128,9 +204,9 @@ void DrawAllowedSide(QPainter& Painter, const QRectF& Area, const TPlotBox& Box,
   }
 }
 
-// The label goes LabelAt pixels in from the end that lies further right or higher.
+// The label would go LabelAt pixels in from the end that lies further right or higher.
 void DrawLine(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const TGraphLine& Line,
-              const QString& Label, const QPen& Pen, double LabelAt = 24) {
+              const QString& Label, const QPen& Pen, TLabels& Labels, TLabels::TRank Rank, double LabelAt) {
   const auto ends = LineInBox(Line, ExactBox(Box));
   if (!ends) return;
   const QPointF from = Pixel(Area, Box, ends->first), to = Pixel(Area, Box, ends->second);
@@ -141,12 +217,8 @@ void DrawLine(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const 
   thin.setStyle(Qt::SolidLine);
   Painter.setPen(thin);
   DrawAllowedSide(Painter, Area, Box, Line, from, to);
-  const QPointF end = (to.x() > from.x() || (to.x() == from.x() && to.y() < from.y())) ? to : from;
-  const QPointF inward = (from + to) / 2 - end;
-  const double length = std::hypot(inward.x(), inward.y());
-  const QPointF place = length > 0 ? end + inward * (std::min(LabelAt, length) / length) : end;
-  Painter.setPen(Pen.color());
-  DrawLabel(Painter, Area, place + QPointF(4, -4), Label);
+  const bool toFirst = to.x() > from.x() || (to.x() == from.x() && to.y() < from.y());
+  Labels.Along(Rank, Label, Pen.color(), toFirst ? to : from, toFirst ? from : to, LabelAt);
 }
 
 // Arrows across the edges where the region runs on beyond what is shown.
@@ -180,7 +252,7 @@ void DrawPoint(QPainter& Painter, const QPointF& At, const QColor& Color, double
 
 // The criterion's gradient from From, its length in pixels fixed.
 void DrawGradient(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const TTaskGraph& Graph,
-                  const QPointF& From) {
+                  const QPointF& From, TLabels& Labels) {
   const QPointF tip = ToPixel(Area, Box, Box.Left + Graph.Criterion.first.get_d(),
                               Box.Bottom + Graph.Criterion.second.get_d()) -
                       ToPixel(Area, Box, Box.Left, Box.Bottom);
@@ -188,15 +260,17 @@ void DrawGradient(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, co
   if (length == 0) return;
   const QPointF to = From + tip * (48 / length);
   DrawArrow(Painter, From, to, kLevel);
-  DrawLabel(Painter, Area, to + QPointF(4, -4), QStringLiteral("∇L"));
+  Labels.Around(TLabels::Level, QStringLiteral("∇L"), kLevel, to, 4);
 }
 
 void DrawVerdict(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, const TTaskGraph& Graph,
-                 size_t Cuts) {
+                 size_t Cuts, TLabels& Labels) {
   if (Graph.Verdict == TGraphVerdict::Empty) {
     Painter.setPen(kOptimum);
+    QRectF drawn;
     Painter.drawText(Area.adjusted(8, 8, -8, -8), Qt::AlignRight | Qt::AlignTop,
-                     QStringLiteral("Ограничения несовместны:\nобласть допустимых решений пуста"));
+                     QStringLiteral("Ограничения несовместны:\nобласть допустимых решений пуста"), &drawn);
+    Labels.Take(drawn);
     return;
   }
   if (Graph.Verdict == TGraphVerdict::Unbounded && Graph.Growth && !Graph.Corners.empty()) {
@@ -208,10 +282,10 @@ void DrawVerdict(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, con
     if (length > 0) {
       const QPointF to = from + step * (90 / length);
       DrawArrow(Painter, from, to, kOptimum);
-      DrawLabel(Painter, Area, to + QPointF(6, 0),
-                Graph.Maximize ? QStringLiteral("L → +∞") : QStringLiteral("L → −∞"));
+      Labels.Around(TLabels::Point, Graph.Maximize ? QStringLiteral("L → +∞") : QStringLiteral("L → −∞"),
+                    kOptimum, to, 6);
     }
-    DrawGradient(Painter, Area, Box, Graph, from);
+    DrawGradient(Painter, Area, Box, Graph, from, Labels);
     return;
   }
   const auto optimum = OptimumAfterCuts(Graph, Cuts);
@@ -219,12 +293,12 @@ void DrawVerdict(QPainter& Painter, const QRectF& Area, const TPlotBox& Box, con
   const QPointF at = Pixel(Area, Box, optimum->first);
   DrawLine(Painter, Area, Box, {Graph.Criterion.first, Graph.Criterion.second, rcEqual, optimum->second},
            QStringLiteral("L = ") + QString::fromStdString(optimum->second.get_str()),
-           QPen(kLevel, 1.5, Qt::DashLine), 60);
-  DrawGradient(Painter, Area, Box, Graph, at);
+           QPen(kLevel, 1.5, Qt::DashLine), Labels, TLabels::Level, 60);
+  DrawGradient(Painter, Area, Box, Graph, at, Labels);
   DrawPoint(Painter, at, kOptimum, 5, !Graph.Integer);
-  Painter.setPen(kOptimum);
+  Labels.Take({at.x() - 6, at.y() - 6, 12, 12});
   if (Graph.WholeOptimum != optimum->first)
-    DrawLabel(Painter, Area, at + QPointF(8, 16), PointText(optimum->first));
+    Labels.Around(TLabels::Point, PointText(optimum->first), kOptimum, at, 8);
 }
 
 }  // namespace
@@ -256,12 +330,14 @@ TPlotBox FittedBox(const TTaskGraph& Graph, const QSizeF& Size) {
   return box;
 }
 
-void PaintGraph(QPainter& Painter, const QSizeF& Size, const TTaskGraph& Graph, const TPlotBox& Box,
-                size_t Cuts, const TPlotNames& Names, QChar Separator) {
+std::vector<QRectF> PaintGraph(QPainter& Painter, const QSizeF& Size, const TTaskGraph& Graph,
+                               const TPlotBox& Box, size_t Cuts, const TPlotNames& Names, QChar Separator) {
   Painter.setRenderHint(QPainter::Antialiasing);
   Painter.fillRect(QRectF(QPointF(0, 0), Size), Qt::white);
   const QRectF area = PlotArea(Size);
-  DrawScale(Painter, area, Box, Separator);
+  const QFontMetricsF metrics(Painter.font());
+  TLabels labels(metrics);
+  DrawScale(Painter, area, Box, Separator, labels);
   Painter.save();
   Painter.setClipRect(area);
 
@@ -280,7 +356,7 @@ void PaintGraph(QPainter& Painter, const QSizeF& Size, const TTaskGraph& Graph, 
     Painter.drawLine(PixelPolygon(area, Box, region).front(), PixelPolygon(area, Box, region).back());
   }
   Painter.setBrush(Qt::NoBrush);
-  DrawAxes(Painter, area, Box, Names);
+  DrawAxes(Painter, area, Box, Names, labels);
   if (Graph.Integer)
     for (const TGraphPoint& point : WholePointsInBox(Graph, box, 5000))
       DrawPoint(Painter, Pixel(area, Box, point), kWhole, 1.5, true);
@@ -288,17 +364,19 @@ void PaintGraph(QPainter& Painter, const QSizeF& Size, const TTaskGraph& Graph, 
   for (size_t i = 0; i < Graph.Lines.size(); ++i)
     DrawLine(Painter, area, Box, Graph.Lines[i],
              i < size_t(Names.Rows.size()) ? Names.Rows[int(i)] : QStringLiteral("g%1").arg(i + 1),
-             QPen(kLine, 1.5));
+             QPen(kLine, 1.5), labels, TLabels::Constraint, 24);
   for (size_t i = 0; i < Cuts && i < Graph.Cuts.size(); ++i)
     DrawLine(Painter, area, Box, Graph.Cuts[i], QStringLiteral("отсечение %1").arg(i + 1),
-             QPen(kCut, 1.5, Qt::DashLine), 110 + 90 * double(i));
+             QPen(kCut, 1.5, Qt::DashLine), labels, TLabels::Cut, 110 + 90 * double(i));
   DrawOpenEdges(Painter, area, Box, region);
-  DrawVerdict(Painter, area, Box, Graph, Cuts);
+  DrawVerdict(Painter, area, Box, Graph, Cuts, labels);
   if (Graph.WholeOptimum) {
     const QPointF at = Pixel(area, Box, *Graph.WholeOptimum);
     DrawPoint(Painter, at, kOptimum, 5, true);
-    Painter.setPen(kOptimum);
-    DrawLabel(Painter, area, at + QPointF(8, -8), QStringLiteral("целое ") + PointText(*Graph.WholeOptimum));
+    labels.Take({at.x() - 6, at.y() - 6, 12, 12});
+    labels.Around(TLabels::Point, QStringLiteral("целое ") + PointText(*Graph.WholeOptimum), kOptimum, at, 8);
   }
+  std::vector<QRectF> placed = labels.Draw(Painter, area);
   Painter.restore();
+  return placed;
 }

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "TaskGraph.h"
 
@@ -27,9 +28,11 @@ QRectF PlotArea(const QSizeF& Size);
 // Where Point of the plane lands in Area, with Box shown over it.
 QPointF ToPixel(const QRectF& Area, const TPlotBox& Box, double X, double Y);
 
-// Cuts: how many of the graph's cuts are made (the step the step window shows).
-void PaintGraph(QPainter& Painter, const QSizeF& Size, const TTaskGraph& Graph, const TPlotBox& Box,
-                size_t Cuts, const TPlotNames& Names, QChar Separator);
+// Cuts: how many of the graph's cuts are made (the step the step window shows). Returns where each label
+// went: inside the plot area, clear of the scale's numbers, the optimum's marks and each other where the
+// area has room.
+std::vector<QRectF> PaintGraph(QPainter& Painter, const QSizeF& Size, const TTaskGraph& Graph,
+                               const TPlotBox& Box, size_t Cuts, const TPlotNames& Names, QChar Separator);
 
 // The graph's own view, widened so that both axes have one scale where their spans are alike.
 TPlotBox FittedBox(const TTaskGraph& Graph, const QSizeF& Size);

@@ -41,41 +41,52 @@ TExerciseWindow::TExerciseWindow(QWidget* parent) : QDialog(parent) {
   connect(tblTableau, &QTableWidget::cellClicked, this,
           [this](int row, int column) { RunGuarded([this, row, column] { Choose(row, column); }); });
   connect(btnNext, &QPushButton::clicked, this, [this] { RunGuarded([this] { Next(); }); });
-  connect(chbExact, &QCheckBox::toggled, this, [this] { RunGuarded([this] { ShowPivot(); }); });
+  connect(chbExact, &QCheckBox::toggled, this, [this] { RunGuarded([this] { ShowStep(); }); });
 }
 
 void TExerciseWindow::SetRecord(const TSolveRecord& record) {
   FRecord = &record;
-  FPivots.clear();
+  FSteps.clear();
   for (std::size_t i = 0; i < record.Steps.size(); ++i)
-    if (record.Steps[i].Kind == TStepKind::Pivot && TableauBefore(record, i)) FPivots.push_back(i);
+    if (record.Steps[i].Kind == TStepKind::Cut
+            ? TableauBeforeCut(record, i) != nullptr
+            : record.Steps[i].Kind == TStepKind::Pivot && TableauBefore(record, i))
+      FSteps.push_back(i);
   FCurrent = 0;
   FRight = FAsked = 0;
-  ShowPivot();
+  ShowStep();
 }
 
-void TExerciseWindow::ShowPivot() {
+void TExerciseWindow::ShowStep() {
   FAnswered = false;
   lblVerdict->clear();
   tblTableau->clear();
   tblTableau->setRowCount(0);
   tblTableau->setColumnCount(0);
   lblScore->setText(QStringLiteral("Верно: %1 из %2").arg(FRight).arg(FAsked));
-  if (!FRecord || FCurrent >= FPivots.size()) {
-    lblTask->setText(FPivots.empty()
+  if (!FRecord || FCurrent >= FSteps.size()) {
+    lblTask->setText(FSteps.empty()
                          ? QStringLiteral("В этом решении нет шагов симплекс-метода для упражнения.")
                          : QStringLiteral("Все шаги пройдены."));
     btnNext->setEnabled(false);
     return;
   }
   btnNext->setEnabled(true);
-  const std::size_t step = FPivots[FCurrent];
+  const std::size_t step = FSteps[FCurrent];
+  // A cut's source is a whole row: a click marks the row, as a pivot's marks its element.
+  tblTableau->setSelectionBehavior(FRecord->Steps[step].Kind == TStepKind::Cut
+                                       ? QAbstractItemView::SelectRows
+                                       : QAbstractItemView::SelectItems);
   const TStepTableau& tableau = *TableauBefore(*FRecord, step);
-  lblTask->setText(QStringLiteral("Шаг %1 из %2 (фаза %3). Щёлкните ведущий элемент: клетку на пересечении "
-                                  "вводимого в базис столбца и выводимой строки.")
-                       .arg(FCurrent + 1)
-                       .arg(FPivots.size())
-                       .arg(FRecord->Steps[step].Phase));
+  const QString progress = QStringLiteral("Шаг %1 из %2").arg(FCurrent + 1).arg(FSteps.size());
+  lblTask->setText(
+      FRecord->Steps[step].Kind == TStepKind::Cut
+          ? progress + QStringLiteral(": план оптимален, но не целый. Щёлкните строку, по которой строится "
+                                      "отсечение Гомори № %1.")
+                           .arg(FRecord->Steps[step].Cuts + 1)
+          : progress + QStringLiteral(" (фаза %1). Щёлкните ведущий элемент: клетку на пересечении вводимого "
+                                      "в базис столбца и выводимой строки.")
+                           .arg(FRecord->Steps[step].Phase));
   const TNumberStyle style{chbExact->isChecked() ? TNumberView::Exact : TNumberView::Window,
                            DecimalSeparator()};
   QStringList columns, rows;
@@ -103,12 +114,15 @@ void TExerciseWindow::ShowPivot() {
 }
 
 void TExerciseWindow::Choose(int row, int column) {
-  if (!FRecord || FCurrent >= FPivots.size()) return;
-  const TSolveStep& step = FRecord->Steps[FPivots[FCurrent]];
+  if (!FRecord || FCurrent >= FSteps.size()) return;
+  const std::size_t index = FSteps[FCurrent];
+  const TSolveStep& step = FRecord->Steps[index];
   const TNumberStyle style{chbExact->isChecked() ? TNumberView::Exact : TNumberView::Window,
                            DecimalSeparator()};
-  const TPivotVerdict verdict = JudgePivot(*TableauBefore(*FRecord, FPivots[FCurrent]), step.EnteringColumn,
-                                           step.LeavingRow, column, row, style);
+  const TPivotVerdict verdict = step.Kind == TStepKind::Cut
+                                    ? JudgeCut(*FRecord, index, row, style)
+                                    : JudgePivot(*TableauBefore(*FRecord, index), step.EnteringColumn,
+                                                 step.LeavingRow, column, row, style);
   lblVerdict->setText(verdict.Text);
   if (!FAnswered) {
     FAnswered = true;
@@ -119,6 +133,6 @@ void TExerciseWindow::Choose(int row, int column) {
 }
 
 void TExerciseWindow::Next() {
-  if (FCurrent < FPivots.size()) ++FCurrent;
-  ShowPivot();
+  if (FCurrent < FSteps.size()) ++FCurrent;
+  ShowStep();
 }

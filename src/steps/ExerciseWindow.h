@@ -1,8 +1,9 @@
 #pragma once
-// The window "Упражнение": the pivots of the last solve to be chosen by the student. Each shows the tableau
-// the pivot was made on, without its marks; a click on a cell picks its column to enter and its row to leave,
-// and the answer says whether that is the rule's choice, another valid one, or wrong and why. "Ход правила"
-// goes on from the rule's choice to the next pivot; the score counts first answers.
+// The window "Упражнение": the pivots and Gomory cuts of the last solve to be chosen by the student. Each
+// shows the tableau the step was made on, without its marks; for a pivot a click on a cell picks its column
+// to enter and its row to leave, for a cut its row as the cut's source, and the answer says whether that is
+// the rule's choice, another valid one, or wrong and why. "Ход правила" goes on from the rule's choice to
+// the next step; the score counts first answers.
 
 #include <QDialog>
 #include <cstddef>
@@ -21,9 +22,9 @@ class TExerciseWindow : public QDialog {
  public:
   explicit TExerciseWindow(QWidget* parent);
 
-  // Starts over on Record's pivots (the caller keeps Record alive while the window shows it).
+  // Starts over on Record's pivots and cuts (the caller keeps Record alive while the window shows it).
   void SetRecord(const TSolveRecord& record);
-  // The student's pick on the current pivot: a tableau row and column.
+  // The student's pick on the current step: a tableau row and column.
   void Choose(int row, int column);
   void Next();
 
@@ -35,12 +36,12 @@ class TExerciseWindow : public QDialog {
   QPushButton* btnNext;
 
  private:
-  void ShowPivot();
+  void ShowStep();
 
   const TSolveRecord* FRecord = nullptr;
-  std::vector<std::size_t> FPivots;  // the record's pivot steps whose tableau before is kept
+  std::vector<std::size_t> FSteps;  // the record's pivot and cut steps whose tableau before is kept
   std::size_t FCurrent = 0;
-  bool FAnswered = false;  // the current pivot's first answer is counted
+  bool FAnswered = false;  // the current step's first answer is counted
   int FRight = 0;
   int FAsked = 0;
 };

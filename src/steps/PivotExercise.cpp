@@ -46,6 +46,27 @@ struct TTableau {
   mpq_class Gain(int Row, int Column) const { return -Estimate(Column) * *Ratio(Row, Column); }
 };
 
+std::vector<TStepNumber> Numbers(const std::vector<mpq_class>& Values) {
+  std::vector<TStepNumber> numbers;
+  for (const mpq_class& value : Values) numbers.push_back({ToExtended(value), FractionText(value)});
+  return numbers;
+}
+
+// "1/4·s1 + 3/4·s2 ≥ 1/4, в переменных задачи: 4·x1 + 7·x2 ≤ 35".
+QString CutText(const TExactCut& Cut, const TStepTableau& Tableau, const TNumberStyle& Style) {
+  QString text = LinearText(
+                     Numbers(Cut.Coefs),
+                     [&Tableau](std::size_t j) { return Name(Tableau.ColumnNames, int(j)); }, Style) +
+                 QStringLiteral(" ≥ ") + Text(Cut.B, Style);
+  if (Cut.InTask)
+    text += QStringLiteral(", в переменных задачи: %1 %2 %3")
+                .arg(LinearText(
+                         Numbers(Cut.InTask->Coefs),
+                         [](std::size_t j) { return QStringLiteral("x%1").arg(j + 1); }, Style),
+                     RelationText(Cut.InTask->Sign), Text(Cut.InTask->B, Style));
+  return text;
+}
+
 }  // namespace
 
 TPivotVerdict JudgePivot(const TStepTableau& Before, int RuleColumn, int RuleRow, int Column, int Row,
@@ -94,8 +115,78 @@ TPivotVerdict JudgePivot(const TStepTableau& Before, int RuleColumn, int RuleRow
                ruleGain)};
 }
 
+TPivotVerdict JudgeCut(const TSolveRecord& Record, std::size_t CutStep, int Row, const TNumberStyle& Style) {
+  const TStepTableau* optimal = TableauBeforeCut(Record, CutStep);
+  if (!optimal) return {TPivotMark::Wrong, QStringLiteral("Таблица этого отсечения не сохранена.")};
+  const TSolveStep& step = Record.Steps[CutStep];
+  const TCutChoice choice = JudgeCutRow(*optimal, ColumnTermsBefore(Record, CutStep),
+                                        std::size_t(Record.TaskVariables), step.SourceRow, Row);
+  const int rule = step.SourceRow;
+  const QString ruleName = Name(optimal->RowBasis, rule);
+  const QString ruleCut = QStringLiteral(
+                              "Правило берёт строку %1 (первая переменная задачи с дробным "
+                              "значением), отсечение: %2.")
+                              .arg(ruleName, CutText(choice.RuleCut, *optimal, Style));
+  switch (choice.Fault) {
+    case TCutFault::NotARow:
+      return {TPivotMark::Wrong, QStringLiteral("Выберите строку таблицы.")};
+    case TCutFault::CriterionRow:
+      return {TPivotMark::Wrong,
+              QStringLiteral("Неверно: строка критерия — не источник отсечения в этом методе: отсечение "
+                             "строится по строке, где базисная переменная имеет дробное значение. ") +
+                  ruleCut};
+    case TCutFault::WholeValue:
+      return {TPivotMark::Wrong,
+              QStringLiteral("Неверно: значение %1 = %2 целое, дробная часть правой части равна 0, и "
+                             "отсечение этой строки (… ≥ 0) выполняется и в текущем плане — оно ничего не "
+                             "отсекает. ")
+                      .arg(Name(optimal->RowBasis, Row), Text(choice.Value, Style)) +
+                  ruleCut};
+    case TCutFault::None:
+      break;
+  }
+  if (choice.Mark == TPivotMark::Rule)
+    return {TPivotMark::Rule,
+            QStringLiteral("Верно: это выбор правила — первая переменная задачи с дробным значением, %1 = %2 "
+                           "(дробная часть %3). Отсечение: %4.")
+                .arg(ruleName, Text(choice.Value, Style), Text(choice.RuleCut.B, Style),
+                     CutText(choice.RuleCut, *optimal, Style))};
+  const int order = cmp(choice.Cut->B, choice.RuleCut.B);
+  const QString compared = order > 0 ? QStringLiteral(
+                                           "больше, чем %1 у строки правила: по ней отсечение "
+                                           "обычно глубже (сильнее)")
+                           : order < 0 ? QStringLiteral(
+                                             "меньше, чем %1 у строки правила: по ней отсечение "
+                                             "обычно мельче (слабее)")
+                                       : QStringLiteral(
+                                             "та же, что у строки правила (%1): по этой мерке "
+                                             "отсечения равной силы");
+  return {TPivotMark::Valid,
+          QStringLiteral("Допустимо: значение %1 = %2 дробное, и отсечение по этой строке тоже верно: %3. "
+                         "Его дробная часть %4 %5. ")
+                  .arg(Name(optimal->RowBasis, Row), Text(choice.Value, Style),
+                       CutText(*choice.Cut, *optimal, Style), Text(choice.Cut->B, Style),
+                       compared.arg(Text(choice.RuleCut.B, Style))) +
+              ruleCut +
+              QStringLiteral(
+                  " Упражнение идёт дальше с отсечения правила — так же идут «Ход решения» и график.")};
+}
+
 const TStepTableau* TableauBefore(const TSolveRecord& Record, std::size_t Index) {
   for (std::size_t i = std::min(Index, Record.Steps.size()); i-- > 0;)
     if (Record.Steps[i].Tableau) return &*Record.Steps[i].Tableau;
   return nullptr;
+}
+
+const TStepTableau* TableauBeforeCut(const TSolveRecord& Record, std::size_t CutStep) {
+  if (CutStep >= Record.Steps.size()) return nullptr;
+  const TSolveStep& cut = Record.Steps[CutStep];
+  const TStepTableau* before = TableauBefore(Record, CutStep);
+  // A long run keeps few tableaux: the one found must be the optimum the cut was read from.
+  const bool same =
+      before && cut.SourceRow >= 0 && std::size_t(cut.SourceRow) < before->Rows.size() &&
+      before->ColumnNames.size() == cut.CutCoefs.size() && cut.SourceColumn >= 0 &&
+      std::size_t(cut.SourceColumn) < before->ColumnNames.size() &&
+      before->RowBasis[std::size_t(cut.SourceRow)] == before->ColumnNames[std::size_t(cut.SourceColumn)];
+  return same ? before : nullptr;
 }

@@ -41,6 +41,8 @@ QString LeavingName(const TSolveRecord& record, std::size_t index, int32_t row) 
   return RowName(row);
 }
 
+}  // namespace
+
 QString RelationText(uint8_t sign) {
   switch (sign) {
     case 1:
@@ -52,7 +54,6 @@ QString RelationText(uint8_t sign) {
   }
 }
 
-// "a·x1 + b·x2 - c·x3" over the non-zero coefficients; "0" when all are zero.
 QString LinearText(const std::vector<TStepNumber>& coefs, const std::function<QString(std::size_t)>& name,
                    const TNumberStyle& style) {
   QString text;
@@ -69,6 +70,8 @@ QString LinearText(const std::vector<TStepNumber>& coefs, const std::function<QS
   }
   return text.isEmpty() ? QStringLiteral("0") : text;
 }
+
+namespace {
 
 QString PivotSentence(const TSolveRecord& record, std::size_t index, const TNumberStyle& style) {
   const TSolveStep& step = record.Steps[index];

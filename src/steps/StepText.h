@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 #include "NumberText.h"
 #include "solve_record.h"
@@ -20,6 +22,13 @@ struct TNumberStyle {
 // The number in the style's view. In the exact view a number without its exact text shows its window text
 // after kInexactMark.
 QString StepNumberText(const TStepNumber& number, const TNumberStyle& style);
+
+// "≤", "≥" or "=" for the solver's relation code.
+QString RelationText(uint8_t sign);
+
+// "a·x1 + b·x2 - c·x3" over the non-zero coefficients; "0" when all are zero.
+QString LinearText(const std::vector<TStepNumber>& coefs, const std::function<QString(std::size_t)>& name,
+                   const TNumberStyle& style);
 
 // The name of column `column` as the step's tableau, or else the nearest earlier tableau, names it;
 // "столбец N" (N counted from 1) when no tableau kept names it.

@@ -11,17 +11,23 @@
 
 namespace {
 
-class ExerciseTest : public WindowTest {};
+class ExerciseTest : public WindowTest {
+ protected:
+  // Solves the task in the grid and opens the exercise on it from the step window.
+  TExerciseWindow* solveAndOpen() {
+    window->Button1Click();
+    window->N14->trigger();
+    auto* steps = window->findChild<TStepWindow*>();
+    if (!steps) return nullptr;
+    steps->btnExercise->click();
+    return steps->findChild<TExerciseWindow*>();
+  }
+};
 
 TEST_F(ExerciseTest, PivotsChosenScoredAndWalkedToTheEnd) {
   enterWorkedTask();
   window->chbInteger->setChecked(false);
-  window->Button1Click();
-  window->N14->trigger();
-  auto* steps = window->findChild<TStepWindow*>();
-  ASSERT_NE(steps, nullptr);
-  steps->btnExercise->click();
-  auto* exercise = steps->findChild<TExerciseWindow*>();
+  TExerciseWindow* exercise = solveAndOpen();
   ASSERT_NE(exercise, nullptr);
   EXPECT_TRUE(exercise->isVisible());
   EXPECT_TRUE(exercise->lblTask->text().startsWith(QStringLiteral("Шаг 1 из 2")));
@@ -46,6 +52,35 @@ TEST_F(ExerciseTest, PivotsChosenScoredAndWalkedToTheEnd) {
   exercise->btnNext->click();
   EXPECT_EQ(exercise->lblTask->text(), QStringLiteral("Все шаги пройдены."));
   EXPECT_FALSE(exercise->btnNext->isEnabled());
+}
+
+// The integer solve of max 5 x1 + 8 x2; x1 + x2 <= 6; 5 x1 + 9 x2 <= 45: two pivots to (9/4; 15/4), then
+// each of three cuts and the phase-one pivot that follows it.
+TEST_F(ExerciseTest, GomoryCutsChosenBetweenThePivots) {
+  enterGomoryTask();
+  TExerciseWindow* exercise = solveAndOpen();
+  ASSERT_NE(exercise, nullptr);
+  exercise->chbExact->setChecked(true);
+  EXPECT_TRUE(exercise->lblTask->text().startsWith(QStringLiteral("Шаг 1 из 8")));
+  exercise->btnNext->click();
+  exercise->btnNext->click();
+  EXPECT_TRUE(exercise->lblTask->text().contains(QStringLiteral("отсечение Гомори № 1")));
+  EXPECT_EQ(exercise->tblTableau->item(1, 4)->text(), QStringLiteral("15/4"));
+  exercise->Choose(1, 2);  // x2's row, any cell of it
+  EXPECT_TRUE(exercise->lblVerdict->text().startsWith(QStringLiteral("Допустимо")));
+  EXPECT_TRUE(exercise->lblVerdict->text().contains(QStringLiteral("2·x1 + 3·x2 ≤ 15")));
+  EXPECT_EQ(exercise->lblScore->text(), QStringLiteral("Верно: 1 из 1"));
+
+  // The exercise goes on from the method's cut: phase one with the cut row's artificial variable.
+  exercise->btnNext->click();
+  ASSERT_EQ(exercise->tblTableau->verticalHeaderItem(2)->text(), QStringLiteral("a1"));
+  EXPECT_EQ(exercise->tblTableau->verticalHeaderItem(3)->text(), QStringLiteral("W"));
+  exercise->Choose(2, 3);  // s2 enters, a1 leaves
+  EXPECT_TRUE(exercise->lblVerdict->text().startsWith(QStringLiteral("Верно")));
+  exercise->btnNext->click();
+  exercise->Choose(3, 0);  // the criterion row gives no cut here
+  EXPECT_TRUE(exercise->lblVerdict->text().startsWith(QStringLiteral("Неверно: строка критерия")));
+  EXPECT_EQ(exercise->lblScore->text(), QStringLiteral("Верно: 2 из 3"));
 }
 
 }  // namespace

@@ -17,13 +17,6 @@ namespace {
 
 class GraphTest : public WindowTest {
  protected:
-  void enterGomoryTask() {
-    setSizes(2, 2);
-    fill(1, {"5", "8", "--->", "max"});
-    fill(2, {"1", "1", "<=", "6"});
-    fill(3, {"5", "9", "<=", "45"});
-    window->chbInteger->setChecked(true);
-  }
   TGraphWindow& openGraph() {
     window->N16->trigger();
     auto* graph = window->findChild<TGraphWindow*>();

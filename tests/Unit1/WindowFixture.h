@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -114,6 +115,14 @@ class WindowTest : public ::testing::Test {
     fill(2, {"1", "0", "<=", "4"});
     fill(3, {"0", "2", "<=", "12"});
     fill(4, {"3", "2", "<=", "18"});
+  }
+  // max 5 x1 + 8 x2; x1 + x2 <= 6; 5 x1 + 9 x2 <= 45, in integer mode: three Gomory cuts.
+  void enterGomoryTask() {
+    setSizes(2, 2);
+    fill(1, {"5", "8", "--->", "max"});
+    fill(2, {"1", "1", "<=", "6"});
+    fill(3, {"5", "9", "<=", "45"});
+    window->chbInteger->setChecked(true);
   }
   QString statusText() { return window->status->Text(); }
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "GraphView.h"
 #include "GraphWindow.h"
@@ -87,6 +88,46 @@ TEST(GraphPainter, WholePointsTheWholeOptimumAndTheCuts) {
   const TPicture cut = Draw(graph, graph.Cuts.size());
   EXPECT_FALSE(Optimum(cut.Image.pixelColor(ring)));
   EXPECT_TRUE(Optimum(At(cut, 0, 5)));
+}
+
+// The labels crowd near the axes where lines, cuts and the optimum meet there: each must stay inside the
+// plot (so off the scale's numbers), off the optimum's mark and off every other label, at the usual size
+// and at a small one.
+TEST(GraphPainter, LabelsDoNotOverlap) {
+  TSolveRecord record;
+  const TTaskGraph gomory = GomoryExampleGraph(record);
+  const TTaskGraph unbounded =
+      BuildTaskGraph({{1, 1}, true, {{{1, -1}, rcLessEqual, 1}, {{-2, 2}, rcLessEqual, 4}}}, false);
+  const TTaskGraph empty =
+      BuildTaskGraph({{1, 1}, false, {{{1, 1}, rcLessEqual, 1}, {{1, 1}, rcGreaterEqual, 3}}}, false);
+  const struct {
+    const char* Name;
+    const TTaskGraph& Graph;
+    size_t Cuts;
+    std::optional<QPointF> Optimum;
+  } cases[] = {{"pentagon", Pentagon(), 0, QPointF(2, 6)},
+               {"gomory", gomory, 0, QPointF(2.25, 3.75)},
+               {"gomory cut", gomory, gomory.Cuts.size(), QPointF(0, 5)},
+               {"unbounded", unbounded, 0, std::nullopt},
+               {"empty", empty, 0, std::nullopt}};
+  for (const QSize size : {kSize, QSize(300, 220)})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.Name << " at " << size.width() << "x" << size.height());
+      QImage image(size, QImage::Format_RGB32);
+      QPainter painter(&image);
+      const TPlotBox box = FittedBox(c.Graph, size);
+      const QRectF area = PlotArea(size);
+      const std::vector<QRectF> labels = PaintGraph(painter, size, c.Graph, box, c.Cuts, {}, u'.');
+      ASSERT_GE(labels.size(), 4u);  // the axes' names, two lines' names at least
+      for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(area.contains(labels[i])) << "label " << i;
+        if (c.Optimum) {
+          const QPointF mark = ToPixel(area, box, c.Optimum->x(), c.Optimum->y());
+          EXPECT_FALSE(labels[i].intersects(QRectF(mark - QPointF(5, 5), QSizeF(10, 10)))) << "label " << i;
+        }
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
+      }
+    }
 }
 
 TEST(GraphView, SavesPngAndSvg) {
