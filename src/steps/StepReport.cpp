@@ -92,7 +92,8 @@ QString ReportPageStart(const QString& title, const TReportTask& task, bool inte
                  QStringLiteral("</h1>\n");
   html += QStringLiteral("<h2>Задача</h2>\n<p>L(X) = ") + Escaped(task.Criterion) + QStringLiteral("<br>\n");
   for (const QString& row : task.Rows) html += Escaped(row) + QStringLiteral("<br>\n");
-  html += QStringLiteral("x ≥ 0") + (integer ? QStringLiteral(", x целые") : QString()) +
+  const QString whole = task.Whole.isEmpty() ? QStringLiteral("x") : task.Whole.join(QStringLiteral(", "));
+  html += QStringLiteral("x ≥ 0") + (integer ? QStringLiteral(", ") + Escaped(whole) + QStringLiteral(" целые") : QString()) +
           QStringLiteral("</p>\n");
   return html;
 }
