@@ -183,8 +183,9 @@ class TfrmMain : public QMainWindow {
   TAnalysisWindow* FAnalysisWindow = nullptr;  // made when first opened, a child of the window
   TSaveQuestion FSaveQuestion;
   TMarksQuestion FMarksQuestion;
-  Qt::CheckState FBoxWithoutMarks = Qt::Unchecked;  // the integer box's state the last time no variable was marked
-  TAnswerList* FAnswerList;                         // a child of the window
-  QString FTaskFileName;                            // the file the task was last opened from or saved to
+  Qt::CheckState FBoxWithoutMarks =
+      Qt::Unchecked;         // the integer box's state the last time no variable was marked
+  TAnswerList* FAnswerList;  // a child of the window
+  QString FTaskFileName;     // the file the task was last opened from or saved to
   std::optional<formats::TStandardTask> FImported;  // the grid's task as imported, until it is edited
 };

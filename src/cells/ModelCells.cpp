@@ -53,5 +53,6 @@ formats::TLpModel ModelOfTask(const TIntSimplex& simplex, bool integer) {
   const std::size_t n = simplex.GetTaskCriterion().size();
   std::vector<bool> whole(n, integer);
   if (integer && simplex.IsMixed()) whole = simplex.GetMarked();
-  return formats::ModelFromTask(simplex.GetTaskCriterion(), simplex.GetMaximize(), simplex.GetTaskRows(), whole);
+  return formats::ModelFromTask(simplex.GetTaskCriterion(), simplex.GetMaximize(), simplex.GetTaskRows(),
+                                whole);
 }

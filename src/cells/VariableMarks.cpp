@@ -72,5 +72,6 @@ QString MarkedNamesLine(const QStringList& names) {
 QString MarksQuestionText(const QStringList& names) {
   return QStringLiteral("Файл задачи не хранит отметки целочисленных переменных (") +
          names.join(QStringLiteral(", ")) +
-         QStringLiteral("): в нём они будут потеряны. Экспортировать задачу в LP или MPS, где они сохранятся?");
+         QStringLiteral(
+             "): в нём они будут потеряны. Экспортировать задачу в LP или MPS, где они сохранятся?");
 }

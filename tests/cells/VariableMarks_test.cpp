@@ -52,8 +52,8 @@ TEST(VariableMarks, MarkingOneVariableKeepsWhatTheBoxSaidOfTheOthers) {
     std::vector<bool> After;
   };
   const std::vector<TCase> cases = {
-      {{}, false, 2, true, {false, true, false}},      // none whole: only x2 becomes whole
-      {{}, true, 2, false, {true, false, true}},       // the box ticked: all but x2 stay whole
+      {{}, false, 2, true, {false, true, false}},  // none whole: only x2 becomes whole
+      {{}, true, 2, false, {true, false, true}},   // the box ticked: all but x2 stay whole
       {{true, false, true}, false, 1, false, {false, false, true}},
       {{true, false, true}, false, 2, true, {true, true, true}},
       {{true, false, true}, false, 4, true, {true, false, true}},  // no such variable: nothing changes
