@@ -17,11 +17,6 @@ namespace {
 const QByteArray kMixedLp =
     "Maximize\n obj: 2 x + y\nSubject To\n c1: x + y <= 3.5\n c2: 2 x - y <= 3\nGeneral\n x\nEnd\n";
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class IntegerMarks : public FileWindowTest {
  protected:
   void SetUp() override {
