@@ -34,7 +34,7 @@ TGraphCommand::TGraphCommand(QAction& action, TStringGrid& grid, QCheckBox& inte
     connect(model, signal, this, &TGraphCommand::GridChanged);
   connect(model, &QAbstractItemModel::dataChanged, this, &TGraphCommand::GridChanged);
   connect(model, &QAbstractItemModel::headerDataChanged, this, &TGraphCommand::GridChanged);
-  connect(&FInteger, &QCheckBox::toggled, this, &TGraphCommand::GridChanged);
+  connect(&FInteger, &QCheckBox::stateChanged, this, &TGraphCommand::GridChanged);
   connect(&FAction, &QAction::triggered, this, &TGraphCommand::Open);
   GridChanged();
 }
@@ -87,7 +87,8 @@ void TGraphCommand::Redraw() {
     FWindow->SetGraph(std::nullopt, QStringLiteral("График не построен: ") + read.Error);
     return;
   }
-  const bool integer = FInteger.isChecked();
+  // A task with only some variables whole is drawn as its linear task, with no solve's steps over it.
+  const bool integer = FInteger.checkState() == Qt::Checked;
   // The record's cuts belong to the task it solved; after an edit they would slice another region.
   FSolved = FRecord && FTask && FRecord->Integer == integer && *FTask == TaskTextFromCells(cell, n, m);
   FWindow->SetGraph(BuildTaskGraph(*task, integer, FSolved ? FRecord : nullptr), QString());

@@ -3,16 +3,35 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-TSaveAnswer AskToSave(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Симплекс-метод с отсечениями Гомори"),
-                  QStringLiteral("Сохранить изменения в задаче?"), QMessageBox::NoButton, parent);
-  QPushButton* save = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-  box.setDefaultButton(save);
-  box.setEscapeButton(cancel);
+#include "VariableMarks.h"
+
+namespace {
+
+// The program's question box: "Да", "Нет" and "Отмена", "Да" the default, Escape or closing the box cancels;
+// the answer as the caller names them.
+template <typename TAnswer>
+TAnswer AskYesNo(QWidget* parent, const QString& question, TAnswer yes, TAnswer no, TAnswer cancel) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Симплекс-метод с отсечениями Гомори"), question,
+                  QMessageBox::NoButton, parent);
+  QPushButton* yesButton = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* noButton = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  QPushButton* cancelButton = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(yesButton);
+  box.setEscapeButton(cancelButton);
   box.exec();
-  if (box.clickedButton() == save) return TSaveAnswer::Save;
-  if (box.clickedButton() == discard) return TSaveAnswer::Discard;
-  return TSaveAnswer::Cancel;
+  if (box.clickedButton() == yesButton) return yes;
+  if (box.clickedButton() == noButton) return no;
+  return cancel;
+}
+
+}  // namespace
+
+TSaveAnswer AskToSave(QWidget* parent) {
+  return AskYesNo(parent, QStringLiteral("Сохранить изменения в задаче?"), TSaveAnswer::Save,
+                  TSaveAnswer::Discard, TSaveAnswer::Cancel);
+}
+
+TMarksAnswer AskToExportMarks(QWidget* parent, const QStringList& names) {
+  return AskYesNo(parent, MarksQuestionText(names), TMarksAnswer::Export, TMarksAnswer::Save,
+                  TMarksAnswer::Cancel);
 }

@@ -6,8 +6,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -47,6 +50,7 @@
 #include "TaskFileCells.h"
 #include "TaskFromCells.h"
 #include "TaskHistory.h"
+#include "VariableMarks.h"
 #include "WindowPlacement.h"
 #include "WindowSettings.h"
 #include "about.h"
@@ -106,7 +110,8 @@ TfrmMain::TfrmMain(QWidget* parent)
       dlgExport(TFileDialogKind::Save, QStringLiteral("CPLEX LP файлы|*.lp|MPS файлы|*.mps"),
                 QStringLiteral("lp")),
       FFileChooser(std::make_unique<TQtFileChooser>()),
-      FSaveQuestion(AskToSave) {
+      FSaveQuestion(AskToSave),
+      FMarksQuestion(AskToExportMarks) {
   setWindowTitle(kCaption);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
@@ -147,12 +152,26 @@ TfrmMain::TfrmMain(QWidget* parent)
     FImported.reset();
     if (FAnalysedCode) status->SetText(QString());  // the verdict was of the task before the edit
     ForgetAnalysis();
+    ShowMarksInBox();
   });
   connect(&FHistory->Steps(), &QUndoStack::cleanChanged, this, &TfrmMain::UpdateTitle);
-  connect(chbInteger, &QCheckBox::toggled, this, [this] {
+  // Partly checked to checked changes what is solved as much as a tick does.
+  connect(chbInteger, &QCheckBox::stateChanged, this, [this] {
     ClearAnswer();
     ForgetAnalysis();
+    if (Marks().empty()) FBoxWithoutMarks = chbInteger->checkState();
   });
+  // A click on the box says all or none: the marks of single variables go, as one step of the history.
+  connect(chbInteger, &QCheckBox::clicked, this, [this] {
+    RunGuarded([this] {
+      if (Marks().empty()) return;
+      FBoxWithoutMarks = chbInteger->checkState();
+      FHistory->Record(TTaskHistory::TSource::Command, [this] { WriteMarks({}); });
+    });
+  });
+  sgData->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(sgData->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& place) { RunGuarded([this, place] { ShowHeaderMenu(place); }); });
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
   FGraph = new TGraphCommand(
       *N16, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; }, this);
@@ -296,7 +315,7 @@ void TfrmMain::FormClose() {
                                     .InitMax = isMaximized(),
                                     .VarCount = sedVars->Value(),
                                     .LimitsCount = sedLimits->Value(),
-                                    .Integer = chbInteger->isChecked()});
+                                    .Integer = chbInteger->checkState() == Qt::Checked});
   });
 }
 
@@ -322,8 +341,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::InitGrid() {
   const int oldColumns = sgData->ColCount();
   const int oldRows = sgData->RowCount();
-  for (int column = 0; column < oldColumns; ++column) sgData->SetCell(column, 0, QString());
-  for (int row = 0; row < oldRows; ++row) sgData->SetCell(0, row, QString());
+  for (int row = 1; row < oldRows; ++row) sgData->SetCell(0, row, QString());
 
   // A typed value below 1 is set back only when the spin edit loses the focus; lay out at least one.
   const int n = std::max(1, sedVars->Value());
@@ -339,7 +357,8 @@ void TfrmMain::InitGrid() {
 
   sgData->SetCell(0, 1, QStringLiteral("L(X) = "));
   for (int i = 1; i <= m; ++i) sgData->SetCell(0, i + 1, QStringLiteral("g%1(x): ").arg(i));
-  for (int j = 1; j <= n; ++j) sgData->SetCell(j, 0, QStringLiteral("x%1").arg(j));
+  // A variable's header keeps its mark; it moved along with its column.
+  for (int j = 1; j <= n; ++j) sgData->SetCell(j, 0, VariableHeader(j, HeaderMarked(sgData->Cell(j, 0))));
   sgData->SetCell(n + 1, 0, QStringLiteral("знак"));
   sgData->SetCell(n + 1, 1, QStringLiteral("--->"));
   sgData->SetCell(n + 2, 0, QStringLiteral("b"));
@@ -358,7 +377,55 @@ bool TfrmMain::ReadTask() {
     return false;
   }
   FSimplex = std::move(result.Simplex);
+  FSimplex->SetMarked(Marks());
   return true;
+}
+
+std::vector<bool> TfrmMain::Marks() const {
+  return MarksOfCells([this](int column, int row) { return sgData->Cell(column, row); },
+                      sgData->ColCount() - 3);
+}
+
+void TfrmMain::WriteMarks(std::vector<bool> marks) {
+  marks.resize(std::size_t(sgData->ColCount() - 3), false);
+  for (const TCellWrite& write :
+       MarkWrites([this](int column, int row) { return sgData->Cell(column, row); }, marks))
+    sgData->SetCell(write.Column, write.Row, write.Text);
+}
+
+void TfrmMain::ShowMarksInBox() {
+  // Without marks the box says what it said when they came (or, undone and redone, when they went).
+  const Qt::CheckState state = IntegerBoxState(Marks()).value_or(FBoxWithoutMarks);
+  chbInteger->setCheckState(state);
+  chbInteger->setTristate(state == Qt::PartiallyChecked);
+}
+
+bool TfrmMain::VariableWhole(int variable) const {
+  const std::vector<bool> marks = Marks();
+  if (marks.empty()) return chbInteger->checkState() == Qt::Checked;
+  return variable >= 1 && variable <= int(marks.size()) && marks[std::size_t(variable - 1)];
+}
+
+void TfrmMain::MarkVariable(int variable, bool whole) {
+  const int n = sgData->ColCount() - 3;
+  if (variable < 1 || variable > n || VariableWhole(variable) == whole) return;
+  const std::vector<bool> before = Marks();
+  const bool allWhole = before.empty() && chbInteger->checkState() == Qt::Checked;
+  const std::vector<bool> marks = MarksWith(before, n, allWhole, variable, whole);
+  // The last mark taken away leaves no variable whole.
+  if (std::find(marks.begin(), marks.end(), true) == marks.end()) FBoxWithoutMarks = Qt::Unchecked;
+  FHistory->Record(TTaskHistory::TSource::Command, [this, &marks] { WriteMarks(marks); });
+}
+
+void TfrmMain::ShowHeaderMenu(const QPoint& place) {
+  const QHeaderView* header = sgData->horizontalHeader();
+  const int variable = header->logicalIndexAt(place) + 1;  // section 0 is the column of x1
+  if (variable < 1 || variable > sgData->ColCount() - 3) return;
+  QMenu menu(this);
+  QAction* whole = menu.addAction(QStringLiteral("&Целочисленная переменная"));
+  whole->setCheckable(true);
+  whole->setChecked(VariableWhole(variable));
+  if (menu.exec(header->viewport()->mapToGlobal(place)) == whole) MarkVariable(variable, whole->isChecked());
 }
 
 void TfrmMain::sedVarsChange() {
@@ -384,12 +451,14 @@ void TfrmMain::Button1Click() {
     });
 
     TSolveRecord record;
+    // A partly checked box is checked too: the solver whole-makes the variables it was given marked.
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
     const bool stopped = SolveRunner->StopAsked() && code != srSolved;
     const auto text = stopped ? StatusTextAfterStop(code)
                               : SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(),
                                                 DecimalSeparator());
-    if (text) status->SetText(*text);
+    const QString marked = MarkedNamesLine(MarkedNames(Marks(), FImported ? &*FImported : nullptr));
+    if (text) status->SetText(marked.isEmpty() ? *text : *text + u' ' + marked);
     SetSolveRecord(std::move(record));
     if (HasAnswer(code))
       ShowAnswer(ShownAnswer(FSimplex->GetSolution(), FSimplex->GetCriterionValue(),
@@ -431,6 +500,7 @@ bool TfrmMain::ReadTaskFile() {
     sedVars->SetValue(HeldTaskCount(header.VarCount));
     sedLimits->SetValue(HeldTaskCount(header.LimitCount));
     InitGrid();
+    WriteMarks({});
     ReadTaskRows(reader, sgData->ColCount(), sgData->RowCount(),
                  [this](int column, int row, const QString& text) { sgData->SetCell(column, row, text); });
     return true;
@@ -464,6 +534,15 @@ void TfrmMain::N4Click() { SaveCommand(true); }
 bool TfrmMain::SaveCommand(bool askName) {
   bool saved = false;
   RunGuarded([this, askName, &saved] {
+    // A task file cannot hold the marks: the user hears it before anything is written.
+    if (const QStringList names = MarkedNames(Marks(), nullptr); !names.isEmpty()) {
+      const TMarksAnswer answer = FMarksQuestion(this, names);
+      if (answer == TMarksAnswer::Cancel) return;
+      if (answer == TMarksAnswer::Export) {
+        saved = ExportCommand();
+        return;
+      }
+    }
     if (askName || dlgSave.FileName.isEmpty()) {
       dlgSave.Title = QStringLiteral("Сохранить задачу как...");
       if (!dlgSave.Execute(this, *FFileChooser)) return;
@@ -493,7 +572,7 @@ bool TfrmMain::SaveTask() {
 }
 
 // Import: an LP or MPS task, rewritten into the solver's form, fills the grid as Open does; its integer
-// marks set the integer box.
+// marks set the integer box when they are on every variable or none, else they mark the columns.
 void TfrmMain::N12Click() {
   RunGuarded([this] {
     dlgImport.Title = QStringLiteral("Импортировать задачу...");
@@ -502,7 +581,6 @@ void TfrmMain::N12Click() {
       const std::filesystem::path path = FilePath(dlgImport.FileName);
       const formats::TLpModel model =
           formats::ReadModelFile(path, ModelFormat(path), {.MaxCount = formats::kMaxGridCount});
-      formats::CheckAllOrNoneMarked(model, path.string());
       formats::TStandardTask task = formats::ToStandardForm(model, path.string());
       // The grid takes the task as one step of the history, as Open does.
       FHistory->Record(TTaskHistory::TSource::Command, [this, &task] {
@@ -513,9 +591,11 @@ void TfrmMain::N12Click() {
         for (int row = 1; row < sgData->RowCount(); ++row)
           for (int column = 1; column < sgData->ColCount(); ++column)
             sgData->SetCell(column, row, ModelCellText(task, column, row, separator));
+        WriteMarks(task.Marked);
       });
       ClearAnswer();
-      chbInteger->setChecked(task.Integer);
+      if (task.Marked.empty()) chbInteger->setChecked(task.Integer);
+      ShowMarksInBox();
       // The answers of this task are shown in the file's terms until the task is edited.
       FImported = std::move(task);
       FTaskFileName.clear();
@@ -532,7 +612,12 @@ void TfrmMain::N12Click() {
 
 // Export: the grid's task, read as Solve reads it, written as LP or MPS by the chosen extension.
 void TfrmMain::N13Click() {
-  RunGuarded([this] {
+  RunGuarded([this] { ExportCommand(); });
+}
+
+bool TfrmMain::ExportCommand() {
+  bool exported = false;
+  RunGuarded([this, &exported] {
     const int n = sgData->ColCount() - 3;
     const int m = sgData->RowCount() - 2;
     const TReadTaskResult read = ReadTaskFromCells(
@@ -541,6 +626,7 @@ void TfrmMain::N13Click() {
       status->SetText(read.Error);
       return;
     }
+    read.Simplex->SetMarked(Marks());
     dlgExport.Title = QStringLiteral("Экспортировать задачу...");
     if (!dlgExport.Execute(this, *FFileChooser)) return;
     try {
@@ -548,11 +634,13 @@ void TfrmMain::N13Click() {
       formats::WriteModelFile(path, ModelOfTask(*read.Simplex, chbInteger->isChecked()), ModelFormat(path));
       status->SetText(QStringLiteral("Задача экспортирована в файл ") +
                       QFileInfo(dlgExport.FileName).fileName());
+      exported = true;
     } catch (...) {
       status->SetText(QStringLiteral("Не удалось экспортировать файл: ") +
                       QString::fromUtf8(CaughtFileError().what()));
     }
   });
+  return exported;
 }
 
 void TfrmMain::N6Click() {
@@ -596,6 +684,7 @@ void TfrmMain::UpdateTitle() {
 void TfrmMain::SetSolveRecord(TSolveRecord Record) {
   FSolveTask = TaskTextFromCells([this](int column, int row) { return sgData->Cell(column, row); },
                                  sgData->ColCount() - 3, sgData->RowCount() - 2);
+  FSolveTask.Whole = MarkedNames(Marks(), nullptr);
   FSolveRecord = std::move(Record);
   N14->setEnabled(true);
   if (FStepWindow) FStepWindow->SetRecord(*FSolveRecord, FSolveTask);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "FileDialog.h"
 #include "RegIniFile.h"
@@ -24,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -52,6 +54,8 @@ class TfrmMain : public QMainWindow {
   // Who answers "Сохранить изменения в задаче?" when a changed task would be dropped: the box unless a test
   // answers instead.
   void SetSaveQuestion(TSaveQuestion question) { FSaveQuestion = std::move(question); }
+  // Who answers before a task with integer marks is saved to a task file: the box unless a test answers.
+  void SetMarksQuestion(TMarksQuestion question) { FMarksQuestion = std::move(question); }
   // The undo history of the task: the grid, its size and the spin edits.
   TTaskHistory& History() { return *FHistory; }
 
@@ -61,6 +65,11 @@ class TfrmMain : public QMainWindow {
   void OpenTask(const QString& fileName);
   // Writes the grid to the save dialog's file; false when that failed (the status bar says why).
   bool SaveTask();
+  // The integer marks of the grid's variables, as their column headers show them; empty when none is marked.
+  std::vector<bool> Marks() const;
+  // Makes variable `variable` (1-based) whole or not, as one step of the history; the header's context menu
+  // does this. With the integer box ticked and no marks, the other variables stay whole.
+  void MarkVariable(int variable, bool whole);
   // Keeps the record of the solve just made, with the task as the grid holds it now, for the window "Ход
   // решения", and enables the menu item that opens it.
   void SetSolveRecord(TSolveRecord Record);
@@ -142,6 +151,14 @@ class TfrmMain : public QMainWindow {
   // The answer fields hold only an answer of the task in the grid: emptied when it changes.
   void ShowAnswer(const TShownAnswer& answer);
   void ClearAnswer();
+  // The grid's headers for these marks (one per variable; fewer leave the rest unmarked).
+  void WriteMarks(std::vector<bool> marks);
+  // The integer box as the marks have it: partly checked for some, checked for all.
+  void ShowMarksInBox();
+  bool VariableWhole(int variable) const;
+  void ShowHeaderMenu(const QPoint& place);
+  // Writes the grid's task to the export dialog's file, asking for it first; true once written.
+  bool ExportCommand();
   // The caption, after the task file's name when there is one, marked "*" while the task has changes not
   // saved.
   void UpdateTitle();
@@ -167,7 +184,10 @@ class TfrmMain : public QMainWindow {
   std::optional<TSolveAnalysis> FAnalysis;
   TAnalysisWindow* FAnalysisWindow = nullptr;  // made when first opened, a child of the window
   TSaveQuestion FSaveQuestion;
-  TAnswerList* FAnswerList;                         // a child of the window
-  QString FTaskFileName;                            // the file the task was last opened from or saved to
+  TMarksQuestion FMarksQuestion;
+  Qt::CheckState FBoxWithoutMarks =
+      Qt::Unchecked;         // the integer box's state the last time no variable was marked
+  TAnswerList* FAnswerList;  // a child of the window
+  QString FTaskFileName;     // the file the task was last opened from or saved to
   std::optional<formats::TStandardTask> FImported;  // the grid's task as imported, until it is edited
 };

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "NumberText.h"
+#include "VariableMarks.h"
 #include "exact_task.h"
 
 namespace {
@@ -216,6 +217,10 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
         "Для целочисленной задачи теневые цены не определены. Ниже — анализ линейной "
         "задачи, в которой переменные закреплены в найденных значениях; оценка "
         "переменной — теневая цена её закрепления.");
+    QStringList whole;
+    for (std::size_t j = 0; j < analysis.Marked.size(); ++j)
+      if (analysis.Marked[j]) whole << Name(names.Columns, j, u'x');
+    if (!whole.isEmpty()) integer.Lines << MarkedNamesLine(whole);
     const QString linear = QStringLiteral("Оптимум линейной задачи без условия целочисленности: ");
     const QString gap = QStringLiteral("; разрыв с целочисленным: ");
     if (style.Exact && analysis.ExactLinearValue && analysis.Exact)

@@ -16,7 +16,7 @@ TCellWrites VariableCountWrites(const TCellText& cell, int oldCount, int newCoun
   if (oldCount == newCount) return writes;
   const int fewer = std::min(oldCount, newCount);
   const int more = std::max(oldCount, newCount);
-  for (int row = 1; row <= lastRow; ++row) {
+  for (int row = 0; row <= lastRow; ++row) {
     const auto coefficient = [&](int variable) {
       return cell(variable <= oldCount ? variable : HiddenCoefficientColumn(variable), row);
     };

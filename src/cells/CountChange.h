@@ -22,6 +22,8 @@ using TCellWrites = std::vector<TCellWrite>;
 // can ask for (four digits), so no layout ever shows it.
 int HiddenCoefficientColumn(int variable);
 
-// The texts that change when rows 1 .. lastRow go from `oldCount` variables to `newCount`. Every text is
+// The texts that change when rows 0 .. lastRow go from `oldCount` variables to `newCount`; in the header row
+// a variable's name moves as its coefficients do, so a mark it carries (see VariableMarks.h) comes back with
+// it. Every text is
 // read before any is written, so the writes may be made in any order.
 TCellWrites VariableCountWrites(const TCellText& cell, int oldCount, int newCount, int lastRow);

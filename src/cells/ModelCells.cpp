@@ -49,7 +49,10 @@ std::unique_ptr<TIntSimplex> ModelSimplex(const formats::TStandardTask& task) {
   return simplex;
 }
 
-formats::TLpModel ModelOfTask(const TSimplex& simplex, bool integer) {
+formats::TLpModel ModelOfTask(const TIntSimplex& simplex, bool integer) {
+  const std::size_t n = simplex.GetTaskCriterion().size();
+  std::vector<bool> whole(n, integer);
+  if (integer && simplex.IsMixed()) whole = simplex.GetMarked();
   return formats::ModelFromTask(simplex.GetTaskCriterion(), simplex.GetMaximize(), simplex.GetTaskRows(),
-                                integer);
+                                whole);
 }

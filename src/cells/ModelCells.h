@@ -19,5 +19,6 @@ QString ModelCellText(const formats::TStandardTask& task, int column, int row, Q
 // for bit, except that a negative zero, written "0", reads as zero.
 std::unique_ptr<TIntSimplex> ModelSimplex(const formats::TStandardTask& task);
 
-// The task a solver was given, with variables x1..xn and rows g1..gm, integer when `integer`.
-formats::TLpModel ModelOfTask(const TSimplex& simplex, bool integer);
+// The task a solver was given, with variables x1..xn and rows g1..gm; when `integer`, the variables it
+// marks are integer ones (every one when it marks none).
+formats::TLpModel ModelOfTask(const TIntSimplex& simplex, bool integer);

@@ -5,18 +5,6 @@
 
 namespace formats {
 
-namespace {}  // namespace
-
-void CheckAllOrNoneMarked(const TLpModel& model, const std::string& file) {
-  const auto integer = [](const TLpVariable& variable) { return variable.Integer; };
-  if (std::all_of(model.Variables.begin(), model.Variables.end(), integer)) return;
-  const auto marked = std::find_if(model.Variables.begin(), model.Variables.end(), integer);
-  if (marked == model.Variables.end()) return;
-  Fail(file, marked->IntegerLine,
-       "целочисленной помечена лишь часть переменных ('" + marked->Name +
-           "'); решаются задачи, где целочисленны все переменные или ни одна");
-}
-
 namespace {
 
 void CheckFinite(long double value, const std::string& file, int line) {

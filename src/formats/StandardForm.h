@@ -53,10 +53,6 @@ struct TStandardTask {
 // or rows after the rewriting, or a number that overflows. Every number of the task made is finite.
 TStandardTask ToStandardForm(const TLpModel& model, const std::string& file, int limit = kMaxGridCount);
 
-// Throws TFormatError, naming the first variable marked, when some variables are marked integer and others
-// not: the window's grid has one mark for all.
-void CheckAllOrNoneMarked(const TLpModel& model, const std::string& file);
-
 // The file's variables from the solver's columns, and the file's criterion value from the solver's.
 std::vector<long double> FileSolution(const TStandardTask& task, const std::vector<long double>& columns);
 long double FileValue(const TStandardTask& task, long double value);

@@ -16,13 +16,13 @@ std::vector<TLpTerm> NonZeroTerms(const TExtArray& coefs) {
 }  // namespace
 
 TLpModel ModelFromTask(const TExtArray& criterion, bool maximize, const std::vector<TTaskRow>& rows,
-                       bool integer) {
+                       const std::vector<bool>& whole) {
   TLpModel model;
   model.Maximize = maximize;
   for (std::size_t j = 0; j < criterion.size(); ++j) {
     TLpVariable variable;
     variable.Name = "x" + std::to_string(j + 1);
-    variable.Integer = integer;
+    variable.Integer = j < whole.size() && whole[j];
     model.Variables.push_back(std::move(variable));
   }
   model.Criterion = NonZeroTerms(criterion);

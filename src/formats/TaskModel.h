@@ -8,7 +8,8 @@
 
 namespace formats {
 
+// Whole: per variable, whether it is an integer one (missing entries are not).
 TLpModel ModelFromTask(const TExtArray& criterion, bool maximize, const std::vector<TTaskRow>& rows,
-                       bool integer);
+                       const std::vector<bool>& whole);
 
 }  // namespace formats

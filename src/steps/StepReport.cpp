@@ -92,7 +92,12 @@ QString ReportPageStart(const QString& title, const TReportTask& task, bool inte
                  QStringLiteral("</h1>\n");
   html += QStringLiteral("<h2>Задача</h2>\n<p>L(X) = ") + Escaped(task.Criterion) + QStringLiteral("<br>\n");
   for (const QString& row : task.Rows) html += Escaped(row) + QStringLiteral("<br>\n");
-  html += QStringLiteral("x ≥ 0") + (integer ? QStringLiteral(", x целые") : QString()) +
+  // A task whose variables are whole only in part says which, whatever its solve needed.
+  const QString whole = !task.Whole.isEmpty() ? task.Whole.join(QStringLiteral(", "))
+                        : integer             ? QStringLiteral("x")
+                                              : QString();
+  html += QStringLiteral("x ≥ 0") +
+          (whole.isEmpty() ? QString() : QStringLiteral(", ") + Escaped(whole) + QStringLiteral(" целые")) +
           QStringLiteral("</p>\n");
   return html;
 }

@@ -15,6 +15,7 @@
 struct TReportTask {
   QString Criterion;
   QStringList Rows;
+  QStringList Whole = {};  // the integer variables when only some are, by name; empty when all or none are
   bool operator==(const TReportTask&) const = default;
 };
 
@@ -22,7 +23,8 @@ struct TReportTask {
 // "5·x1 + 8·x2 → max" and "x1 + x2 <= 6"; coefficients keep their typed texts, empty cells are left out.
 TReportTask TaskTextFromCells(const TCellText& cell, int n, int m);
 
-// The page's head with its style, the title as its heading, and the task (integer: "x целые" too); the
+// The page's head with its style, the title as its heading, and the task (integer: "x целые" too; a task
+// with only some whole variables names them, "x1, x3 целые"); the
 // caller closes the page with "</body></html>".
 QString ReportPageStart(const QString& title, const TReportTask& task, bool integer);
 

@@ -5,6 +5,11 @@
 
 #include "WindowFixture.h"
 
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class FileWindowTest : public WindowTest {
  protected:
   void SetUp() override {

@@ -14,11 +14,6 @@
 
 namespace {
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class ImportExport : public FileWindowTest {
  protected:
   void import(const QString& file) {

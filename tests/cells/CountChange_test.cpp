@@ -48,9 +48,10 @@ class TGrid {
 };
 
 // max 2 x1 + 3 x2 + x3; x1 + x2 + x3 <= 10; x1 - x2 >= -2; x2 + 2 x3 = 4; x1 <= 3; and a fifth row that a
-// count of four constraints hides.
+// count of four constraints hides. The headers mark x1 and x3 whole.
 TGrid TypedTask() {
   TGrid grid(3);
+  grid.Row(0, {"x1 ∈ ℤ", "x2", "x3 ∈ ℤ", "знак", "b"});
   grid.Row(1, {"2", "3", "1", "--->", "max"});
   grid.Row(2, {"1", "1", "1", "<=", "10"});
   grid.Row(3, {"1", "-1", "0", ">=", "-2"});
@@ -120,6 +121,9 @@ TEST(VariableCountWrites, FewerVariablesHideCoefficientsAndKeepRowsReadable) {
   EXPECT_EQ(grid.Cell(4, 4), "4");
   EXPECT_EQ(grid.Cell(5, 4), "");
   EXPECT_EQ(grid.Cell(HiddenCoefficientColumn(3), 4), "2");
+  // The hidden variable's mark waits with its coefficients.
+  EXPECT_EQ(grid.Cell(HiddenCoefficientColumn(3), 0), "x3 ∈ ℤ");
+  EXPECT_EQ(grid.Cell(3, 0), "знак");
   // max 2 x1 + 3 x2 over the same rows without x3: x2 = 4, x1 = 3.
   const TAnswer answer = Solve(grid, 4);
   EXPECT_EQ(answer.Value, 18.0L);
@@ -131,7 +135,7 @@ TEST(VariableCountWrites, SameCountAndEmptyRowsWriteNothing) {
   const TCellText cell = [&grid](int column, int row) { return grid.Cell(column, row); };
   EXPECT_TRUE(VariableCountWrites(cell, 3, 3, 5).empty());
   EXPECT_TRUE(VariableCountWrites([](int, int) { return QString(); }, 3, 7, 5).empty());
-  EXPECT_TRUE(VariableCountWrites(cell, 3, 1, 0).empty());
+  EXPECT_TRUE(VariableCountWrites(cell, 3, 1, -1).empty());
 }
 
 }  // namespace

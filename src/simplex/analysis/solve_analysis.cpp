@@ -150,6 +150,7 @@ TSolveAnalysis AnalyseSolve(const TIntSimplex& Solved, int32_t Code, bool Intege
   TSolveAnalysis analysis;
   analysis.Code = Code;
   analysis.Integer = Integer;
+  if (Integer && Solved.IsMixed()) analysis.Marked = Solved.GetMarked();
   analysis.Task = ExtendedTask(Solved);
   if (HasAnswer(Code) && Integer) {
     AnalyseFixed(analysis.Task, Solved.GetSolution(), Exact, analysis);

@@ -35,7 +35,8 @@ struct TRayAnalysis {
 struct TSolveAnalysis {
   int32_t Code = -1;
   bool Integer = false;
-  TTaskOf<long double> Task;                             // the task as given, for the dual task's text
+  std::vector<bool> Marked;   // integer mode, when only some variables must be whole: which
+  TTaskOf<long double> Task;  // the task as given, for the dual task's text
   std::optional<TOptimumAnalysis<long double>> Optimum;  // of the linear task; in integer mode, fixed
   std::optional<TOptimumAnalysis<mpq_class>> Exact;      // the same in rationals, where the task fits
   std::optional<TConflict> Conflict;
