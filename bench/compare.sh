@@ -12,10 +12,12 @@
 # solution" where cbc found one), the limits, and cbc's solved tasks; then both median times.
 #
 # Usage: bench/compare.sh <bench build dir>
-# COMPARE_PLAN replaces the plan: lines of "family size runs".
+# COMPARE_PLAN replaces the plan: lines of "family size runs"; a line "models FOLDER" solves the integer
+# model files of FOLDER (LP, and MPS where there is one) against cbc in the same way.
 set -euo pipefail
 
 build=${1:?usage: bench/compare.sh <bench build dir>}
+root=$(cd "$(dirname "$0")/.." && pwd)
 generate=$build/bench/lintabo-taskgen
 solve=$build/src/cli/lintabo-solve
 for program in "$generate" "$solve"; do
@@ -74,6 +76,7 @@ mixed-integer 10 12
 mixed-integer 30 12
 mixed-integer 60 12
 mixed-integer 100 8
+models tests/cli/models
 "
 plan=${COMPARE_PLAN:-$default_plan}
 
@@ -144,45 +147,78 @@ cbc_verdict() {
 
 integer_summary=$work/integer-summary
 : >"$integer_summary"
+# One integer task: lintabo-solve's arguments ($1: the file, then options), cbc's LP file ($2), and how to
+# check the point against that file ($3: "all" or "mixed" for point_check, "none" to rely on the solver's
+# exact check alone, as for models whose names point_check does not read). Counts into the set's totals.
+integer_task() {
+  local file=$1 lp=$2 check_kind=$3 code value verdict reference check same=no
+  shift 3
+  timed timeout 300 "$solve" --json "$@" "$file" >>"$work/l"
+  code=$(lintabo_field code) value=$(lintabo_field value)
+  check=ok
+  if [ "$check_kind" != none ] && { [ "$code" = 0 ] || [ "$code" = 7 ]; }; then
+    check=$(point_check "$lp" "$([ "$check_kind" = all ] && echo all)")
+  fi
+  rm -f "$work/sol"
+  timed cbc "$lp" -sec 30 -solve -solu "$work/sol" >>"$work/c"
+  verdict=$(cbc_verdict)
+  reference=${verdict#opt }
+  [ "${verdict%% *}" = opt ] || [ "$verdict" = infeasible ] && solved_by_cbc=$((solved_by_cbc + 1))
+  if [ "${verdict%% *}" = opt ] && [ -n "$value" ]; then
+    same=$(awk -v a="$value" -v b="$reference" 'BEGIN { d = a - b; if (d < 0) d = -d; s = b < 0 ? -b : b; if (s < 1) s = 1; print d <= 1e-6 * s ? "yes" : "no" }')
+  fi
+  case "$code" in
+    0) if [ "$check" = ok ] && [ "$same" = yes ]; then right=$((right + 1)); else wrong=$((wrong + 1)); fi ;;
+    7) if [ "$check" = ok ]; then unproven=$((unproven + 1)); else wrong=$((wrong + 1)); fi ;;
+    1) if [ "$verdict" = infeasible ]; then right=$((right + 1)); elif [ "${verdict%% *}" = opt ]; then wrong=$((wrong + 1)); else limits=$((limits + 1)); fi ;;
+    *) limits=$((limits + 1)) ;;
+  esac
+}
+
+# The counts and median times of one set, as a line of the integer table.
+integer_line() {
+  local l c
+  l=$(median <"$work/l") c=$(median <"$work/c")
+  printf '%-15s %5s %5s | %5s %5s %5s %6s | %9s | %7.3f s %7.3f s %7.2f\n' "$1" "$2" "$3" "$right" \
+    "$unproven" "$wrong" "$limits" "$solved_by_cbc" "$(echo "$l" | awk '{ print $1 / 1000 }')" \
+    "$(echo "$c" | awk '{ print $1 / 1000 }')" "$(awk -v l="$l" -v c="$c" 'BEGIN { print l / (c > 0 ? c : 1) }')" \
+    >>"$integer_summary"
+}
+
 # One integer family and size: $3 seeded tasks, each solved once by both programs.
 integer_set() {
-  local family=$1 size=$2 tasks=$3 seed code value verdict reference check
-  local right=0 unproven=0 wrong=0 limits=0 solved_by_cbc=0
+  local family=$1 size=$2 tasks=$3 seed
+  right=0 unproven=0 wrong=0 limits=0 solved_by_cbc=0
   : >"$work/l" && : >"$work/c"
   for ((seed = 1; seed <= tasks; ++seed)); do
     base=$work/$family-$size-$seed
     "$generate" "$family" "$size" "$seed" "$base"
     # A task file holds no marks: the mixed tasks are solved from their LP file, which does.
     if [ "$family" = mixed-integer ]; then
-      timed timeout 300 "$solve" --json "$base.lp" >>"$work/l"
+      integer_task "$base.lp" "$base.lp" mixed
     else
-      timed timeout 300 "$solve" --json --integer "$base.ltb" >>"$work/l"
+      integer_task "$base.ltb" "$base.lp" all --integer
     fi
-    code=$(lintabo_field code) value=$(lintabo_field value)
-    check=ok
-    [ "$code" = 0 ] || [ "$code" = 7 ] && check=$(point_check "$base.lp" "$([ "$family" = mixed-integer ] || echo all)")
-    rm -f "$work/sol"
-    timed cbc "$base.lp" -sec 30 -solve -solu "$work/sol" >>"$work/c"
-    verdict=$(cbc_verdict)
-    reference=${verdict#opt }
-    [ "${verdict%% *}" = opt ] || [ "$verdict" = infeasible ] && solved_by_cbc=$((solved_by_cbc + 1))
-    local same=no
-    if [ "${verdict%% *}" = opt ] && [ -n "$value" ]; then
-      same=$(awk -v a="$value" -v b="$reference" 'BEGIN { d = a - b; if (d < 0) d = -d; s = b < 0 ? -b : b; if (s < 1) s = 1; print d <= 1e-6 * s ? "yes" : "no" }')
-    fi
-    case "$code" in
-      0) if [ "$check" = ok ] && [ "$same" = yes ]; then right=$((right + 1)); else wrong=$((wrong + 1)); fi ;;
-      7) if [ "$check" = ok ]; then unproven=$((unproven + 1)); else wrong=$((wrong + 1)); fi ;;
-      1) if [ "$verdict" = infeasible ]; then right=$((right + 1)); elif [ "${verdict%% *}" = opt ]; then wrong=$((wrong + 1)); else limits=$((limits + 1)); fi ;;
-      *) limits=$((limits + 1)) ;;
-    esac
   done
-  local l c
-  l=$(median <"$work/l") c=$(median <"$work/c")
-  printf '%-15s %5s %5s | %5s %5s %5s %6s | %9s | %7.3f s %7.3f s %7.2f\n' "$family" "$size" "$tasks" "$right" \
-    "$unproven" "$wrong" "$limits" "$solved_by_cbc" "$(echo "$l" | awk '{ print $1 / 1000 }')" \
-    "$(echo "$c" | awk '{ print $1 / 1000 }')" "$(awk -v l="$l" -v c="$c" 'BEGIN { print l / (c > 0 ? c : 1) }')" \
-    >>"$integer_summary"
+  integer_line "$family" "$size" "$tasks"
+}
+
+# The model files of a folder ("models FOLDER" in the plan): each LP file and the MPS file beside it solved
+# by lintabo-solve, its LP file by cbc (which reads free MPS files as fixed ones).
+model_set() {
+  local folder=$1 lp files=0
+  [ "${folder#/}" != "$folder" ] || folder=$root/$folder
+  right=0 unproven=0 wrong=0 limits=0 solved_by_cbc=0
+  : >"$work/l" && : >"$work/c"
+  for lp in "$folder"/*.lp; do
+    integer_task "$lp" "$lp" none
+    files=$((files + 1))
+    if [ -f "${lp%.lp}.mps" ]; then
+      integer_task "${lp%.lp}.mps" "$lp" none
+      files=$((files + 1))
+    fi
+  done
+  integer_line models "$(basename "$folder")" "$files"
 }
 
 printf '%-12s %5s %4s | %9s %6s %4s | %9s %6s | %9s %6s | %7s %7s | %s\n' family size runs \
@@ -191,6 +227,10 @@ while read -r family size runs; do
   [ -n "$family" ] || continue
   if [ "${family%%-*}" = integer ] || [ "$family" = mixed-integer ]; then
     integer_set "$family" "$size" "$runs"
+    continue
+  fi
+  if [ "$family" = models ]; then
+    model_set "$size"
     continue
   fi
   base=$work/$family-$size

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time and peak memory of lintabo-solve on dense LP tasks past the grid's 999 (2,000 and 4,000 rows and
 # columns): seeded "<=" rows of whole entries 1..99, right-hand sides near 50 per column, as the dense
-# family of compare.sh, written as CPLEX LP.
+# family of compare.sh, written as CPLEX LP. A solve stops after LARGE_TIME_LIMIT seconds (default 3600; code
+# 8): on two shared cores the 4,000 task takes longer, and simplex_bench's Step/4000 gives its pivot's cost.
 # Usage: bench/large.sh <bench build dir> [size...]
 set -euo pipefail
 
@@ -29,7 +30,8 @@ for size in "${sizes[@]}"; do
     }
     print "End"
   }' >"$work/dense.lp"
-  /usr/bin/time -f '%e %M' -o "$work/time" "$solve" --json "$work/dense.lp" >"$work/out" 2>&1 || true
+  /usr/bin/time -f '%e %M' -o "$work/time" "$solve" --json --time-limit "${LARGE_TIME_LIMIT:-3600}" \
+    "$work/dense.lp" >"$work/out" 2>&1 || true
   read -r seconds kilobytes <"$work/time"
   code=$(grep -o '"code":[^,]*' "$work/out" | cut -d: -f2)
   steps=$(grep -o '"steps":[^,]*' "$work/out" | cut -d: -f2)

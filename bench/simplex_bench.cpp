@@ -209,6 +209,13 @@ void PackedLoop(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Step)->ArgsProduct({{200, 999}, {1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime();
+// The sizes lintabo-solve takes past the grid, on both threads: the cost of one pivot there.
+BENCHMARK(Step)
+    ->Args({2000, 2})
+    ->Args({4000, 2})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BareLoop)->Arg(200)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PackedLoop)->Arg(200)->Arg(999)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -479,7 +479,10 @@ std::optional<TTaskFamily> FamilyByName(std::string_view name) {
 }
 
 TGeneratedTask GenerateTask(TTaskFamily family, int size, uint64_t seed) {
-  if (size < 1 || size > 999) throw std::invalid_argument("task size must be 1 to 999");
+  // Dense tasks go on past the grid to the sizes lintabo-solve takes from LP files, for the pivot's cost
+  // there.
+  if (size < 1 || size > (family == TTaskFamily::Dense ? 4000 : 999))
+    throw std::invalid_argument("task size must be 1 to 999 (4000 for dense tasks)");
   TRandom random(seed * 0x100000001B3ull + static_cast<uint64_t>(family) * 1000 + size);
   switch (family) {
     case TTaskFamily::Dense:

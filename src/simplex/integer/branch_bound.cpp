@@ -58,26 +58,30 @@ class TDualTableau {
       for (const mpq_class& a : column) FEntries.push_back(ToExtended(a));
   }
 
-  // Parent with a row for Variable <= Bound (Upper) or Variable >= Bound, its slack basic and so far
-  // negative.
-  TDualTableau(const TDualTableau& Parent, size_t V, bool Upper, long double Bound)
+  // Parent with the branch row, its slack basic and so far negative.
+  TDualTableau(const TDualTableau& Parent, const TBranchRow& Branch)
       : FRows(Parent.FRows + 1),
         FColumns(Parent.FColumns),
         FColumnVariable(Parent.FColumnVariable),
         FBranches(Parent.FBranches),
         FFixed(Parent.FFixed) {
-    FBranches.push_back({V, Upper, Bound});
-    const long double sign = Upper ? -1.0L : 1.0L;
+    FBranches.push_back(Branch);
+    const long double sign = Branch.Upper ? -1.0L : 1.0L;
     FEntries.reserve(FRows * FColumns);
     for (size_t j = 0; j < FColumns; ++j) {
       const long double* column = Parent.Column(j);
       FEntries.insert(FEntries.end(), column, column + Parent.FRows);
-      FEntries.push_back(sign * (column[V + 1] - (j == 0 ? Bound : 0.0L)));
+      const long double twin = Branch.Twin ? column[*Branch.Twin + 1] : 0.0L;
+      FEntries.push_back(sign * (column[Branch.Variable + 1] - twin - (j == 0 ? Branch.Bound : 0.0L)));
     }
   }
 
   long double Value() const { return -FEntries[0]; }  // the criterion, maximised
   long double Variable(size_t V) const { return FEntries[V + 1]; }
+  // What a branch on V moves: V, or V less its twin.
+  long double Branched(size_t V, std::optional<size_t> Twin) const {
+    return Variable(V) - (Twin ? Variable(*Twin) : 0.0L);
+  }
   size_t Entries() const { return FEntries.size(); }
 
   const std::vector<TBranchRow>& Branches() const { return FBranches; }
@@ -188,9 +192,7 @@ class TDualTableau {
 
 struct TNode {
   std::shared_ptr<const TDualTableau> Parent;
-  size_t Variable = 0;
-  bool Upper = true;  // Variable <= Bound, else Variable >= Bound
-  long double Bound = 0;
+  TBranchRow Branch;
   long double ParentValue = 0;
   long double Fraction = 0;  // how far the branch moves the variable
 };
@@ -221,6 +223,46 @@ class TPseudocosts {
   int64_t FTotalCount = 0;
 };
 
+// Each marked variable's twin: another marked one whose column (criterion and rows) is its own negated, as
+// the two columns of a free whole variable are. Branching on each half alone lets the linear task raise both
+// without end; on their difference, the two columns stay each other's negated in every node, so no basis
+// holds both and the one not basic is 0.
+std::vector<std::optional<size_t>> Twins(const TExactTask& Task, const std::vector<bool>& Marked) {
+  const size_t n = Task.Criterion.size();
+  const auto marked = [&](size_t j) { return Marked.empty() || Marked[j]; };
+  const auto entry = [&](size_t i, size_t j) -> const mpq_class& {
+    return i == 0 ? Task.Criterion[j] : Task.Rows[i - 1].Coefs[j];
+  };
+  // A weighted sum of the column rounds alike for the negated column, to the negated sum: only columns
+  // whose sums are each other's negated are compared exactly.
+  std::multimap<double, size_t> sums;
+  std::vector<double> sum(n, 0.0);
+  for (size_t j = 0; j < n; ++j) {
+    if (!marked(j)) continue;
+    bool zero = true;
+    for (size_t i = 0; i <= Task.Rows.size(); ++i) {
+      if (entry(i, j) == 0) continue;
+      zero = false;
+      sum[j] += (1.0 + 0.618034 * static_cast<double>(i)) * entry(i, j).get_d();
+    }
+    if (!zero) sums.emplace(sum[j], j);
+  }
+  std::vector<std::optional<size_t>> twins(n);
+  for (const auto& [value, j] : sums) {
+    if (twins[j]) continue;
+    const auto [first, last] = sums.equal_range(-value);
+    for (auto k = first; k != last && !twins[j]; ++k) {
+      if (k->second == j || twins[k->second]) continue;
+      bool negated = true;
+      for (size_t i = 0; i <= Task.Rows.size() && negated; ++i) negated = entry(i, j) == -entry(i, k->second);
+      if (!negated) continue;
+      twins[j] = k->second;
+      twins[k->second] = j;
+    }
+  }
+  return twins;
+}
+
 class TSearch {
  public:
   TSearch(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<bool>& Marked,
@@ -231,7 +273,8 @@ class TSearch {
         FBounds(FWhole),
         FDeadline(Deadline),
         FCosts(Task.Criterion.size()),
-        FMarked(IsMixed(Marked, Task.Criterion.size()) ? Marked : std::vector<bool>{}) {
+        FMarked(IsMixed(Marked, Task.Criterion.size()) ? Marked : std::vector<bool>{}),
+        FTwins(Twins(Task, FMarked)) {
     for (size_t j = 0; j < FWhole.Criterion.size(); ++j)
       if (FWhole.Criterion[j] != 0 && !IsMarked(j)) FWholeSteps = false;
     for (size_t j = 0; j < FTask.Criterion.size() && FCriterionScale == 0; ++j)
@@ -264,7 +307,7 @@ class TSearch {
   // The child's tableau solved; the child to dive into next, when it branches.
   std::optional<TNode> Solve(TNode Node) {
     if (Node.ParentValue < Floor() && ProvenCutOff(*Node.Parent)) return std::nullopt;
-    auto tableau = std::make_unique<TDualTableau>(*Node.Parent, Node.Variable, Node.Upper, Node.Bound);
+    auto tableau = std::make_unique<TDualTableau>(*Node.Parent, Node.Branch);
     Node.Parent.reset();
     TDualTableau::TEnd end = tableau->Restore(Floor(), FDeadline);
     // A cut-off that its safe bound does not prove is solved on to its end.
@@ -287,8 +330,8 @@ class TSearch {
       case TDualTableau::TEnd::Optimal:
         break;
     }
-    FCosts.Record(Node.Variable, Node.Upper, std::max(0.0L, Node.ParentValue - tableau->Value()),
-                  Node.Fraction);
+    FCosts.Record(Node.Branch.Variable, Node.Branch.Upper,
+                  std::max(0.0L, Node.ParentValue - tableau->Value()), Node.Fraction);
     // A column of an unmarked variable may rise by less than 1, so only a task all whole fixes columns.
     if (FIncumbent && FMarked.empty() && !FixProvenAtZero(*tableau)) return std::nullopt;
     return Visit(std::move(tableau));
@@ -300,8 +343,9 @@ class TSearch {
     int branch = -1;
     long double best = 0;
     for (size_t j = 0; j < n; ++j) {
-      if (!IsMarked(j)) continue;
-      const long double x = Tableau->Variable(j);
+      // A pair of twins is branched on once, by its first column.
+      if (!IsMarked(j) || (FTwins[j] && *FTwins[j] < j)) continue;
+      const long double x = Tableau->Branched(j, FTwins[j]);
       const long double f = x - std::floor(x);
       if (std::fabs(x - std::round(x)) <= kWholeTolerance * Scale(x)) continue;
       const long double score = std::max(f * FCosts.Estimate(j, true), 1e-6L) *
@@ -317,12 +361,14 @@ class TSearch {
       if (FIncumbent && !ProvenCutOff(*Tableau)) Spoil(TNotProven::NodeFailed);
       return std::nullopt;
     }
-    const long double x = Tableau->Variable(branch);
+    const auto variable = static_cast<size_t>(branch);
+    const std::optional<size_t> twin = FTwins[variable];
+    const long double x = Tableau->Branched(variable, twin);
     const long double down = std::floor(x);
     const long double value = Tableau->Value();
     std::shared_ptr<const TDualTableau> parent(std::move(Tableau));
-    TNode lower{parent, static_cast<size_t>(branch), true, down, value, x - down};
-    TNode upper{parent, static_cast<size_t>(branch), false, down + 1, value, down + 1 - x};
+    TNode lower{parent, {variable, true, down, twin}, value, x - down};
+    TNode upper{parent, {variable, false, down + 1, twin}, value, down + 1 - x};
     // The side the value rounds to is searched first.
     const bool upFirst = x - down > 0.5L;
     Hold(upFirst ? std::move(lower) : std::move(upper));
@@ -478,6 +524,8 @@ class TSearch {
   const TSolveDeadline& FDeadline;
   TPseudocosts FCosts;
   const std::vector<bool> FMarked;  // empty: every variable must be whole
+  // Per variable, the marked one whose column is its own negated (the two halves of a free variable).
+  const std::vector<std::optional<size_t>> FTwins;
   bool FWholeSteps = true;          // every point's value in the whole task is whole
   long double FCriterionScale = 0;  // the whole task's criterion over the task's; 0 for no criterion
   bool FRooted = false;             // the linear task was solved

@@ -96,20 +96,26 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
   std::vector<mpq_class> b = FB;
   std::vector<std::optional<mpq_class>> upper = FUpper;
   for (size_t t = 0; t < Branches.size(); ++t) {
-    columns[Branches[t].Variable].push_back({taskRows + t, mpq_class(1)});
-    columns[FColumns.size() + t].push_back({taskRows + t, mpq_class(Branches[t].Upper ? 1 : -1)});
-    b.push_back(Exactly(Branches[t].Bound));
-    if (Branches[t].Upper) Lower(upper[Branches[t].Variable], b.back());
+    const TBranchRow& branch = Branches[t];
+    columns[branch.Variable].push_back({taskRows + t, mpq_class(1)});
+    if (branch.Twin) columns[*branch.Twin].push_back({taskRows + t, mpq_class(-1)});
+    columns[FColumns.size() + t].push_back({taskRows + t, mpq_class(branch.Upper ? 1 : -1)});
+    b.push_back(Exactly(branch.Bound));
+    if (branch.Upper && !branch.Twin) Lower(upper[branch.Variable], b.back());
   }
-  // A branch row's slack: the bound less the variable, or the variable less the bound.
+  // A branch row's slack: the bound less the variable (and plus its twin, which is at most its own bound),
+  // or the variable less the bound (its twin, at least 0, only lowers that).
   for (size_t t = 0; t < Branches.size(); ++t) {
-    const std::optional<mpq_class>& variable = upper[Branches[t].Variable];
-    if (Branches[t].Upper)
-      upper.emplace_back(b[taskRows + t]);
-    else if (variable)
-      upper.emplace_back(*variable - b[taskRows + t]);
-    else
-      upper.emplace_back();
+    const TBranchRow& branch = Branches[t];
+    const mpq_class& limit = b[taskRows + t];
+    std::optional<mpq_class> slack;
+    if (branch.Upper && !branch.Twin)
+      slack = limit;
+    else if (branch.Upper && upper[*branch.Twin])
+      slack = limit + *upper[*branch.Twin];
+    else if (!branch.Upper && upper[branch.Variable])
+      slack = *upper[branch.Variable] - limit;
+    upper.push_back(std::move(slack));
   }
   std::vector<mpq_class> w = FCriterion;
   w.resize(variables, 0);

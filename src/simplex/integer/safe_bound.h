@@ -16,11 +16,13 @@
 #include "exact_task.h"
 
 // A branch row: Variable <= Bound (Upper) or Variable >= Bound, its slack numbered after the variables of
-// the task's equality form and the branch rows before it.
+// the task's equality form and the branch rows before it. For the two columns of a free variable the row is
+// on Variable less Twin.
 struct TBranchRow {
   size_t Variable = 0;
   bool Upper = true;
   long double Bound = 0;  // whole
+  std::optional<size_t> Twin;
 };
 
 enum class TNodeVariable : uint8_t { Basic, NonBasic, FixedAtZero };

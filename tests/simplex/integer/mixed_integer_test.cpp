@@ -141,6 +141,15 @@ const std::vector<TMixedCase> kCases{
      {false, false, true, false},
      srSolved,
      "19/4"},
+    // A free whole variable as two columns, x+ and x-: the linear task can raise both halves at once, so
+    // branching on either alone goes on without end; the point needs x = 0 and w = 1/2.
+    {"FreeWholeVariable",
+     {0, 0, 0, 1},
+     false,
+     {{{2, -2, 1, 1}, rcEqual, 1}, {{0, 0, 1, 0}, rcLessEqual, 0.5L}},
+     {true, true, false, false},
+     srSolved,
+     "1/2"},
     // The rows leave no point even without the marks: proven by the linear task.
     {"InfeasibleRelaxation",
      {1, 1},

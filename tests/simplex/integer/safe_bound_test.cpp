@@ -43,7 +43,7 @@ TEST(SafeBound, NoBasisBoundsBelowTheOptimumAndTheOptimalOneIsTight) {
   ASSERT_TRUE(optimal);
   EXPECT_LT(optimal->Value, mpq_class(12) + mpq_class(1, 1000000000));
 
-  const std::vector<TBranchRow> branch{{0, true, 3}};
+  const std::vector<TBranchRow> branch{{0, true, 3, {}}};
   for (const std::vector<TNodeVariable>& states : Bases(5, 3)) {
     if (const std::optional<TSafeBound> bound = bounds.Bound(states, branch)) {
       EXPECT_GE(bound->Value, 11);
@@ -59,7 +59,17 @@ TEST(SafeBound, NoBasisBoundsBelowTheOptimumAndTheOptimalOneIsTight) {
 TEST(SafeBound, BranchRowsWithoutAPointAreProvenEmpty) {
   // x >= 5 below x + y <= 4: the branch row's slack x - 5, basic, is at most -1 wherever the rest holds.
   const TNodeBounds bounds(Task({3, 2}, {{{1, 1}, rcLessEqual, 4}, {{1, 3}, rcLessEqual, 6}}));
-  const std::optional<TSafeBound> bound = bounds.Bound({B, N, N, B, B}, {{0, false, 5}}, 4);
+  const std::optional<TSafeBound> bound = bounds.Bound({B, N, N, B, B}, {{0, false, 5, {}}}, 4);
+  ASSERT_TRUE(bound);
+  EXPECT_LT(bound->Value, 0);
+}
+
+TEST(SafeBound, ABranchOnTwinColumnsIsProvenEmpty) {
+  // x = x+ - x- free, 2 x + z = 1, z <= 1/2: the branch x+ - x- >= 1 leaves z <= -1. Its slack (variable 4),
+  // basic with x+ and z, is below zero wherever the rows hold, which neither half alone shows.
+  const TNodeBounds bounds(
+      Task({0, 0, 0}, {{{2, -2, 1}, rcEqual, 1}, {{0, 0, 1}, rcLessEqual, mpq_class(1, 2)}}));
+  const std::optional<TSafeBound> bound = bounds.Bound({B, N, B, N, B}, {{0, false, 1, 1}}, 4);
   ASSERT_TRUE(bound);
   EXPECT_LT(bound->Value, 0);
 }
