@@ -29,6 +29,7 @@
 #include "ErrorReport.h"
 #include "FileErrors.h"
 #include "GraphCommand.h"
+#include "ImportedRecord.h"
 #include "GridCommands.h"
 #include "MenuKeys.h"
 #include "ModelCells.h"
@@ -155,7 +156,8 @@ TfrmMain::TfrmMain(QWidget* parent)
   });
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
   FGraph = new TGraphCommand(
-      *N16, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; }, this);
+      *N16, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; },
+      [this] { return FImported ? ImportedRecordNames(*FImported) : TRecordNames{}; }, this);
   setAcceptDrops(true);
 
   // The design place and size; the settings then move the window.
@@ -384,7 +386,9 @@ void TfrmMain::Button1Click() {
     });
 
     TSolveRecord record;
+    if (FImported) record.Names = ImportedRecordNames(*FImported);
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
+    if (FImported) DescribeImport(record, *FImported, DecimalSeparator());
     const bool stopped = SolveRunner->StopAsked() && code != srSolved;
     const auto text = stopped ? StatusTextAfterStop(code)
                               : SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(),
@@ -595,7 +599,7 @@ void TfrmMain::UpdateTitle() {
 
 void TfrmMain::SetSolveRecord(TSolveRecord Record) {
   FSolveTask = TaskTextFromCells([this](int column, int row) { return sgData->Cell(column, row); },
-                                 sgData->ColCount() - 3, sgData->RowCount() - 2);
+                                 sgData->ColCount() - 3, sgData->RowCount() - 2, Record.Names);
   FSolveRecord = std::move(Record);
   N14->setEnabled(true);
   if (FStepWindow) FStepWindow->SetRecord(*FSolveRecord, FSolveTask);

@@ -43,6 +43,9 @@ QString ReplayEndText(const TSolveRecord& record);
 // proven optimal when it is not; one line each, empty when there is nothing to say.
 QString RecordNotes(const TSolveRecord& record);
 
+// How a task imported from a file was rewritten for the solver, one sentence a line; empty for any other.
+QString RewritingText(const TSolveRecord& record);
+
 // "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one.
 QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style);
 // How the outcome step's verdict was proven, as a sentence; empty when it has no certificate.
