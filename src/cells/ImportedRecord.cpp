@@ -84,6 +84,22 @@ TNamedCut CutInFileVariables(const TSolveStep& step, const formats::TStandardTas
   return cut;
 }
 
+// The outcome's answer in the file's variables: each one its offset and its columns with their signs.
+TNamedAnswer AnswerInFileVariables(const TSolveStep& step, const formats::TStandardTask& task) {
+  TNamedAnswer answer{task.Names, {}, {}};
+  for (const formats::TVariableMap& map : task.Variables) {
+    TTermNumber value{map.Offset, ExactDecimal(map.Offset)};
+    for (const formats::TColumnUse& use : map.Columns)
+      if (use.Column < step.Solution.size())
+        value.Add(TTermNumber::Of(step.Solution[use.Column]).Times(use.Sign));
+    answer.Values.push_back(value.Step());
+  }
+  TTermNumber value = TTermNumber::Of(step.Value);
+  value.Add({task.Constant, ExactDecimal(task.Constant)});
+  answer.Value = value.Step();
+  return answer;
+}
+
 QString Quoted(const std::string& name) { return QStringLiteral("«%1»").arg(QString::fromStdString(name)); }
 
 TRewriteNote Note(const formats::TRewriting& change, QChar separator) {
@@ -100,7 +116,8 @@ TRewriteNote Note(const formats::TRewriting& change, QChar separator) {
       break;
     case formats::TRewriteKind::Mirror:
       kind = "mirror";
-      text = QStringLiteral("У %1 только верхняя граница %1 ≤ %2, поэтому переменная отражена: %1 = %2 - %3, %3 ≥ 0.")
+      text = QStringLiteral(
+                 "У %1 только верхняя граница %1 ≤ %2, поэтому переменная отражена: %1 = %2 - %3, %3 ≥ 0.")
                  .arg(subject, number(change.Offset), made(0));
       break;
     case formats::TRewriteKind::Split:
@@ -121,7 +138,8 @@ TRewriteNote Note(const formats::TRewriting& change, QChar separator) {
       break;
     case formats::TRewriteKind::DroppedRow:
       kind = "dropped_row";
-      text = QStringLiteral("Строка %1 не ограничена ни снизу, ни сверху и отброшена.").arg(Quoted(change.Subject));
+      text = QStringLiteral("Строка %1 не ограничена ни снизу, ни сверху и отброшена.")
+                 .arg(Quoted(change.Subject));
       break;
   }
   return {kind, change.Subject, text.toStdString()};
@@ -137,9 +155,13 @@ TRecordNames ImportedRecordNames(const formats::TStandardTask& task) {
 void DescribeImport(TSolveRecord& record, const formats::TStandardTask& task, QChar separator) {
   const formats::TStandardNames names = formats::StandardNames(task);
   record.Rewriting.clear();
-  for (const formats::TRewriting& change : names.Rewriting) record.Rewriting.push_back(Note(change, separator));
-  if (formats::KeepsFileVariables(task)) return;
-  for (TSolveStep& step : record.Steps)
-    if (step.Kind == TStepKind::Cut && !step.TaskCoefs.empty())
+  for (const formats::TRewriting& change : names.Rewriting)
+    record.Rewriting.push_back(Note(change, separator));
+  const bool rewritten = !formats::KeepsFileVariables(task);
+  for (TSolveStep& step : record.Steps) {
+    if (rewritten && step.Kind == TStepKind::Cut && !step.TaskCoefs.empty())
       step.FileCut = CutInFileVariables(step, task, names.Columns);
+    if ((rewritten || task.Constant != 0) && step.Kind == TStepKind::Outcome && !step.Solution.empty())
+      step.FileAnswer = AnswerInFileVariables(step, task);
+  }
 }

@@ -12,5 +12,5 @@
 TRecordNames ImportedRecordNames(const formats::TStandardTask& task);
 
 // After the solve (and its exact replay): the rewriting's sentences, numbers with `separator`, and the cuts
-// in the file's variables where they differ from the columns.
+// and the answer in the file's variables where they differ from the columns'.
 void DescribeImport(TSolveRecord& record, const formats::TStandardTask& task, QChar separator);

@@ -212,9 +212,9 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
           .Field("task_b", line.Number(Step.TaskB))
           .Field("bound_before", line.Number(Step.BoundBefore));
       if (const auto& cut = Step.FileCut)
-        line.Field("file_cut", "{\"names\":" + TJsonLine::Names(cut->Names) + ",\"coefs\":" +
-                                   line.Numbers(cut->Coefs) + ",\"relation\":" + RelationJson(cut->Sign) +
-                                   ",\"b\":" + line.Number(cut->B) + "}");
+        line.Field("file_cut",
+                   "{\"names\":" + TJsonLine::Names(cut->Names) + ",\"coefs\":" + line.Numbers(cut->Coefs) +
+                       ",\"relation\":" + RelationJson(cut->Sign) + ",\"b\":" + line.Number(cut->B) + "}");
       break;
     case TStepKind::Rescue:
       line.Field("stage",
@@ -227,6 +227,10 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
       if (Step.Result == srNotProven) line.Field("not_proven", Quoted(NotProvenName(Step.NotProven)));
       if (HasAnswer(Step.Result))
         line.Field("x", line.Numbers(Step.Solution)).Field("value", line.Number(Step.Value));
+      if (const auto& file = Step.FileAnswer)
+        line.Field("file_answer", "{\"names\":" + TJsonLine::Names(file->Names) +
+                                      ",\"x\":" + line.Numbers(file->Values) +
+                                      ",\"value\":" + line.Number(file->Value) + "}");
       break;
     case TStepKind::PhaseOneStart:
       // After a cut the cut's row has no basic column, so the re-solve starts with phase one.

@@ -61,7 +61,8 @@ TStandardNames StandardNames(const TStandardTask& task) {
       change.Kind = map.Columns[0].Sign < 0 ? TRewriteKind::Mirror : TRewriteKind::Shift;
       change.Made = {columns.Unique(name + "'")};
     }
-    for (std::size_t k = 0; k < map.Columns.size(); ++k) names.Columns[map.Columns[k].Column] = change.Made[k];
+    for (std::size_t k = 0; k < map.Columns.size(); ++k)
+      names.Columns[map.Columns[k].Column] = change.Made[k];
     names.Rewriting.push_back(std::move(change));
   }
   // The one column of a task without variables.
@@ -84,8 +85,9 @@ TStandardNames StandardNames(const TStandardTask& task) {
                            .Made = {names.Rows[i], names.Columns[task.Variables[v].Columns[0].Column]},
                            .Offset = task.Variables[v].Offset,
                            .Limit = task.Rows[i].B};
-    const auto after = std::find_if(names.Rewriting.begin(), names.Rewriting.end(),
-                                    [&](const TRewriting& change) { return change.Subject == bound.Subject; });
+    const auto after =
+        std::find_if(names.Rewriting.begin(), names.Rewriting.end(),
+                     [&](const TRewriting& change) { return change.Subject == bound.Subject; });
     names.Rewriting.insert(after == names.Rewriting.end() ? after : after + 1, bound);
   }
 

@@ -23,12 +23,12 @@ enum class TRewriteKind {
 
 struct TRewriting {
   TRewriteKind Kind = TRewriteKind::Shift;
-  std::string Subject;            // the file's variable, or its row for Range and DroppedRow
+  std::string Subject;  // the file's variable, or its row for Range and DroppedRow
   // What was made of it, as StandardNames names it: the column (Shift, Mirror), the two columns (Split),
   // the row and the column it limits (BoundRow), the rows (Range); nothing for DroppedRow.
   std::vector<std::string> Made;
-  long double Offset = 0;         // Shift, Mirror, BoundRow: the variable's offset (l, or u)
-  long double Limit = 0;          // BoundRow: the row's right-hand side u - l
+  long double Offset = 0;  // Shift, Mirror, BoundRow: the variable's offset (l, or u)
+  long double Limit = 0;   // BoundRow: the row's right-hand side u - l
 };
 
 struct TStandardNames {

@@ -17,9 +17,10 @@ QString TermsOfRow(const TCellText& cell, int n, int row, const TRecordNames& na
       text = negative ? QStringLiteral("-") : QString();
     else
       text += negative ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    text += (coef == QStringLiteral("1") ? QString() : coef + u'·') +
-            QString::fromStdString(std::size_t(j) <= names.Variables.size() ? names.Variables[std::size_t(j - 1)]
-                                                                            : "x" + std::to_string(j));
+    text +=
+        (coef == QStringLiteral("1") ? QString() : coef + u'·') +
+        QString::fromStdString(std::size_t(j) <= names.Variables.size() ? names.Variables[std::size_t(j - 1)]
+                                                                        : "x" + std::to_string(j));
   }
   return text.isEmpty() ? QStringLiteral("0") : text;
 }

@@ -165,7 +165,9 @@ QString CutSentence(const TSolveRecord& record, std::size_t index, const TNumber
   text += QStringLiteral(" Отсечение: %1 ≥ %2")
               .arg(LinearText(step.CutCoefs, columnName, style), StepNumberText(step.CutB, style));
   if (!step.TaskCoefs.empty()) {
-    const auto taskName = [&record](std::size_t j) { return QString::fromStdString(VariableName(record, j)); };
+    const auto taskName = [&record](std::size_t j) {
+      return QString::fromStdString(VariableName(record, j));
+    };
     text += QStringLiteral(", в переменных задачи: %1 %2 %3")
                 .arg(LinearText(step.TaskCoefs, taskName, style), RelationText(step.TaskSign),
                      StepNumberText(step.TaskB, style));
@@ -431,8 +433,17 @@ QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style) {
   if (!HasAnswer(step.Result) || step.Solution.empty()) return QString();
   QStringList values;
   for (const TStepNumber& value : step.Solution) values << StepNumberText(value, style);
-  return QStringLiteral("x = (%1), L(X) = %2")
-      .arg(values.join(QStringLiteral("; ")), StepNumberText(step.Value, style));
+  QString text = QStringLiteral("x = (%1), L(X) = %2")
+                     .arg(values.join(QStringLiteral("; ")), StepNumberText(step.Value, style));
+  if (const auto& file = step.FileAnswer) {
+    QStringList named;
+    for (std::size_t j = 0; j < file->Names.size() && j < file->Values.size(); ++j)
+      named << QString::fromStdString(file->Names[j]) + QStringLiteral(" = ") +
+                   StepNumberText(file->Values[j], style);
+    text += QStringLiteral("; в переменных файла: %1, значение критерия %2")
+                .arg(named.join(QStringLiteral("; ")), StepNumberText(file->Value, style));
+  }
+  return text;
 }
 
 QString CertificateSentence(const TSolveStep& step) {

@@ -46,7 +46,8 @@ QString RecordNotes(const TSolveRecord& record);
 // How a task imported from a file was rewritten for the solver, one sentence a line; empty for any other.
 QString RewritingText(const TSolveRecord& record);
 
-// "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one.
+// "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one; for a rewritten imported
+// task the answer in the file's variables after it.
 QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style);
 // How the outcome step's verdict was proven, as a sentence; empty when it has no certificate.
 QString CertificateSentence(const TSolveStep& step);

@@ -51,11 +51,26 @@ TEST(ImportedRecord, ColumnsAndRowsNamedAfterTheFile) {
   EXPECT_EQ(phaseOne->ColumnNames.back(), "a(r >=)");
   EXPECT_EQ(phaseOne->RowBasis, (std::vector<std::string>{"a(r >=)", "s(r <=)", "s(x <=)"}));
 
+  // The answer in the file's variables: x = 1.5 + x', y = y⁺ - y⁻, with its criterion value.
+  const TSolveStep& outcome = solved.Record.Steps.back();
+  ASSERT_EQ(outcome.Kind, TStepKind::Outcome);
+  ASSERT_TRUE(outcome.FileAnswer);
+  EXPECT_EQ(outcome.FileAnswer->Names, (std::vector<std::string>{"x", "y"}));
+  const auto file = formats::FileSolution(
+      solved.Task, {outcome.Solution[0].Value, outcome.Solution[1].Value, outcome.Solution[2].Value});
+  ASSERT_EQ(outcome.FileAnswer->Values.size(), 2u);
+  EXPECT_EQ(outcome.FileAnswer->Values[0].Value, file[0]);
+  EXPECT_EQ(outcome.FileAnswer->Values[1].Value, file[1]);
+  EXPECT_EQ(outcome.FileAnswer->Value.Value, 2);
+  EXPECT_EQ(outcome.FileAnswer->Value.Exact, "2");
+  EXPECT_EQ(file[0] + file[1], 2);
+
   std::vector<std::string> kinds;
   for (const TRewriteNote& note : solved.Record.Rewriting) kinds.push_back(note.Kind + " " + note.Subject);
   EXPECT_EQ(kinds, (std::vector<std::string>{"shift x", "bound_row x", "split y", "range r"}));
   // Numbers as the window writes them, with its separator.
-  EXPECT_EQ(solved.Record.Rewriting[0].Text, "Нижняя граница x ≥ 1,5 перенесена в нуль: x = 1,5 + x', x' ≥ 0.");
+  EXPECT_EQ(solved.Record.Rewriting[0].Text,
+            "Нижняя граница x ≥ 1,5 перенесена в нуль: x = 1,5 + x', x' ≥ 0.");
   EXPECT_EQ(solved.Record.Rewriting[1].Text, "Верхняя граница x ≤ 3 стала строкой «x <=»: x' ≤ 1,5.");
   EXPECT_EQ(solved.Record.Rewriting[2].Text,
             "Переменная y свободна и записана разностью двух неотрицательных: y = y⁺ - y⁻.");
@@ -132,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FileCutOfOwnVariables, NotGivenWhenTheColumnsAreTheFilesVariables) {
   const TImported solved = SolveImported(
-      "Maximize\n obj: x2\nSubject To\n c1: 3 x1 + 2 x2 <= 6\n c2: -3 x1 + 2 x2 <= 0\nGenerals\n x1 x2\nEnd\n");
+      "Maximize\n obj: x2\nSubject To\n c1: 3 x1 + 2 x2 <= 6\n c2: -3 x1 + 2 x2 <= 0\nGenerals\n x1 "
+      "x2\nEnd\n");
   ASSERT_EQ(solved.Code, srSolved);
   EXPECT_TRUE(solved.Record.Rewriting.empty());
   int cuts = 0;

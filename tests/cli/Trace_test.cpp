@@ -129,37 +129,47 @@ TEST_F(Trace, AnImportedFileKeepsItsNames) {
             (QStringList{"x2", "x1", "s(c1)", "s(c2)"}));
   int cuts = 0;
   for (const QJsonObject& line : lines) {
-    if (const QJsonObject tableau = line.value(u"tableau").toObject(); !tableau.isEmpty())
+    if (const QJsonObject tableau = line.value(u"tableau").toObject(); !tableau.isEmpty()) {
       EXPECT_EQ(Texts(tableau.value(u"columns")).mid(0, 2), (QStringList{"x2", "x1"}));
+    }
     if (line.value(u"event") == QStringLiteral("cut")) {
       ++cuts;
       EXPECT_FALSE(line.contains(u"file_cut")) << "the columns are the file's variables";
+      // The cut's surplus column is named after it.
+      EXPECT_EQ(Texts(line.value(u"tableau").toObject().value(u"columns")).last(),
+                QStringLiteral("s(отсечение %1)").arg(cuts));
     }
   }
   EXPECT_GT(cuts, 0);
 
-  // Shifted by x = 1 + x', with a name JSON must escape.
+  // Shifted by a"b = 1 + a"b', a name JSON must escape; y, the criterion's, comes first.
   const QString shifted = PathOf(QStringLiteral("shifted.lp"));
   WriteText(shifted,
             "Maximize\n obj: y\nSubject To\n c1: 3 a\"b + 2 y <= 9\n c2: -3 a\"b + 2 y <= -3\nBounds\n"
             " a\"b >= 1\nGenerals\n a\"b y\nEnd\n");
-  const std::vector<QJsonObject> shiftedLines = JsonLines(RunSolver({QStringLiteral("--trace"), shifted}).Out);
+  const std::vector<QJsonObject> shiftedLines =
+      JsonLines(RunSolver({QStringLiteral("--trace"), shifted}).Out);
   ASSERT_GE(shiftedLines.size(), 3u);
   const QJsonArray rewriting = shiftedLines.front().value(u"rewriting").toArray();
   ASSERT_EQ(rewriting.size(), 1);
   EXPECT_EQ(rewriting[0].toObject().value(u"kind").toString(), QStringLiteral("shift"));
   EXPECT_EQ(rewriting[0].toObject().value(u"subject").toString(), QStringLiteral("a\"b"));
   EXPECT_EQ(Texts(shiftedLines.front().value(u"tableau").toObject().value(u"columns")).mid(0, 2),
-            (QStringList{"a\"b'", "y"}));
+            (QStringList{"y", "a\"b'"}));
   int fileCuts = 0;
   for (const QJsonObject& line : shiftedLines)
     if (line.value(u"event") == QStringLiteral("cut")) {
       const QJsonObject cut = line.value(u"file_cut").toObject();
-      EXPECT_EQ(Texts(cut.value(u"names")), (QStringList{"a\"b", "y"}));
+      EXPECT_EQ(Texts(cut.value(u"names")), (QStringList{"y", "a\"b"}));
       EXPECT_EQ(cut.value(u"coefs").toArray().size(), 2);
       ++fileCuts;
     }
   EXPECT_GT(fileCuts, 0);
+  // The answer in the file's variables: a"b = 1 + a"b'.
+  const QJsonObject answer = shiftedLines.at(shiftedLines.size() - 2).value(u"file_answer").toObject();
+  EXPECT_EQ(Texts(answer.value(u"names")), (QStringList{"y", "a\"b"}));
+  EXPECT_EQ(answer.value(u"x").toArray(), (QJsonArray{1, 2}));
+  EXPECT_EQ(answer.value(u"value").toDouble(), 1);
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ class StandardNames : public testing::TestWithParam<TNamesCase> {};
 
 TEST_P(StandardNames, NamesEachColumnAndRowAndTellsEachChange) {
   const TNamesCase& c = GetParam();
-  const std::string text = std::string("Maximize\n obj: x + y\nSubject To\n r: ") + (*c.Row ? c.Row : "x + y <= 4") +
-                           "\nBounds\n" + c.Bounds + "\nEnd\n";
+  const std::string text = std::string("Maximize\n obj: x + y\nSubject To\n r: ") +
+                           (*c.Row ? c.Row : "x + y <= 4") + "\nBounds\n" + c.Bounds + "\nEnd\n";
   const formats::TStandardNames names =
       formats::StandardNames(formats::ToStandardForm(formats::ReadLp(text, "t.lp"), "t.lp"));
   EXPECT_EQ(names.Columns, c.Columns);
@@ -57,10 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TNamesCase{"plain", "", "", {"x", "y"}, {"r"}, {}},
         TNamesCase{"shift", " x >= 2", "", {"x'", "y"}, {"r"}, {{TRewriteKind::Shift, "x", {"x'"}}}},
-        TNamesCase{"split", " y free", "", {"x", "y⁺", "y⁻"}, {"r"}, {{TRewriteKind::Split, "y", {"y⁺", "y⁻"}}}},
-        TNamesCase{"mirror", " -inf <= x <= 3", "", {"x'", "y"}, {"r"}, {{TRewriteKind::Mirror, "x", {"x'"}}}},
+        TNamesCase{
+            "split", " y free", "", {"x", "y⁺", "y⁻"}, {"r"}, {{TRewriteKind::Split, "y", {"y⁺", "y⁻"}}}},
+        TNamesCase{
+            "mirror", " -inf <= x <= 3", "", {"x'", "y"}, {"r"}, {{TRewriteKind::Mirror, "x", {"x'"}}}},
         // An upper bound beside the default lower one is a row; beside a shift, the row comes after it.
-        TNamesCase{"bound row", " y <= 3", "", {"x", "y"}, {"r", "y <="}, {{TRewriteKind::BoundRow, "y", {"y <=", "y"}}}},
+        TNamesCase{"bound row",
+                   " y <= 3",
+                   "",
+                   {"x", "y"},
+                   {"r", "y <="},
+                   {{TRewriteKind::BoundRow, "y", {"y <=", "y"}}}},
         TNamesCase{"shift and bound row",
                    " 1 <= x <= 3\n y free",
                    "",
@@ -69,12 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {{TRewriteKind::Shift, "x", {"x'"}},
                     {TRewriteKind::BoundRow, "x", {"x <=", "x'"}},
                     {TRewriteKind::Split, "y", {"y⁺", "y⁻"}}}},
-        TNamesCase{"range", "", "-2 <= x + y <= 4", {"x", "y"}, {"r >=", "r <="}, {{TRewriteKind::Range, "r", {"r >=", "r <="}}}},
+        TNamesCase{"range",
+                   "",
+                   "-2 <= x + y <= 4",
+                   {"x", "y"},
+                   {"r >=", "r <="},
+                   {{TRewriteKind::Range, "r", {"r >=", "r <="}}}},
         TNamesCase{"equation", "", "x + y = 4", {"x", "y"}, {"r"}, {}},
         // A limit from 1e30 on is none: the row limits nothing, and the task is left with its empty row.
-        TNamesCase{"dropped row", "", "x + y <= 1e30", {"x", "y"}, {"пустая строка"}, {{TRewriteKind::DroppedRow, "r", {}}}},
+        TNamesCase{"dropped row",
+                   "",
+                   "x + y <= 1e30",
+                   {"x", "y"},
+                   {"пустая строка"},
+                   {{TRewriteKind::DroppedRow, "r", {}}}},
         // A name made with a prime that the file already has takes another prime.
-        TNamesCase{"made name taken", " x >= 1\n x' >= 0", "x + y + x' <= 4", {"x''", "y", "x'"}, {"r"}, {{TRewriteKind::Shift, "x", {"x''"}}}}),
+        TNamesCase{"made name taken",
+                   " x >= 1\n x' >= 0",
+                   "x + y + x' <= 4",
+                   {"x''", "y", "x'"},
+                   {"r"},
+                   {{TRewriteKind::Shift, "x", {"x''"}}}}),
     [](const testing::TestParamInfo<TNamesCase>& info) {
       std::string name = info.param.Name;
       for (char& c : name)

@@ -54,6 +54,13 @@ struct TNamedCut {
   uint8_t Sign = 0;
 };
 
+// An answer over named variables, with its criterion value.
+struct TNamedAnswer {
+  std::vector<std::string> Names;
+  std::vector<TStepNumber> Values;
+  TStepNumber Value;
+};
+
 // One change a task imported from a file went through before the solve.
 struct TRewriteNote {
   std::string Kind;     // "shift", "mirror", "split", "bound_row", "range" or "dropped_row"
@@ -130,6 +137,9 @@ struct TSolveStep {
   TStepNumber Value;
   // Outcome: how the verdict's certificate was checked.
   TCertificateKind Certificate = TCertificateKind::None;
+  // Outcome with an answer, for a task imported from a file that was rewritten: the answer in the file's
+  // own variables, and the file's criterion value (its constant included).
+  std::optional<TNamedAnswer> FileAnswer;
 
   // The tableau after the step, when kept: always for small runs; for large tableaux or long runs only the
   // first and last steps keep it, so that the record never holds more than a few tableaux.

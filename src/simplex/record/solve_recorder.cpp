@@ -228,7 +228,7 @@ void TSolveRecorder::Start(const TSimplex& Tableau) {
     TExtArray own(coefs.begin(), coefs.begin() + variables);
     for (int32_t k = 0; k < variables; ++k) own[k] = own[k] / (rowScale * FTask.Scale[k]);
     FTask.Names.push_back(static_cast<size_t>(i) < FRowNames.size() ? RowColumnName("s", size_t(i))
-                                                                      : NextSlackName());
+                                                                    : NextSlackName());
     FTask.Scale.push_back(1.0L / rowScale);
     FTerms.push_back(SlackTerms(own, Tableau.GetB(i) / rowScale, coefs[j]));
     ++j;
@@ -245,7 +245,7 @@ void TSolveRecorder::StartPhaseOne(const TSimplex& Tableau) {
     if (!Tableau.GetArtificial(i)) continue;
     ++artificial;
     FPhaseOne.Names.push_back(static_cast<size_t>(i) < FRowNames.size() ? RowColumnName("a", size_t(i))
-                                                                          : "a" + std::to_string(artificial));
+                                                                        : "a" + std::to_string(artificial));
     FPhaseOne.Scale.push_back(1.0L / RowScale(static_cast<size_t>(i)));
   }
 }
