@@ -15,15 +15,28 @@ namespace {
 
 const QString kTwoVariablesOnly = QStringLiteral("График строится только для задачи с двумя переменными");
 
+// An imported task's names on the axes and the rows; x1, x2 and g1, g2, ... otherwise.
+TPlotNames PlotNames(const TRecordNames& names) {
+  TPlotNames plot;
+  if (names.Variables.size() == 2) {
+    plot.First = QString::fromStdString(names.Variables[0]);
+    plot.Second = QString::fromStdString(names.Variables[1]);
+  }
+  for (const std::string& row : names.Rows) plot.Rows << QString::fromStdString(row);
+  return plot;
+}
+
 }  // namespace
 
 TGraphCommand::TGraphCommand(QAction& action, TStringGrid& grid, QCheckBox& integer,
-                             std::function<TFileChooser&()> chooser, QWidget* window)
+                             std::function<TFileChooser&()> chooser, std::function<TRecordNames()> names,
+                             QWidget* window)
     : QObject(window),
       FAction(action),
       FGrid(grid),
       FInteger(integer),
       FChooser(std::move(chooser)),
+      FNames(std::move(names)),
       FParent(window) {
   FRedraw.setSingleShot(true);
   FRedraw.setInterval(100);
@@ -89,8 +102,9 @@ void TGraphCommand::Redraw() {
   }
   // A task with only some variables whole is drawn as its linear task, with no solve's steps over it.
   const bool integer = FInteger.checkState() == Qt::Checked;
+  const TRecordNames names = FNames();
   // The record's cuts belong to the task it solved; after an edit they would slice another region.
-  FSolved = FRecord && FTask && FRecord->Integer == integer && *FTask == TaskTextFromCells(cell, n, m);
-  FWindow->SetGraph(BuildTaskGraph(*task, integer, FSolved ? FRecord : nullptr), QString());
+  FSolved = FRecord && FTask && FRecord->Integer == integer && *FTask == TaskTextFromCells(cell, n, m, names);
+  FWindow->SetGraph(BuildTaskGraph(*task, integer, FSolved ? FRecord : nullptr), QString(), PlotNames(names));
   if (FSolved) ShowStep(FStep);
 }

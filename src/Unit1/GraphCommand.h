@@ -21,8 +21,9 @@ class TGraphCommand : public QObject {
   Q_OBJECT
 
  public:
+  // `names` gives the names of the grid's task: an imported file's, or none.
   TGraphCommand(QAction& action, TStringGrid& grid, QCheckBox& integer,
-                std::function<TFileChooser&()> chooser, QWidget* window);
+                std::function<TFileChooser&()> chooser, std::function<TRecordNames()> names, QWidget* window);
 
   // The last solve's record and the task it solved (both the main window's); its cuts are drawn while the
   // grid holds that task.
@@ -41,6 +42,7 @@ class TGraphCommand : public QObject {
   TStringGrid& FGrid;
   QCheckBox& FInteger;
   std::function<TFileChooser&()> FChooser;
+  std::function<TRecordNames()> FNames;
   QWidget* FParent;
   TGraphWindow* FWindow = nullptr;  // made when first opened, a child of the main window
   const TSolveRecord* FRecord = nullptr;

@@ -33,6 +33,7 @@
 #include "FileErrors.h"
 #include "GraphCommand.h"
 #include "GridCommands.h"
+#include "ImportedRecord.h"
 #include "MenuKeys.h"
 #include "ModelCells.h"
 #include "ModelFile.h"
@@ -174,7 +175,8 @@ TfrmMain::TfrmMain(QWidget* parent)
           [this](const QPoint& place) { RunGuarded([this, place] { ShowHeaderMenu(place); }); });
   new TGridCommands(*sgData, *sedVars, *sedLimits, *status, *FHistory, this);
   FGraph = new TGraphCommand(
-      *N16, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; }, this);
+      *N16, *sgData, *chbInteger, [this]() -> TFileChooser& { return *FFileChooser; },
+      [this] { return FImported ? ImportedRecordNames(*FImported) : TRecordNames{}; }, this);
   setAcceptDrops(true);
 
   // The design place and size; the settings then move the window.
@@ -452,7 +454,9 @@ void TfrmMain::Button1Click() {
 
     TSolveRecord record;
     // A partly checked box is checked too: the solver whole-makes the variables it was given marked.
+    if (FImported) record.Names = ImportedRecordNames(*FImported);
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
+    if (FImported) DescribeImport(record, *FImported, DecimalSeparator());
     const bool stopped = SolveRunner->StopAsked() && code != srSolved;
     const auto text = stopped ? StatusTextAfterStop(code)
                               : SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(),
@@ -683,7 +687,7 @@ void TfrmMain::UpdateTitle() {
 
 void TfrmMain::SetSolveRecord(TSolveRecord Record) {
   FSolveTask = TaskTextFromCells([this](int column, int row) { return sgData->Cell(column, row); },
-                                 sgData->ColCount() - 3, sgData->RowCount() - 2);
+                                 sgData->ColCount() - 3, sgData->RowCount() - 2, Record.Names);
   FSolveTask.Whole = MarkedNames(Marks(), nullptr);
   FSolveRecord = std::move(Record);
   N14->setEnabled(true);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FileErrors.h"
+#include "ImportedRecord.h"
 #include "ModelCells.h"
 #include "ReadFile.h"
 #include "SolveOutcome.h"
@@ -277,8 +278,12 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
   budget.Replay = exact;
   return SolveReadTask(
       task, integer, separator, progress,
-      [&budget, progress, trace](TIntSimplex& simplex, bool asInteger) {
-        return SolveRecorded(simplex, asInteger, budget, progress, *trace);
+      [&budget, &task, separator, progress, trace](TIntSimplex& simplex, bool asInteger) {
+        // An LP or MPS file's trace is in the file's names and says how its task was rewritten.
+        if (task.Rewritten) trace->Names = ImportedRecordNames(*task.Rewritten);
+        const int32_t code = SolveRecorded(simplex, asInteger, budget, progress, *trace);
+        if (task.Rewritten) DescribeImport(*trace, *task.Rewritten, separator);
+        return code;
       },
       exact, analysis);
 }

@@ -144,6 +144,18 @@ class TJsonLine {
 
 std::string Quoted(const char* Text) { return std::string("\"") + Text + "\""; }
 
+std::string RelationJson(uint8_t Sign) { return Quoted(Sign == rcLessEqual ? "<=" : ">="); }
+
+// How an imported file's task was rewritten: one object a change.
+std::string RewritingJson(const std::vector<TRewriteNote>& Notes) {
+  std::string json = "[";
+  for (size_t k = 0; k < Notes.size(); ++k)
+    json += std::string(k > 0 ? "," : "") + "{\"kind\":" + Quoted(Notes[k].Kind.c_str()) +
+            ",\"subject\":" + JsonString(QString::fromStdString(Notes[k].Subject)) +
+            ",\"text\":" + JsonString(QString::fromStdString(Notes[k].Text)) + "}";
+  return json + "]";
+}
+
 }  // namespace
 
 std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bool Exact) {
@@ -155,6 +167,7 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
   switch (Step.Kind) {
     case TStepKind::Start:
       line.Field("variables", Record.TaskVariables).Field("maximize", Record.Maximize ? "true" : "false");
+      if (!Record.Names.Variables.empty()) line.Field("rewriting", RewritingJson(Record.Rewriting));
       if (Exact) {
         line.Field("exact_replay", Quoted(ReplayEndName(Record.Replay)));
         if (Record.Replay != TReplayEnd::Complete && Record.Replay != TReplayEnd::NotReplayed)
@@ -195,9 +208,13 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
           .Field("cut", line.Numbers(Step.CutCoefs))
           .Field("cut_b", line.Number(Step.CutB))
           .Field("task_cut", line.Numbers(Step.TaskCoefs))
-          .Field("task_relation", Quoted(Step.TaskSign == rcLessEqual ? "<=" : ">="))
+          .Field("task_relation", RelationJson(Step.TaskSign))
           .Field("task_b", line.Number(Step.TaskB))
           .Field("bound_before", line.Number(Step.BoundBefore));
+      if (const auto& cut = Step.FileCut)
+        line.Field("file_cut",
+                   "{\"names\":" + TJsonLine::Names(cut->Names) + ",\"coefs\":" + line.Numbers(cut->Coefs) +
+                       ",\"relation\":" + RelationJson(cut->Sign) + ",\"b\":" + line.Number(cut->B) + "}");
       break;
     case TStepKind::Rescue:
       line.Field("stage",
@@ -210,6 +227,10 @@ std::string TraceStepJson(const TSolveRecord& Record, const TSolveStep& Step, bo
       if (Step.Result == srNotProven) line.Field("not_proven", Quoted(NotProvenName(Step.NotProven)));
       if (HasAnswer(Step.Result))
         line.Field("x", line.Numbers(Step.Solution)).Field("value", line.Number(Step.Value));
+      if (const auto& file = Step.FileAnswer)
+        line.Field("file_answer", "{\"names\":" + TJsonLine::Names(file->Names) +
+                                      ",\"x\":" + line.Numbers(file->Values) +
+                                      ",\"value\":" + line.Number(file->Value) + "}");
       break;
     case TStepKind::PhaseOneStart:
       // After a cut the cut's row has no basic column, so the re-solve starts with phase one.

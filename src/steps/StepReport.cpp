@@ -6,7 +6,7 @@
 namespace {
 
 // "a·x1 + b·x2" from the coefficient texts of grid row `row` as typed.
-QString TermsOfRow(const TCellText& cell, int n, int row) {
+QString TermsOfRow(const TCellText& cell, int n, int row, const TRecordNames& names) {
   QString text;
   for (int j = 1; j <= n; ++j) {
     QString coef = cell(j, row).trimmed();
@@ -17,7 +17,10 @@ QString TermsOfRow(const TCellText& cell, int n, int row) {
       text = negative ? QStringLiteral("-") : QString();
     else
       text += negative ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    text += (coef == QStringLiteral("1") ? QString() : coef + u'·') + QStringLiteral("x%1").arg(j);
+    text +=
+        (coef == QStringLiteral("1") ? QString() : coef + u'·') +
+        QString::fromStdString(std::size_t(j) <= names.Variables.size() ? names.Variables[std::size_t(j - 1)]
+                                                                        : "x" + std::to_string(j));
   }
   return text.isEmpty() ? QStringLiteral("0") : text;
 }
@@ -74,12 +77,16 @@ constexpr const char* kStyle =
 
 }  // namespace
 
-TReportTask TaskTextFromCells(const TCellText& cell, int n, int m) {
+TReportTask TaskTextFromCells(const TCellText& cell, int n, int m, const TRecordNames& names) {
   TReportTask task;
-  task.Criterion = TermsOfRow(cell, n, 1) + QStringLiteral(" → ") + cell(n + 2, 1).trimmed();
-  for (int i = 1; i <= m; ++i)
-    task.Rows << TermsOfRow(cell, n, i + 1) + u' ' + cell(n + 1, i + 1).trimmed() + u' ' +
+  task.Criterion = TermsOfRow(cell, n, 1, names) + QStringLiteral(" → ") + cell(n + 2, 1).trimmed();
+  for (int i = 1; i <= m; ++i) {
+    const QString label = std::size_t(i) <= names.Rows.size()
+                              ? QString::fromStdString(names.Rows[std::size_t(i - 1)]) + QStringLiteral(": ")
+                              : QString();
+    task.Rows << label + TermsOfRow(cell, n, i + 1, names) + u' ' + cell(n + 1, i + 1).trimmed() + u' ' +
                      cell(n + 2, i + 1).trimmed();
+  }
   return task;
 }
 
@@ -105,6 +112,9 @@ QString ReportPageStart(const QString& title, const TReportTask& task, bool inte
 QString StepReportHtml(const TSolveRecord& record, const TReportTask& task, const TNumberStyle& style,
                        const QString& lastSection) {
   QString html = ReportPageStart(QStringLiteral("Ход решения"), task, record.Integer);
+  if (const QString rewriting = RewritingText(record); !rewriting.isEmpty())
+    html += QStringLiteral("<h2>Задача файла, переписанная для решения</h2>\n<p>") +
+            Escaped(rewriting).replace(u'\n', QStringLiteral("<br>\n")) + QStringLiteral("</p>\n");
   if (style.View == TNumberView::Exact && record.Replay != TReplayEnd::Complete)
     html += QStringLiteral("<p>") + Escaped(ReplayEndText(record)) + QStringLiteral("</p>\n");
   if (record.Shortened)

@@ -21,7 +21,8 @@ struct TReportTask {
 
 // The task of the grid's cells (n variables, m constraints laid out as the grid holds them), written as
 // "5·x1 + 8·x2 → max" and "x1 + x2 <= 6"; coefficients keep their typed texts, empty cells are left out.
-TReportTask TaskTextFromCells(const TCellText& cell, int n, int m);
+// Names, when given (an imported task's), name the variables and head each row: "c1: x + y <= 6".
+TReportTask TaskTextFromCells(const TCellText& cell, int n, int m, const TRecordNames& names = {});
 
 // The page's head with its style, the title as its heading, and the task (integer: "x целые" too; a task
 // with only some whole variables names them, "x1, x3 целые"); the

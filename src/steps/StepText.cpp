@@ -168,10 +168,18 @@ QString CutSentence(const TSolveRecord& record, std::size_t index, const TNumber
   text += QStringLiteral(" Отсечение: %1 ≥ %2")
               .arg(LinearText(step.CutCoefs, columnName, style), StepNumberText(step.CutB, style));
   if (!step.TaskCoefs.empty()) {
-    const auto taskName = [](std::size_t j) { return QStringLiteral("x%1").arg(j + 1); };
+    const auto taskName = [&record](std::size_t j) {
+      return QString::fromStdString(VariableName(record, j));
+    };
     text += QStringLiteral(", в переменных задачи: %1 %2 %3")
                 .arg(LinearText(step.TaskCoefs, taskName, style), RelationText(step.TaskSign),
                      StepNumberText(step.TaskB, style));
+  }
+  if (const auto& cut = step.FileCut) {
+    const auto fileName = [&cut](std::size_t j) { return QString::fromStdString(cut->Names.at(j)); };
+    text += QStringLiteral(", в переменных файла: %1 %2 %3")
+                .arg(LinearText(cut->Coefs, fileName, style), RelationText(cut->Sign),
+                     StepNumberText(cut->B, style));
   }
   text += QStringLiteral(". Текущий план его нарушает; до отсечения L(X) = %1, таблица решается снова.")
               .arg(StepNumberText(step.BoundBefore, style));
@@ -288,6 +296,12 @@ QString RecordNotes(const TSolveRecord& record) {
   if (const TSolveStep* outcome = OutcomeOf(record); outcome && outcome->Result == srNotProven)
     notes << QStringLiteral("Оптимальность не доказана: %1.").arg(NotProvenText(outcome->NotProven));
   return notes.join(u'\n');
+}
+
+QString RewritingText(const TSolveRecord& record) {
+  QStringList sentences;
+  for (const TRewriteNote& note : record.Rewriting) sentences << QString::fromStdString(note.Text);
+  return sentences.join(u'\n');
 }
 
 QString StepNumberText(const TStepNumber& number, const TNumberStyle& style) {
@@ -422,8 +436,17 @@ QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style) {
   if (!HasAnswer(step.Result) || step.Solution.empty()) return QString();
   QStringList values;
   for (const TStepNumber& value : step.Solution) values << StepNumberText(value, style);
-  return QStringLiteral("x = (%1), L(X) = %2")
-      .arg(values.join(QStringLiteral("; ")), StepNumberText(step.Value, style));
+  QString text = QStringLiteral("x = (%1), L(X) = %2")
+                     .arg(values.join(QStringLiteral("; ")), StepNumberText(step.Value, style));
+  if (const auto& file = step.FileAnswer) {
+    QStringList named;
+    for (std::size_t j = 0; j < file->Names.size() && j < file->Values.size(); ++j)
+      named << QString::fromStdString(file->Names[j]) + QStringLiteral(" = ") +
+                   StepNumberText(file->Values[j], style);
+    text += QStringLiteral("; в переменных файла: %1, значение критерия %2")
+                .arg(named.join(QStringLiteral("; ")), StepNumberText(file->Value, style));
+  }
+  return text;
 }
 
 QString CertificateSentence(const TSolveStep& step) {

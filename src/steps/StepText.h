@@ -52,7 +52,11 @@ QString ReplayEndText(const TSolveRecord& record);
 // proven optimal when it is not; one line each, empty when there is nothing to say.
 QString RecordNotes(const TSolveRecord& record);
 
-// "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one.
+// How a task imported from a file was rewritten for the solver, one sentence a line; empty for any other.
+QString RewritingText(const TSolveRecord& record);
+
+// "x = (v1; v2; ...), L(X) = v" of an outcome with an answer, empty without one; for a rewritten imported
+// task the answer in the file's variables after it.
 QString StepAnswerText(const TSolveStep& step, const TNumberStyle& style);
 // How the outcome step's verdict was proven, as a sentence; empty when it has no certificate.
 QString CertificateSentence(const TSolveStep& step);

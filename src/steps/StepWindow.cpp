@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -66,6 +67,10 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   setModal(false);
   resize(900, 540);
 
+  txtRewriting = new QPlainTextEdit;
+  txtRewriting->setReadOnly(true);
+  txtRewriting->setMaximumHeight(txtRewriting->fontMetrics().lineSpacing() * 5);
+  txtRewriting->hide();
   lstSteps = new QListWidget;
   lblSentence = new QLabel;
   lblSentence->setWordWrap(true);
@@ -100,7 +105,8 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({260, 640});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(splitter);
+  layout->addWidget(txtRewriting);
+  layout->addWidget(splitter, 1);
 
   connect(lstSteps, &QListWidget::currentRowChanged, this, [this] { RunGuarded([this] { ShowStep(); }); });
   connect(chbExact, &QCheckBox::toggled, this, [this] { RunGuarded([this] { ShowStep(); }); });
@@ -123,6 +129,9 @@ void TStepWindow::SetRecord(const TSolveRecord& record, const TReportTask& task)
   FRecord = &record;
   FTask = &task;
   if (FExercise) FExercise->SetRecord(record);
+  const QString rewriting = RewritingText(record);
+  txtRewriting->setPlainText(rewriting);
+  txtRewriting->setVisible(!rewriting.isEmpty());
   const QString notes = RecordNotes(record);
   chbExact->setToolTip(notes.isEmpty() ? kExactTip : kExactTip + u'\n' + notes);
   const QSignalBlocker quiet(lstSteps);

@@ -17,6 +17,7 @@ class QCheckBox;
 class TExerciseWindow;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QTableWidget;
@@ -38,6 +39,7 @@ class TStepWindow : public QDialog {
   bool SaveReport(const QString& fileName);
   void PrintReport(QPrinter& printer) const;
 
+  QPlainTextEdit* txtRewriting;  // how an imported task was rewritten; hidden for any other
   QListWidget* lstSteps;
   QLabel* lblSentence;
   QTableWidget* tblTableau;

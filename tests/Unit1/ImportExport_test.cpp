@@ -6,11 +6,13 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include "AnswerList.h"
 #include "FileWindowTest.h"
+#include "StepWindow.h"
 
 namespace {
 
@@ -75,6 +77,39 @@ TEST_F(ImportExport, ImportFillsTheGridAsOpenDoesAndTicksIntegers) {
   import(write("plain.mps", "NAME p\nROWS\n N obj\n L c\nCOLUMNS\n x obj 1 c 1\nRHS\n RHS c 2\nENDATA\n"));
   EXPECT_FALSE(window->chbInteger->isChecked());
   EXPECT_EQ(row(1), (QStringList{"L(X) = ", "1", "--->", "min"}));
+}
+
+// The step window and its report name the columns after the file and tell how its task was rewritten;
+// once the grid is edited the task is the grid's again.
+TEST_F(ImportExport, StepsOfAnImportSpeakTheFilesNames) {
+  import(write("named.lp",
+               "Maximize\n obj: x + 2 y\nSubject To\n cap&1: x + y <= 4\n low: x - y >= -2\nBounds\n"
+               " x >= 1\n y free\nEnd\n"));
+  window->Button1Click();
+  ASSERT_EQ(window->edtAnswer->text(), QStringLiteral("x = 1; y = 3"));
+  window->N14->trigger();
+  auto* steps = window->findChild<TStepWindow*>();
+  ASSERT_NE(steps, nullptr);
+  steps->SelectStep(0);
+  QStringList headers;
+  for (int j = 0; j < steps->tblTableau->columnCount(); ++j)
+    headers << steps->tblTableau->horizontalHeaderItem(j)->text();
+  EXPECT_EQ(headers.mid(0, 5), (QStringList{"x'", "y⁺", "y⁻", "s(cap&1)", "s(low)"}));
+  EXPECT_TRUE(steps->txtRewriting->isVisibleTo(steps));
+  EXPECT_EQ(steps->txtRewriting->toPlainText(),
+            QStringLiteral("Нижняя граница x ≥ 1 перенесена в нуль: x = 1 + x', x' ≥ 0.\n"
+                           "Переменная y свободна и записана разностью двух неотрицательных: y = y⁺ - y⁻."));
+  const QString report = steps->ReportHtml();
+  EXPECT_TRUE(report.contains(QStringLiteral("cap&amp;1: x' + y⁺ - y⁻ &lt;= 3"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("<th>s(cap&amp;1)</th>")));
+  EXPECT_FALSE(report.contains(QStringLiteral("cap&1")));
+  EXPECT_TRUE(report.contains(QStringLiteral("x = 1 + x'")));
+
+  edit(2, {"1", "1", "-1", "<=", "4"});
+  window->Button1Click();
+  steps->SelectStep(0);
+  EXPECT_EQ(steps->tblTableau->horizontalHeaderItem(0)->text(), QStringLiteral("x1"));
+  EXPECT_FALSE(steps->txtRewriting->isVisibleTo(steps));
 }
 
 TEST_F(ImportExport, BrokenImportChangesNothingButTheStatus) {

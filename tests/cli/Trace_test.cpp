@@ -1,4 +1,5 @@
 // --trace: each solve's steps as JSON lines before the file's own JSON object; --exact adds fractions.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,7 +22,14 @@ QStringList Fractions(const QJsonValue& Pairs) {
   return texts;
 }
 
-class Trace : public TaskFolderTest {};
+class Trace : public TaskFolderTest {
+ protected:
+  static void WriteText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+};
 
 TEST_F(Trace, GomoryExampleInFractions) {
   const TProgramRun run =
@@ -100,6 +108,68 @@ TEST_F(Trace, DecimalNumbersAndOneBlockPerFile) {
   EXPECT_EQ(lines[5].value(u"file").toString(), continuous);
   EXPECT_EQ(lines[6].value(u"file").toString(), badCell);
   EXPECT_TRUE(lines[6].contains(u"error"));
+}
+
+QStringList Texts(const QJsonValue& Array) {
+  QStringList texts;
+  for (const QJsonValue& value : Array.toArray()) texts << value.toString();
+  return texts;
+}
+
+TEST_F(Trace, AnImportedFileKeepsItsNames) {
+  // The file's first variable is x2, the criterion's: the first column is x2, not x1.
+  const QString classic = PathOf(QStringLiteral("classic.lp"));
+  WriteText(classic,
+            "Maximize\n obj: x2\nSubject To\n c1: 3 x1 + 2 x2 <= 6\n c2: -3 x1 + 2 x2 <= 0\n"
+            "Generals\n x1 x2\nEnd\n");
+  const std::vector<QJsonObject> lines = JsonLines(RunSolver({QStringLiteral("--trace"), classic}).Out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.front().value(u"rewriting").toArray(), QJsonArray());
+  EXPECT_EQ(Texts(lines.front().value(u"tableau").toObject().value(u"columns")),
+            (QStringList{"x2", "x1", "s(c1)", "s(c2)"}));
+  int cuts = 0;
+  for (const QJsonObject& line : lines) {
+    if (const QJsonObject tableau = line.value(u"tableau").toObject(); !tableau.isEmpty()) {
+      EXPECT_EQ(Texts(tableau.value(u"columns")).mid(0, 2), (QStringList{"x2", "x1"}));
+    }
+    if (line.value(u"event") == QStringLiteral("cut")) {
+      ++cuts;
+      EXPECT_FALSE(line.contains(u"file_cut")) << "the columns are the file's variables";
+      // The cut's surplus column is named after it.
+      EXPECT_EQ(Texts(line.value(u"tableau").toObject().value(u"columns")).last(),
+                QStringLiteral("s(отсечение %1)").arg(cuts));
+    }
+  }
+  EXPECT_GT(cuts, 0);
+
+  // Shifted by a"b = 1 + a"b', a name JSON must escape; y, the criterion's, comes first.
+  const QString shifted = PathOf(QStringLiteral("shifted.lp"));
+  WriteText(shifted,
+            "Maximize\n obj: y\nSubject To\n c1: 3 a\"b + 2 y <= 9\n c2: -3 a\"b + 2 y <= -3\nBounds\n"
+            " a\"b >= 1\nGenerals\n a\"b y\nEnd\n");
+  const std::vector<QJsonObject> shiftedLines =
+      JsonLines(RunSolver({QStringLiteral("--trace"), shifted}).Out);
+  ASSERT_GE(shiftedLines.size(), 3u);
+  const QJsonArray rewriting = shiftedLines.front().value(u"rewriting").toArray();
+  ASSERT_EQ(rewriting.size(), 1);
+  EXPECT_EQ(rewriting[0].toObject().value(u"kind").toString(), QStringLiteral("shift"));
+  EXPECT_EQ(rewriting[0].toObject().value(u"subject").toString(), QStringLiteral("a\"b"));
+  EXPECT_EQ(Texts(shiftedLines.front().value(u"tableau").toObject().value(u"columns")).mid(0, 2),
+            (QStringList{"y", "a\"b'"}));
+  int fileCuts = 0;
+  for (const QJsonObject& line : shiftedLines)
+    if (line.value(u"event") == QStringLiteral("cut")) {
+      const QJsonObject cut = line.value(u"file_cut").toObject();
+      EXPECT_EQ(Texts(cut.value(u"names")), (QStringList{"y", "a\"b"}));
+      EXPECT_EQ(cut.value(u"coefs").toArray().size(), 2);
+      ++fileCuts;
+    }
+  EXPECT_GT(fileCuts, 0);
+  // The answer in the file's variables: a"b = 1 + a"b'.
+  const QJsonObject answer = shiftedLines.at(shiftedLines.size() - 2).value(u"file_answer").toObject();
+  EXPECT_EQ(Texts(answer.value(u"names")), (QStringList{"y", "a\"b"}));
+  EXPECT_EQ(answer.value(u"x").toArray(), (QJsonArray{1, 2}));
+  EXPECT_EQ(answer.value(u"value").toDouble(), 1);
 }
 
 }  // namespace

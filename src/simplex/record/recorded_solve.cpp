@@ -25,6 +25,7 @@ void Replay(TSolveRecord& Record, const TIntSimplex& Simplex, const TRecordBudge
 int32_t SolveRecorded(TIntSimplex& Simplex, bool Integer, const TRecordBudget& Budget, TSolveObserver* Next,
                       TSolveRecord& Record) {
   TSolveRecorder recorder(Next, Budget.KeptCells, Budget.LargestKept);
+  recorder.SetNames(std::move(Record.Names));
   Simplex.SetObserver(&recorder);
   int32_t code = srStopped;
   std::exception_ptr fault;

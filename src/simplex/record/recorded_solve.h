@@ -23,6 +23,7 @@ struct TRecordBudget {
 // RunSolve(Simplex, Integer) with a recorder watching, chained to Next (which sees every event and may stop
 // the solve, and then the replay too). Whatever way the solve ends, its steps go into Record and are
 // replayed within Budget (Record.Replay says how far); an exception of the solve passes on after that.
+// The names set in Record.Names before the call name the record's columns.
 // Simplex is left without an observer.
 int32_t SolveRecorded(TIntSimplex& Simplex, bool Integer, const TRecordBudget& Budget, TSolveObserver* Next,
                       TSolveRecord& Record);

@@ -37,6 +37,37 @@ struct TStepNumber {
   std::string Exact;
 };
 
+// How a record names the task's columns. Empty: x1..xn, and the slack and artificial columns s1, s2, ...
+// and a1, a2, ... in the order they are made. Given, for a task imported from a file: each variable's own
+// name, and a row's slack and artificial columns named after the row, "s(row)" and "a(row)", a cut's row
+// being "отсечение k".
+struct TRecordNames {
+  std::vector<std::string> Variables;  // one per task variable
+  std::vector<std::string> Rows;       // one per task row
+};
+
+// A cut over named terms: the sum of Coefs times the terms, Sign (rcLessEqual or rcGreaterEqual), B.
+struct TNamedCut {
+  std::vector<std::string> Names;
+  std::vector<TStepNumber> Coefs;
+  TStepNumber B;
+  uint8_t Sign = 0;
+};
+
+// An answer over named variables, with its criterion value.
+struct TNamedAnswer {
+  std::vector<std::string> Names;
+  std::vector<TStepNumber> Values;
+  TStepNumber Value;
+};
+
+// One change a task imported from a file went through before the solve.
+struct TRewriteNote {
+  std::string Kind;     // "shift", "mirror", "split", "bound_row", "range" or "dropped_row"
+  std::string Subject;  // the file's variable or row
+  std::string Text;     // the change in one sentence
+};
+
 struct TStepTableau {
   std::vector<std::string> ColumnNames;        // x1..xn, slack and cut columns s1.., artificial a1..
   std::vector<std::string> RowBasis;           // the name of each row's basic column
@@ -86,6 +117,9 @@ struct TSolveStep {
   uint8_t TaskSign = 0;
   TStepNumber BoundBefore;  // the criterion's value before the cut; after the re-solve it is the next
                             // PhaseEnd's Tableau->Value
+  // For a task imported from a file whose variables were shifted, mirrored or split: the cut in the file's
+  // own variables (a free variable's halves stay apart where the cut weighs them unequally).
+  std::optional<TNamedCut> FileCut;
 
   // Start, PhaseOneStart, Cut, Refresh: each row's basic column as the basis was found in the tableau (-1:
   // none).
@@ -103,6 +137,9 @@ struct TSolveStep {
   TStepNumber Value;
   // Outcome: how the verdict's certificate was checked.
   TCertificateKind Certificate = TCertificateKind::None;
+  // Outcome with an answer, for a task imported from a file that was rewritten: the answer in the file's
+  // own variables, and the file's criterion value (its constant included).
+  std::optional<TNamedAnswer> FileAnswer;
 
   // The tableau after the step, when kept: always for small runs; for large tableaux or long runs only the
   // first and last steps keep it, so that the record never holds more than a few tableaux.
@@ -134,4 +171,13 @@ struct TSolveRecord {
   std::vector<long double> RowScale;
   std::vector<long double> ColumnScale;
   std::vector<TSolveStep> Steps;
+  // The names the columns were given (set before the solve), and for a task imported from a file how it
+  // was rewritten for the solver.
+  TRecordNames Names;
+  std::vector<TRewriteNote> Rewriting;
 };
+
+// The name of the task's variable j (from 0) in the record.
+inline std::string VariableName(const TSolveRecord& Record, size_t j) {
+  return j < Record.Names.Variables.size() ? Record.Names.Variables[j] : "x" + std::to_string(j + 1);
+}

@@ -68,9 +68,13 @@ void TSolveRecorder::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, 
       break;
     case TSolveEvent::RowDropped:
       Add(StepOf(TStepKind::RowDropped, Out)).Row = Out.Row;
+      // The rows are told by their places before any was dropped.
+      if (const size_t row = size_t(Out.Row) - FDropped++; row < FRowNames.size())
+        FRowNames.erase(FRowNames.begin() + std::ptrdiff_t(row));
       break;
     case TSolveEvent::PhaseEnd:
       Add(StepOf(TStepKind::PhaseEnd, Out)).Result = Out.Code;
+      FDropped = 0;
       break;
     case TSolveEvent::PricedOut:
       PricedOut(Out);
@@ -192,6 +196,15 @@ void TSolveRecorder::Snapshot(const TSimplex& Tableau, TSolvePhase Phase, TStepT
   Into.Value.Value = Tableau.GetCriterionValue();
 }
 
+void TSolveRecorder::SetNames(TRecordNames Names) {
+  FRowNames = Names.Rows;
+  FRecord.Names = std::move(Names);
+}
+
+std::string TSolveRecorder::RowColumnName(const char* Prefix, size_t Row) const {
+  return std::string(Prefix) + "(" + FRowNames[Row] + ")";
+}
+
 void TSolveRecorder::Start(const TSimplex& Tableau) {
   const int32_t variables = Tableau.GetTaskVarCount();
   FRecord.TaskVariables = variables;
@@ -201,7 +214,7 @@ void TSolveRecorder::Start(const TSimplex& Tableau) {
   FCriterionScale = Tableau.GetCriterionScale();
   FScaled = !FRecord.RowScale.empty() || !FRecord.ColumnScale.empty() || FCriterionScale != 1.0L;
   for (int32_t j = 0; j < variables; ++j) {
-    FTask.Names.push_back("x" + std::to_string(j + 1));
+    FTask.Names.push_back(VariableName(FRecord, static_cast<size_t>(j)));
     FTask.Scale.push_back(static_cast<size_t>(j) < FRecord.ColumnScale.size() ? FRecord.ColumnScale[j]
                                                                               : 1.0L);
     FTerms.push_back(VariableTerms<long double>(static_cast<size_t>(variables), static_cast<size_t>(j)));
@@ -214,7 +227,8 @@ void TSolveRecorder::Start(const TSimplex& Tableau) {
     const long double rowScale = RowScale(static_cast<size_t>(i));
     TExtArray own(coefs.begin(), coefs.begin() + variables);
     for (int32_t k = 0; k < variables; ++k) own[k] = own[k] / (rowScale * FTask.Scale[k]);
-    FTask.Names.push_back(NextSlackName());
+    FTask.Names.push_back(static_cast<size_t>(i) < FRowNames.size() ? RowColumnName("s", size_t(i))
+                                                                    : NextSlackName());
     FTask.Scale.push_back(1.0L / rowScale);
     FTerms.push_back(SlackTerms(own, Tableau.GetB(i) / rowScale, coefs[j]));
     ++j;
@@ -229,7 +243,9 @@ void TSolveRecorder::StartPhaseOne(const TSimplex& Tableau) {
   int32_t artificial = 0;
   for (int32_t i = 0; i < Tableau.GetLimitsCount() && FPhaseOne.Names.size() < width; ++i) {
     if (!Tableau.GetArtificial(i)) continue;
-    FPhaseOne.Names.push_back("a" + std::to_string(++artificial));
+    ++artificial;
+    FPhaseOne.Names.push_back(static_cast<size_t>(i) < FRowNames.size() ? RowColumnName("a", size_t(i))
+                                                                        : "a" + std::to_string(artificial));
     FPhaseOne.Scale.push_back(1.0L / RowScale(static_cast<size_t>(i)));
   }
 }
@@ -240,7 +256,7 @@ void TSolveRecorder::AddSurplusColumns(const TSimplex& Tableau) {
   for (size_t j = 0; j < coefs.size(); ++j) coefs[j] = cut.CutCoefs[j].Value;
   const size_t variables = static_cast<size_t>(FRecord.TaskVariables);
   while (FTask.Names.size() < static_cast<size_t>(Tableau.GetVarCount())) {
-    FTask.Names.push_back(NextSlackName());
+    FTask.Names.push_back(FRowNames.empty() ? NextSlackName() : RowColumnName("s", FRowNames.size() - 1));
     FTask.Scale.push_back(1.0L);
     FTerms.push_back(CombinedTerms(coefs, cut.CutB.Value, FTerms, variables));
   }
@@ -290,6 +306,7 @@ void TSolveRecorder::RecordCut(const TSolveEventOut& Out) {
   step.TaskB.Value = cut.B;
   step.TaskSign = cut.Sign;
   step.BoundBefore.Value = Out.Value;
+  if (!FRowNames.empty()) FRowNames.push_back("отсечение " + std::to_string(FCuts));
   FRecord.Integer = true;
   Add(std::move(step));
   FCutWaiting = FRecord.Steps.size() - 1;

@@ -26,6 +26,9 @@ class TSolveRecorder final : public TSolveObserver {
   bool StopRequested() const override { return FNext != nullptr && FNext->StopRequested(); }
   bool WantsSteps() const override { return true; }
 
+  // Names the columns by Names from the next solve on (see TRecordNames).
+  void SetNames(TRecordNames Names);
+
   const TSolveRecord& Record() const { return FRecord; }
   // The record, handed over once the solve has ended; the recorder is empty afterwards.
   TSolveRecord TakeRecord() { return std::move(FRecord); }
@@ -69,6 +72,8 @@ class TSolveRecorder final : public TSolveObserver {
   // The factor that brings row Row of Tableau back to the task's own numbers (see scaling.h).
   long double RowFactor(const TColumns& Columns, const std::vector<int32_t>& Basis, size_t Row) const;
   std::string NextSlackName() { return "s" + std::to_string(++FSlacks); }
+  // The slack or artificial column ("s" or "a") of the tableau's row Row, or the cut's surplus column.
+  std::string RowColumnName(const char* Prefix, size_t Row) const;
 
   TSolveObserver* FNext;
   size_t FKeptCellsBound;
@@ -80,6 +85,8 @@ class TSolveRecorder final : public TSolveObserver {
   bool FScaled = false;
   long double FCriterionScale = 1;
   int32_t FSlacks = 0;
+  std::vector<std::string> FRowNames;  // the tableau's rows by name, when the names are given
+  size_t FDropped = 0;                 // rows dropped since phase one ended
   int32_t FCuts = 0;
   std::optional<size_t> FCutWaiting;  // a Cut step whose tableau comes with the next TableauReady
   std::optional<TSolveStep> FChosen;  // a pivot told before it was made
