@@ -1,0 +1,22 @@
+// Square systems of whole numbers solved exactly by a p-adic (Dixon) lift, the answer over one common
+// denominator: no fraction is reduced on the way, which is what makes a basis of a hundred rows cheap.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <vector>
+
+using TWholes = std::vector<mpz_class>;
+using TWholeMatrix = std::vector<TWholes>;  // one entry per row
+
+struct TWholeSolution {
+  // Numerators[k][i]: unknown i of the k-th right-hand side, times Denominator (which is > 0).
+  TWholeMatrix Numerators;
+  mpz_class Denominator = 1;
+};
+
+// Solves M u = r (Transposed: M^T u = r) for each r of RightHandSides, M square and each r of its size.
+// Nothing when M is singular.
+std::optional<TWholeSolution> SolveWhole(const TWholeMatrix& M, bool Transposed,
+                                         const TWholeMatrix& RightHandSides);
