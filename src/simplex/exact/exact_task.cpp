@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -14,6 +15,25 @@ mpz_class PowerOfTen(unsigned long Exponent) {
 
 bool IsWhole(const mpq_class& Value) { return Value.get_den() == 1; }
 
+// The decimal N / 10^k with the fewest places that reads back as Value, found in 80 bits: where N has at
+// most 17 digits, decimals of k places lie a hundred units of the last place apart or more, so at most one
+// reads back, N is Value 10^k rounded, and with 10^k exact (k <= 27) the quotient N / 10^k is rounded once,
+// as reading the text rounds it. Nothing for longer decimals.
+std::optional<mpq_class> ShortDecimal(long double Value) {
+  constexpr long double kLargest = 1e17L;
+  long double power = 1;
+  for (unsigned long places = 0; places <= 27; ++places, power *= 10) {
+    const long double scaled = Value * power;
+    if (!(std::fabs(scaled) < kLargest)) return std::nullopt;
+    const long long whole = std::llround(scaled);
+    if (static_cast<long double>(whole) / power != Value) continue;
+    mpq_class result(mpz_class(static_cast<long>(whole)), PowerOfTen(places));
+    result.canonicalize();
+    return result;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 mpq_class FractionalPart(const mpq_class& Value) {
@@ -24,6 +44,7 @@ mpq_class FractionalPart(const mpq_class& Value) {
 
 mpq_class ExactDecimal(long double Value) {
   if (Value == 0 || !std::isfinite(Value)) return 0;
+  if (std::optional<mpq_class> decimal = ShortDecimal(Value)) return *decimal;
   // "d.ddde±x": the digits without the point make the numerator, the exponent places the point.
   char text[64];
   const auto written = std::to_chars(text, text + sizeof text, Value, std::chars_format::scientific);
