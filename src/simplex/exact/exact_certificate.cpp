@@ -23,7 +23,11 @@ mpz_class CommonDenominator(const TRationals& Values) {
 TWholes Scaled(const TRationals& Values, const mpz_class& Scale) {
   TWholes scaled;
   scaled.reserve(Values.size());
-  for (const mpq_class& value : Values) scaled.emplace_back(value.get_num() * (Scale / value.get_den()));
+  for (const mpq_class& value : Values) {
+    mpz_class& whole = scaled.emplace_back();
+    mpz_divexact(whole.get_mpz_t(), Scale.get_mpz_t(), value.get_den_mpz_t());
+    whole *= value.get_num();
+  }
   return scaled;
 }
 
@@ -66,9 +70,8 @@ class TWholeForm {
       : FArtificialRow(ArtificialRows), FCostScale(CommonDenominator(Task.Criterion)) {
     for (size_t i = 0; i < Task.Rows.size(); ++i) {
       const TExactRow& row = Task.Rows[i];
-      TRationals entries = row.Coefs;
-      entries.push_back(row.B);
-      mpz_class scale = CommonDenominator(entries);
+      mpz_class scale = CommonDenominator(row.Coefs);
+      mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), row.B.get_den_mpz_t());
       FRows.push_back(Scaled(row.Coefs, scale));
       FB.emplace_back(row.B.get_num() * (scale / row.B.get_den()));
       FSigns.push_back(row.Sign);
@@ -167,13 +170,16 @@ class TProver {
   // fractions, its unknowns without a pivot left 0.
   std::optional<TWholeSolution> SolveBasis(bool Transposed, const TWholeMatrix& RightHandSides) {
     if (Late()) return std::nullopt;
-    TWholeMatrix basis(FForm.Rows(), TWholes(FBasis.size()));
-    for (size_t k = 0; k < FBasis.size(); ++k) {
-      const TWholes column = FForm.Column(FBasis[k]);
-      for (size_t i = 0; i < FForm.Rows(); ++i) basis[i][k] = column[i];
+    if (FBasisMatrix.empty()) {
+      FBasisMatrix.assign(FForm.Rows(), TWholes(FBasis.size()));
+      for (size_t k = 0; k < FBasis.size(); ++k) {
+        const TWholes column = FForm.Column(FBasis[k]);
+        for (size_t i = 0; i < FForm.Rows(); ++i) FBasisMatrix[i][k] = column[i];
+      }
+      if (FBasis.size() == FForm.Rows()) FSystem.emplace(FBasisMatrix);
     }
-    if (FBasis.size() == FForm.Rows())
-      if (std::optional<TWholeSolution> solution = SolveWhole(basis, Transposed, RightHandSides))
+    if (FSystem)
+      if (std::optional<TWholeSolution> solution = FSystem->Solve(Transposed, RightHandSides))
         return solution;
     const size_t equations = Transposed ? FBasis.size() : FForm.Rows();
     const size_t unknowns = Transposed ? FForm.Rows() : FBasis.size();
@@ -182,7 +188,8 @@ class TProver {
     for (const TWholes& rhs : RightHandSides) {
       std::vector<TRationals> system(equations, TRationals(unknowns));
       for (size_t i = 0; i < FForm.Rows(); ++i)
-        for (size_t k = 0; k < FBasis.size(); ++k) (Transposed ? system[k][i] : system[i][k]) = basis[i][k];
+        for (size_t k = 0; k < FBasis.size(); ++k)
+          (Transposed ? system[k][i] : system[i][k]) = FBasisMatrix[i][k];
       std::optional<TRationals> u =
           SolveExact(std::move(system), TRationals(rhs.begin(), rhs.end()), unknowns, FDeadline, FOutOfTime);
       if (!u) return std::nullopt;
@@ -327,6 +334,8 @@ class TProver {
   const TWholeForm FForm;
   const TSolveDeadline& FDeadline;
   std::vector<size_t> FBasis;
+  TWholeMatrix FBasisMatrix;            // the basis columns, row by row
+  std::optional<TWholeSystem> FSystem;  // of a square basis
   bool FOutOfTime = false;
 };
 

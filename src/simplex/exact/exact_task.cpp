@@ -25,9 +25,10 @@ std::optional<mpq_class> ShortDecimal(long double Value) {
   for (unsigned long places = 0; places <= 27; ++places, power *= 10) {
     const long double scaled = Value * power;
     if (!(std::fabs(scaled) < kLargest)) return std::nullopt;
-    const long long whole = std::llround(scaled);
+    long whole = std::lround(scaled);
     if (static_cast<long double>(whole) / power != Value) continue;
-    mpq_class result(mpz_class(static_cast<long>(whole)), PowerOfTen(places));
+    if (places == 0) return mpq_class(whole);
+    mpq_class result(mpz_class(whole), PowerOfTen(places));
     result.canonicalize();
     return result;
   }

@@ -1,41 +1,45 @@
 #include "whole_system.h"
 
+#include <flint/fmpq_mat.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
+#include <flint/nmod_mat.h>
 
 namespace {
 
-// An fmpz_mat_t owned for its scope.
-class TFlintMatrix {
+// One of FLINT's values, initialised by Init and cleared at the end of its scope.
+template <typename TStruct, void (*Clear)(TStruct*)>
+class TOwned {
  public:
-  TFlintMatrix(size_t Rows, size_t Columns) {
-    fmpz_mat_init(FMatrix, static_cast<slong>(Rows), static_cast<slong>(Columns));
+  template <typename TInit>
+  explicit TOwned(TInit Init) {
+    Init(FValue);
   }
-  ~TFlintMatrix() { fmpz_mat_clear(FMatrix); }
-  TFlintMatrix(const TFlintMatrix&) = delete;
-  TFlintMatrix& operator=(const TFlintMatrix&) = delete;
+  ~TOwned() { Clear(FValue); }
+  TOwned(const TOwned&) = delete;
+  TOwned& operator=(const TOwned&) = delete;
+
+  TStruct* Get() { return FValue; }
+
+ private:
+  TStruct FValue[1];
+};
+
+class TFlintMatrix : public TOwned<fmpz_mat_struct, fmpz_mat_clear> {
+ public:
+  TFlintMatrix(size_t Rows, size_t Columns)
+      : TOwned([=](fmpz_mat_struct* m) {
+          fmpz_mat_init(m, static_cast<slong>(Rows), static_cast<slong>(Columns));
+        }) {}
 
   fmpz* At(size_t Row, size_t Column) {
-    return fmpz_mat_entry(FMatrix, static_cast<slong>(Row), static_cast<slong>(Column));
+    return fmpz_mat_entry(Get(), static_cast<slong>(Row), static_cast<slong>(Column));
   }
-  fmpz_mat_struct* Get() { return FMatrix; }
-
- private:
-  fmpz_mat_t FMatrix;
 };
 
-class TFlintWhole {
- public:
-  TFlintWhole() { fmpz_init(FValue); }
-  ~TFlintWhole() { fmpz_clear(FValue); }
-  TFlintWhole(const TFlintWhole&) = delete;
-  TFlintWhole& operator=(const TFlintWhole&) = delete;
-
-  fmpz* Get() { return FValue; }
-
- private:
-  fmpz_t FValue;
-};
+void ClearWhole(fmpz* Value) { fmpz_clear(Value); }
+using TFlintWhole = TOwned<fmpz, ClearWhole>;
+void InitWhole(fmpz* Value) { fmpz_init(Value); }
 
 mpz_class ToMpz(const fmpz* Value) {
   mpz_class result;
@@ -45,24 +49,72 @@ mpz_class ToMpz(const fmpz* Value) {
 
 }  // namespace
 
-std::optional<TWholeSolution> SolveWhole(const TWholeMatrix& M, bool Transposed,
-                                         const TWholeMatrix& RightHandSides) {
-  const size_t n = M.size();
+struct TWholeSystem::TFlint {
+  explicit TFlint(size_t Size)
+      : Matrix(Size, Size), Transposed(Size, Size), Inverse([Size](nmod_mat_struct* m) {
+          nmod_mat_init(m, static_cast<slong>(Size), static_cast<slong>(Size), 1);
+        }) {}
+
+  TFlintMatrix Matrix;
+  TFlintMatrix Transposed;
+  // M^-1 modulo Prime, found with the first solve; Prime 0 once M is found singular.
+  TOwned<nmod_mat_struct, nmod_mat_clear> Inverse;
+  mp_limb_t Prime = 0;
+  bool Inverted = false;
+};
+
+TWholeSystem::TWholeSystem(const TWholeMatrix& M) : FFlint(std::make_unique<TFlint>(M.size())) {
+  for (size_t i = 0; i < M.size(); ++i)
+    for (size_t j = 0; j < M.size(); ++j) {
+      fmpz_set_mpz(FFlint->Matrix.At(i, j), M[i][j].get_mpz_t());
+      fmpz_set(FFlint->Transposed.At(j, i), FFlint->Matrix.At(i, j));
+    }
+}
+
+TWholeSystem::~TWholeSystem() = default;
+
+std::optional<TWholeSolution> TWholeSystem::Solve(bool Transposed, const TWholeMatrix& RightHandSides) {
+  const auto n = static_cast<size_t>(fmpz_mat_nrows(FFlint->Matrix.Get()));
   TWholeSolution solution;
   if (n == 0) {
     solution.Numerators.assign(RightHandSides.size(), {});
     return solution;
   }
-  TFlintMatrix matrix(n, n);
-  for (size_t i = 0; i < n; ++i)
-    for (size_t j = 0; j < n; ++j)
-      fmpz_set_mpz(Transposed ? matrix.At(j, i) : matrix.At(i, j), M[i][j].get_mpz_t());
+  TFlintMatrix& matrix = Transposed ? FFlint->Transposed : FFlint->Matrix;
   TFlintMatrix rhs(n, RightHandSides.size());
   for (size_t k = 0; k < RightHandSides.size(); ++k)
     for (size_t i = 0; i < n; ++i) fmpz_set_mpz(rhs.At(i, k), RightHandSides[k][i].get_mpz_t());
+  // Bounds on the numerators and the denominator of the answer (Hadamard's), which say how far to lift.
+  TFlintWhole numeratorBound(InitWhole), denominatorBound(InitWhole);
+  fmpz_mat_solve_bound(numeratorBound.Get(), denominatorBound.Get(), matrix.Get(), rhs.Get());
+  if (!FFlint->Inverted) {
+    FFlint->Prime = fmpz_mat_find_good_prime_and_invert(FFlint->Inverse.Get(), FFlint->Matrix.Get(),
+                                                        denominatorBound.Get());
+    FFlint->Inverted = true;
+  }
+  if (FFlint->Prime == 0) return std::nullopt;
+  // The inverse of M^T is that of M transposed.
+  TOwned<nmod_mat_struct, nmod_mat_clear> inverse([&](nmod_mat_struct* m) {
+    nmod_mat_init(m, static_cast<slong>(n), static_cast<slong>(n), FFlint->Prime);
+  });
+  if (Transposed) {
+    nmod_mat_transpose(inverse.Get(), FFlint->Inverse.Get());
+  } else {
+    nmod_mat_set(inverse.Get(), FFlint->Inverse.Get());
+  }
+  // The answer modulo a power of the prime large enough for the bounds, then each entry reconstructed as
+  // a fraction, the fractions put over one denominator.
+  TFlintMatrix lifted(n, RightHandSides.size());
+  TFlintWhole modulus(InitWhole);
+  _fmpz_mat_solve_dixon(lifted.Get(), modulus.Get(), matrix.Get(), rhs.Get(), inverse.Get(), FFlint->Prime,
+                        numeratorBound.Get(), denominatorBound.Get());
+  TOwned<fmpq_mat_struct, fmpq_mat_clear> fractions([&](fmpq_mat_struct* m) {
+    fmpq_mat_init(m, static_cast<slong>(n), static_cast<slong>(RightHandSides.size()));
+  });
+  if (!fmpq_mat_set_fmpz_mat_mod_fmpz(fractions.Get(), lifted.Get(), modulus.Get())) return std::nullopt;
   TFlintMatrix u(n, RightHandSides.size());
-  TFlintWhole denominator;
-  if (!fmpz_mat_solve_dixon_den(u.Get(), denominator.Get(), matrix.Get(), rhs.Get())) return std::nullopt;
+  TFlintWhole denominator(InitWhole);
+  fmpq_mat_get_fmpz_mat_matwise(u.Get(), denominator.Get(), fractions.Get());
   solution.Denominator = ToMpz(denominator.Get());
   if (sgn(solution.Denominator) == 0) return std::nullopt;
   const bool negate = sgn(solution.Denominator) < 0;

@@ -4,6 +4,7 @@
 
 #include <gmpxx.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,19 @@ struct TWholeSolution {
   mpz_class Denominator = 1;
 };
 
-// Solves M u = r (Transposed: M^T u = r) for each r of RightHandSides, M square and each r of its size.
-// Nothing when M is singular.
-std::optional<TWholeSolution> SolveWhole(const TWholeMatrix& M, bool Transposed,
-                                         const TWholeMatrix& RightHandSides);
+// One square matrix M, inverted modulo a prime once for the systems of M and of its transpose.
+class TWholeSystem {
+ public:
+  explicit TWholeSystem(const TWholeMatrix& M);
+  ~TWholeSystem();
+  TWholeSystem(const TWholeSystem&) = delete;
+  TWholeSystem& operator=(const TWholeSystem&) = delete;
+
+  // Solves M u = r (Transposed: M^T u = r) for each r of RightHandSides, each of M's size. Nothing when M
+  // is singular.
+  std::optional<TWholeSolution> Solve(bool Transposed, const TWholeMatrix& RightHandSides);
+
+ private:
+  struct TFlint;
+  std::unique_ptr<TFlint> FFlint;
+};
