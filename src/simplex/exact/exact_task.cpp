@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,7 @@ bool IsWhole(const mpq_class& Value) { return Value.get_den() == 1; }
 // as reading the text rounds it. Nothing for longer decimals.
 std::optional<mpq_class> ShortDecimal(long double Value) {
   constexpr long double kLargest = 1e17L;
+  constexpr unsigned long kWordPlaces = 19;  // 10^19 < 2^64
   long double power = 1;
   for (unsigned long places = 0; places <= 27; ++places, power *= 10) {
     const long double scaled = Value * power;
@@ -28,8 +31,18 @@ std::optional<mpq_class> ShortDecimal(long double Value) {
     long whole = std::lround(scaled);
     if (static_cast<long double>(whole) / power != Value) continue;
     if (places == 0) return mpq_class(whole);
-    mpq_class result(mpz_class(whole), PowerOfTen(places));
-    result.canonicalize();
+    if (places > kWordPlaces) {
+      mpq_class result(mpz_class(whole), PowerOfTen(places));
+      result.canonicalize();
+      return result;
+    }
+    // In lowest terms within a machine word, with no reduction in GMP.
+    unsigned long denominator = 1;
+    for (unsigned long k = 0; k < places; ++k) denominator *= 10;
+    const unsigned long common = std::gcd(static_cast<unsigned long>(std::labs(whole)), denominator);
+    mpq_class result;
+    mpz_set_si(mpq_numref(result.get_mpq_t()), whole / static_cast<long>(common));
+    mpz_set_ui(mpq_denref(result.get_mpq_t()), denominator / common);
     return result;
   }
   return std::nullopt;
@@ -140,7 +153,16 @@ std::vector<mpq_class> NearestWhole(const TExtArray& Values) {
 // Numerator and denominator are each exact for the task's decimals up to 2^64, so the quotient is rounded
 // once.
 long double ToExtended(const mpq_class& Value) {
-  return std::stold(Value.get_num().get_str()) / std::stold(Value.get_den().get_str());
+  // Up to 2^64 each converts exactly without a text.
+  const auto exact = [](const mpz_class& Whole) -> std::optional<long double> {
+    if (mpz_sizeinbase(Whole.get_mpz_t(), 2) > 64) return std::nullopt;
+    const auto magnitude = static_cast<long double>(mpz_get_ui(Whole.get_mpz_t()));
+    return sgn(Whole) < 0 ? -magnitude : magnitude;
+  };
+  const std::optional<long double> numerator = exact(Value.get_num());
+  const std::optional<long double> denominator = exact(Value.get_den());
+  return (numerator ? *numerator : std::stold(Value.get_num().get_str())) /
+         (denominator ? *denominator : std::stold(Value.get_den().get_str()));
 }
 
 TExtArray Extended(const std::vector<mpq_class>& Values) {

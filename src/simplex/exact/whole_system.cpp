@@ -47,6 +47,54 @@ mpz_class ToMpz(const fmpz* Value) {
   return result;
 }
 
+// The p-adic lift of M X = R (Dixon): with x_k = M^-1 d_k mod p and d_k+1 = (d_k - M x_k) / p, the sum of
+// x_k p^k is the answer modulo p^k, from which each fraction is reconstructed once p^k passes twice the
+// square of the larger of the bounds on numerators and denominators. The answer's own size is mostly far
+// below those (Hadamard's) bounds, so a reconstruction is tried at steps growing by a quarter each time and
+// kept once M X = R Denominator holds exactly. False when no fraction reconstructs at the end.
+bool Lift(TFlintMatrix& M, TFlintMatrix& R, const nmod_mat_struct* Inverse, mp_limb_t Prime,
+          const fmpz* NumeratorBound, const fmpz* DenominatorBound, TFlintMatrix& X, fmpz* Denominator) {
+  const slong n = fmpz_mat_nrows(M.Get());
+  const slong columns = fmpz_mat_ncols(R.Get());
+  const auto init = [n, columns](fmpz_mat_struct* m) { fmpz_mat_init(m, n, columns); };
+  TOwned<fmpz_mat_struct, fmpz_mat_clear> sum(init), residue(init), step(init), product(init), scaled(init);
+  const auto initModular = [n, columns, Prime](nmod_mat_struct* m) { nmod_mat_init(m, n, columns, Prime); };
+  TOwned<nmod_mat_struct, nmod_mat_clear> residueModP(initModular), stepModP(initModular);
+  TOwned<fmpq_mat_struct, fmpq_mat_clear> fractions(
+      [n, columns](fmpq_mat_struct* m) { fmpq_mat_init(m, n, columns); });
+  TFlintWhole bound(InitWhole), power(InitWhole);
+  // The reconstruction bounds numerator and denominator alike, by the root of half the modulus.
+  const fmpz* larger = fmpz_cmpabs(NumeratorBound, DenominatorBound) < 0 ? DenominatorBound : NumeratorBound;
+  fmpz_mul(bound.Get(), larger, larger);
+  fmpz_mul_ui(bound.Get(), bound.Get(), 2);
+  fmpz_one(power.Get());
+  fmpz_mat_set(residue.Get(), R.Get());
+  const auto reconstructed = [&]() {
+    if (!fmpq_mat_set_fmpz_mat_mod_fmpz(fractions.Get(), sum.Get(), power.Get())) return false;
+    fmpq_mat_get_fmpz_mat_matwise(X.Get(), Denominator, fractions.Get());
+    return true;
+  };
+  for (slong k = 1, nextTry = 1;; ++k) {
+    fmpz_mat_get_nmod_mat(residueModP.Get(), residue.Get());
+    nmod_mat_mul(stepModP.Get(), Inverse, residueModP.Get());
+    fmpz_mat_scalar_addmul_nmod_mat_fmpz(sum.Get(), stepModP.Get(), power.Get());
+    fmpz_mul_ui(power.Get(), power.Get(), Prime);
+    if (fmpz_cmp(power.Get(), bound.Get()) > 0) return reconstructed();
+    if (k == nextTry) {
+      nextTry = k + 1 + k / 4;
+      if (reconstructed()) {
+        fmpz_mat_mul(product.Get(), M.Get(), X.Get());
+        fmpz_mat_scalar_mul_fmpz(scaled.Get(), R.Get(), Denominator);
+        if (fmpz_mat_equal(product.Get(), scaled.Get())) return true;
+      }
+    }
+    fmpz_mat_set_nmod_mat_unsigned(step.Get(), stepModP.Get());
+    fmpz_mat_mul(product.Get(), M.Get(), step.Get());
+    fmpz_mat_sub(residue.Get(), residue.Get(), product.Get());
+    fmpz_mat_scalar_divexact_ui(residue.Get(), residue.Get(), Prime);
+  }
+}
+
 }  // namespace
 
 struct TWholeSystem::TFlint {
@@ -102,19 +150,11 @@ std::optional<TWholeSolution> TWholeSystem::Solve(bool Transposed, const TWholeM
   } else {
     nmod_mat_set(inverse.Get(), FFlint->Inverse.Get());
   }
-  // The answer modulo a power of the prime large enough for the bounds, then each entry reconstructed as
-  // a fraction, the fractions put over one denominator.
-  TFlintMatrix lifted(n, RightHandSides.size());
-  TFlintWhole modulus(InitWhole);
-  _fmpz_mat_solve_dixon(lifted.Get(), modulus.Get(), matrix.Get(), rhs.Get(), inverse.Get(), FFlint->Prime,
-                        numeratorBound.Get(), denominatorBound.Get());
-  TOwned<fmpq_mat_struct, fmpq_mat_clear> fractions([&](fmpq_mat_struct* m) {
-    fmpq_mat_init(m, static_cast<slong>(n), static_cast<slong>(RightHandSides.size()));
-  });
-  if (!fmpq_mat_set_fmpz_mat_mod_fmpz(fractions.Get(), lifted.Get(), modulus.Get())) return std::nullopt;
   TFlintMatrix u(n, RightHandSides.size());
   TFlintWhole denominator(InitWhole);
-  fmpq_mat_get_fmpz_mat_matwise(u.Get(), denominator.Get(), fractions.Get());
+  if (!Lift(matrix, rhs, inverse.Get(), FFlint->Prime, numeratorBound.Get(), denominatorBound.Get(), u,
+            denominator.Get()))
+    return std::nullopt;
   solution.Denominator = ToMpz(denominator.Get());
   if (sgn(solution.Denominator) == 0) return std::nullopt;
   const bool negate = sgn(solution.Denominator) < 0;

@@ -30,18 +30,23 @@ bool SolvesExactly(const TWholeMatrix& M, bool Transposed, const TWholeMatrix& R
 
 TEST(WholeSystem, SolvesAMatrixAndItsTransposeExactly) {
   std::mt19937_64 random(7);
-  // Small entries, entries beyond a machine word (a scaled decimal of 1e30), sizes from 1 to 60.
+  // Small entries, sizes from 1 to 60, and an entry beyond a machine word (a scaled decimal of 1e30) in the
+  // matrix or in the right-hand sides, where the answer's numerators outgrow its denominator.
+  enum class THuge { None, Matrix, Rhs };
   const struct {
     size_t Size;
     long Range;
-    bool Huge;
-  } cases[] = {{1, 5, false}, {2, 1, false}, {7, 100, false}, {60, 999999, false}, {12, 9, true}};
+    THuge Huge;
+  } cases[] = {{1, 5, THuge::None},       {2, 1, THuge::None},    {7, 100, THuge::None},
+               {60, 999999, THuge::None}, {12, 9, THuge::Matrix}, {5, 9, THuge::Rhs}};
+  const mpz_class huge("1000000000000000000000000000000");
   for (const auto& c : cases) {
     TWholeMatrix m = RandomMatrix(random, c.Size, c.Size, c.Range);
-    if (c.Huge) m[0][0] *= mpz_class("1000000000000000000000000000000");
+    if (c.Huge == THuge::Matrix) m[0][0] *= huge;
     TWholeSystem system(m);
     for (const bool transposed : {false, true, false}) {
-      const TWholeMatrix rhs = RandomMatrix(random, 2, c.Size, c.Range);
+      TWholeMatrix rhs = RandomMatrix(random, 2, c.Size, c.Range);
+      if (c.Huge == THuge::Rhs) rhs[1][0] = huge;
       const std::optional<TWholeSolution> u = system.Solve(transposed, rhs);
       ASSERT_TRUE(u.has_value()) << c.Size;
       EXPECT_TRUE(SolvesExactly(m, transposed, rhs, *u)) << c.Size << " " << transposed;
