@@ -168,13 +168,14 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
     forEachEntry(basic[p], [&](const TEntry& entry) { transposed[p][entry.Row] = ToExtended(entry.Value); });
     wb[p] = ToExtended(w[basic[p]]);
   }
-  const TExtArray first = SolveSystem(transposed, wb, rows);
+  const TFactoredSystem factored(transposed, rows);
+  const TExtArray first = factored.Solve(wb);
   for (size_t p = 0; p < rows; ++p) {
     long double size = std::fabs(wb[p]);
     for (size_t i = 0; i < rows; ++i) size += std::fabs(transposed[p][i] * first[i]);
     wb[p] += kShift * std::max(size, 1.0L);
   }
-  const TExtArray y = SolveSystem(std::move(transposed), std::move(wb), rows);
+  const TExtArray y = factored.Solve(std::move(wb));
 
   // From here on exact: any y will do, the one solved is just a good one. It is taken as whole numerators
   // over one denominator, so that each sum is one of whole numbers and only its total a fraction.
