@@ -1,10 +1,13 @@
 // What the certificate of a verdict costs: the plain solve against the certified one (the same pivots, then
 // the certificate read off the bases and proven), on the same generated tasks. Their difference is the
-// certificate's share; at 100 rows it is proven in rationals, above that with bounded rounding.
+// certificate's share; at 100 rows it is proven in rationals, above that with bounded rounding. The exact
+// proof is also timed alone, after one solve.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "exact_certificate.h"
+#include "exact_task.h"
 #include "int_simplex.h"
 #include "task_generator.h"
 
@@ -26,6 +29,21 @@ void RunSolves(benchmark::State& state, bool Certified) {
   static const char* const kKinds[] = {"none", "exact", "bounded"};
   state.SetLabel(std::string(FamilyName(family)) + " code " + std::to_string(code) +
                  (Certified ? std::string(" ") + kKinds[static_cast<int>(kind)] : std::string()));
+}
+
+// The exact proof alone, as Certify makes it after the solve: the task read into rationals, the
+// certificate read off the final bases and proven. Range 0: family, range 1: size.
+void ExactProof(benchmark::State& state) {
+  const auto family = static_cast<TTaskFamily>(state.range(0));
+  TIntSimplex solved = MakeSimplex(GenerateTask(family, static_cast<int>(state.range(1)), 1));
+  const int32_t code = solved.Solve();
+  TExactProof::TCheck check = TExactProof::TCheck::Fails;
+  for (auto _ : state) {
+    const std::optional<TExactTask> task = ExactTask(solved);
+    check = ProveExactly(*task, ReadCertificate(solved, code), TSolveDeadline{}).Check;
+  }
+  if (check != TExactProof::TCheck::Holds) state.SkipWithError("the proof does not hold");
+  state.SetLabel(std::string(FamilyName(family)) + " code " + std::to_string(code));
 }
 
 void Plain(benchmark::State& state) { RunSolves(state, false); }
@@ -51,6 +69,11 @@ void Largest(benchmark::internal::Benchmark* bench) {
 
 }  // namespace
 
+BENCHMARK(ExactProof)
+    ->ArgsProduct({{static_cast<int>(TTaskFamily::Dense), static_cast<int>(TTaskFamily::Mixed),
+                    static_cast<int>(TTaskFamily::Degenerate), static_cast<int>(TTaskFamily::ScaledDense)},
+                   {100}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Plain)->Apply(Tasks);
 BENCHMARK(Certified)->Apply(Tasks);
 BENCHMARK(Plain)->Apply(Largest);

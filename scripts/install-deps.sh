@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [build|test|run|bench|fuzz|package]...
 set -euo pipefail
 
-build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev librsvg2-bin qt6-translations-l10n libgmp-dev)
+build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev librsvg2-bin qt6-translations-l10n libgmp-dev libflint-dev)
 # glpsol checks the LP and MPS files; the rest checks the desktop files, the file type and the package.
 # g++ brings the sanitizer runtimes that make sanitize needs (libasan, libubsan, libtsan).
 test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2 glpk-utils desktop-file-utils appstream xdg-utils
@@ -11,7 +11,7 @@ test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2 glpk-utils deskt
 package=("${build[@]}" dpkg-dev)
 run=("${build[@]}" xvfb xauth fonts-liberation2)
 bench=("${build[@]}" libbenchmark-dev glpk-utils coinor-cbc time)
-fuzz=(cmake ninja-build pkg-config clang libclang-rt-14-dev libgmp-dev)
+fuzz=(cmake ninja-build pkg-config clang libclang-rt-14-dev libgmp-dev libflint-dev)
 
 wanted=()
 for purpose in "${@:-build}"; do

@@ -224,39 +224,54 @@ bool RayHolds(const TSimplex& Simplex, const TCertificate& Certificate) {
 
 }  // namespace
 
-TExtArray SolveSystem(std::vector<TExtArray> System, TExtArray Rhs, size_t Unknowns) {
-  const size_t equations = System.size();
+TFactoredSystem::TFactoredSystem(std::vector<TExtArray> System, size_t Unknowns)
+    : FSystem(std::move(System)), FUnknowns(Unknowns) {
+  const size_t equations = FSystem.size();
   long double largest = 0;
-  for (const TExtArray& row : System)
+  for (const TExtArray& row : FSystem)
     for (const long double a : row) largest = std::max(largest, std::fabs(a));
-  std::vector<size_t> pivotColumn;
   size_t k = 0;
   for (size_t column = 0; column < Unknowns && k < equations; ++column) {
     size_t bestRow = k;
     for (size_t i = k + 1; i < equations; ++i)
-      if (std::fabs(System[i][column]) > std::fabs(System[bestRow][column])) bestRow = i;
-    if (!(std::fabs(System[bestRow][column]) > kUnit * largest)) continue;
-    std::swap(System[k], System[bestRow]);
-    std::swap(Rhs[k], Rhs[bestRow]);
-    const TExtArray& pivot = System[k];
+      if (std::fabs(FSystem[i][column]) > std::fabs(FSystem[bestRow][column])) bestRow = i;
+    if (!(std::fabs(FSystem[bestRow][column]) > kUnit * largest)) continue;
+    std::swap(FSystem[k], FSystem[bestRow]);
+    const TExtArray& pivot = FSystem[k];
     for (size_t i = k + 1; i < equations; ++i) {
-      const long double factor = System[i][column] / pivot[column];
+      // The factor stays in the column it cleared, which nothing reads again, for the right-hand sides.
+      const long double factor = FSystem[i][column] / pivot[column];
+      FSystem[i][column] = factor;
       if (factor == 0) continue;
-      for (size_t j = column + 1; j < Unknowns; ++j) System[i][j] -= factor * pivot[j];
-      System[i][column] = 0;
-      Rhs[i] -= factor * Rhs[k];
+      for (size_t j = column + 1; j < Unknowns; ++j) FSystem[i][j] -= factor * pivot[j];
     }
-    pivotColumn.push_back(column);
+    FSwaps.push_back(bestRow);
+    FPivotColumn.push_back(column);
     ++k;
   }
-  TExtArray y(Unknowns, 0.0L);
-  for (size_t p = pivotColumn.size(); p-- > 0;) {
-    const size_t column = pivotColumn[p];
+}
+
+// Each row's right-hand side meets the same subtractions, in the same order, as it would have met
+// eliminated along with its row: the rows below step k's pivot are those that end below it.
+TExtArray TFactoredSystem::Solve(TExtArray Rhs) const {
+  for (size_t k = 0; k < FSwaps.size(); ++k) std::swap(Rhs[k], Rhs[FSwaps[k]]);
+  for (size_t k = 0; k < FPivotColumn.size(); ++k)
+    for (size_t i = k + 1; i < FSystem.size(); ++i) {
+      const long double factor = FSystem[i][FPivotColumn[k]];
+      if (factor != 0) Rhs[i] -= factor * Rhs[k];
+    }
+  TExtArray y(FUnknowns, 0.0L);
+  for (size_t p = FPivotColumn.size(); p-- > 0;) {
+    const size_t column = FPivotColumn[p];
     long double sum = Rhs[p];
-    for (size_t j = column + 1; j < Unknowns; ++j) sum -= System[p][j] * y[j];
-    y[column] = sum / System[p][column];
+    for (size_t j = column + 1; j < FUnknowns; ++j) sum -= FSystem[p][j] * y[j];
+    y[column] = sum / FSystem[p][column];
   }
   return y;
+}
+
+TExtArray SolveSystem(std::vector<TExtArray> System, TExtArray Rhs, size_t Unknowns) {
+  return TFactoredSystem(std::move(System), Unknowns).Solve(std::move(Rhs));
 }
 
 TCertificate ReadCertificate(const TSimplex& Simplex, int32_t Code) {

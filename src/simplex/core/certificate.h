@@ -43,3 +43,17 @@ bool CertificateHolds(const TSimplex& Simplex, const TCertificate& Certificate);
 // the unknowns taken in turn. An unknown whose column has nothing left but rounding gets no pivot and stays
 // 0 (the basis has fewer columns than the task rows).
 TExtArray SolveSystem(std::vector<TExtArray> System, TExtArray Rhs, size_t Unknowns);
+
+// The elimination of SolveSystem made once for several right-hand sides: Solve(Rhs) is, to the bit,
+// SolveSystem(System, Rhs, Unknowns).
+class TFactoredSystem {
+ public:
+  TFactoredSystem(std::vector<TExtArray> System, size_t Unknowns);
+  TExtArray Solve(TExtArray Rhs) const;
+
+ private:
+  std::vector<TExtArray> FSystem;    // the eliminated rows, each cleared entry holding its factor
+  std::vector<size_t> FSwaps;        // the row that step k swapped with row k
+  std::vector<size_t> FPivotColumn;  // step k's column
+  size_t FUnknowns;
+};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "whole_system.h"
+
 namespace {
 
 using TRationals = std::vector<mpq_class>;
@@ -10,67 +12,124 @@ using TRationals = std::vector<mpq_class>;
 // Cell updates the factoring of a basis may take, as many as the exact replay of a solve's record may.
 constexpr int64_t kProofCells = 50'000'000;
 
-// The task's equality form, its columns numbered as in certificate.h.
-class TExactForm {
+// The least whole number that makes every value whole.
+mpz_class CommonDenominator(const TRationals& Values) {
+  mpz_class common = 1;
+  for (const mpq_class& value : Values)
+    if (value.get_den() != 1) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), value.get_den_mpz_t());
+  return common;
+}
+
+TWholes Scaled(const TRationals& Values, const mpz_class& Scale) {
+  TWholes scaled;
+  scaled.reserve(Values.size());
+  for (const mpq_class& value : Values) {
+    mpz_class& whole = scaled.emplace_back();
+    mpz_divexact(whole.get_mpz_t(), Scale.get_mpz_t(), value.get_den_mpz_t());
+    whole *= value.get_num();
+  }
+  return scaled;
+}
+
+mpz_class Dot(const TWholes& A, const TWholes& B) {
+  mpz_class sum = 0;
+  for (size_t j = 0; j < A.size() && j < B.size(); ++j)
+    if (sgn(A[j]) != 0 && sgn(B[j]) != 0) mpz_addmul(sum.get_mpz_t(), A[j].get_mpz_t(), B[j].get_mpz_t());
+  return sum;
+}
+
+mpq_class Fraction(const mpz_class& Numerator, const mpz_class& Denominator) {
+  mpq_class fraction(Numerator, Denominator);
+  fraction.canonicalize();
+  return fraction;
+}
+
+TRationals Fractions(const TWholes& Numerators, const mpz_class& Denominator) {
+  TRationals fractions;
+  fractions.reserve(Numerators.size());
+  for (const mpz_class& numerator : Numerators) fractions.push_back(Fraction(numerator, Denominator));
+  return fractions;
+}
+
+bool Meets(uint8_t Sign, const mpz_class& Lhs, const mpz_class& Rhs) {
+  const int compared = cmp(Lhs, Rhs);
+  return Sign == rcLessEqual ? compared <= 0 : Sign == rcGreaterEqual ? compared >= 0 : compared == 0;
+}
+
+// >= 0 on a "<=" row, <= 0 on a ">=" row.
+bool SignAllowed(uint8_t Sign, const mpz_class& Multiplier) {
+  return Sign == rcLessEqual ? sgn(Multiplier) >= 0 : Sign == rcGreaterEqual ? sgn(Multiplier) <= 0 : true;
+}
+
+// The task's equality form, its columns numbered as in certificate.h, each row multiplied by the least
+// whole number that clears its denominators (the same solutions, whole entries), and the maximised
+// criterion likewise by one such number.
+class TWholeForm {
  public:
-  TExactForm(const TExactTask& Task, const std::vector<int32_t>& ArtificialRows)
-      : FTask(Task), FArtificialRow(ArtificialRows) {
-    for (size_t i = 0; i < Task.Rows.size(); ++i)
-      if (Task.Rows[i].Sign != rcEqual) FSlackRow.push_back(i);
+  TWholeForm(const TExactTask& Task, const std::vector<int32_t>& ArtificialRows)
+      : FArtificialRow(ArtificialRows), FCostScale(CommonDenominator(Task.Criterion)) {
+    for (size_t i = 0; i < Task.Rows.size(); ++i) {
+      const TExactRow& row = Task.Rows[i];
+      mpz_class scale = CommonDenominator(row.Coefs);
+      mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), row.B.get_den_mpz_t());
+      FRows.push_back(Scaled(row.Coefs, scale));
+      FB.emplace_back(row.B.get_num() * (scale / row.B.get_den()));
+      FSigns.push_back(row.Sign);
+      FRowScale.push_back(std::move(scale));
+      if (row.Sign != rcEqual) FSlackRow.push_back(i);
+    }
+    FCosts = Scaled(Task.Criterion, FCostScale);
+    if (!Task.Maximize)
+      for (mpz_class& cost : FCosts) cost = -cost;
   }
 
-  size_t Rows() const { return FTask.Rows.size(); }
-  size_t TaskColumns() const { return FTask.Criterion.size(); }
+  size_t Rows() const { return FRows.size(); }
+  size_t TaskColumns() const { return FCosts.size(); }
   size_t Columns() const { return TaskColumns() + FSlackRow.size() + FArtificialRow.size(); }
   bool IsArtificial(size_t Column) const { return Column >= TaskColumns() + FSlackRow.size(); }
 
-  TRationals Column(size_t Column) const {
-    TRationals column(Rows());
+  const TWholes& Row(size_t Row) const { return FRows[Row]; }
+  const TWholes& RightHandSides() const { return FB; }
+  uint8_t Sign(size_t Row) const { return FSigns[Row]; }
+  const mpz_class& RowScale(size_t Row) const { return FRowScale[Row]; }
+
+  TWholes Column(size_t Column) const {
+    TWholes column(Rows());
     if (Column < TaskColumns()) {
-      for (size_t i = 0; i < Rows(); ++i) column[i] = FTask.Rows[i].Coefs[Column];
+      for (size_t i = 0; i < Rows(); ++i) column[i] = FRows[i][Column];
     } else if (!IsArtificial(Column)) {
       const size_t row = FSlackRow[Column - TaskColumns()];
-      column[row] = FTask.Rows[row].Sign == rcGreaterEqual ? -1 : 1;
+      column[row] = FSigns[row] == rcGreaterEqual ? mpz_class(-FRowScale[row]) : FRowScale[row];
     } else {
       const size_t row = static_cast<size_t>(FArtificialRow[Column - TaskColumns() - FSlackRow.size()]);
-      column[row] = sgn(FTask.Rows[row].B) < 0 ? -1 : 1;
+      column[row] = sgn(FB[row]) < 0 ? mpz_class(-FRowScale[row]) : FRowScale[row];
     }
     return column;
   }
 
-  // The maximised criterion's entry: phase two's, or phase one's (-1 on the artificials).
-  mpq_class Cost(size_t Column, bool PhaseOne) const {
+  // The maximised criterion's entry times CostScale: phase two's, or phase one's (-1 on the artificials).
+  mpz_class Cost(size_t Column, bool PhaseOne) const {
     if (PhaseOne) return IsArtificial(Column) ? -1 : 0;
-    if (Column >= TaskColumns()) return 0;
-    return FTask.Maximize ? FTask.Criterion[Column] : mpq_class(-FTask.Criterion[Column]);
+    return Column < TaskColumns() ? FCosts[Column] : mpz_class(0);
   }
+  mpz_class CostScale(bool PhaseOne) const { return PhaseOne ? mpz_class(1) : FCostScale; }
+  const TWholes& Costs() const { return FCosts; }
 
  private:
-  const TExactTask& FTask;
   std::vector<int32_t> FArtificialRow;
   std::vector<size_t> FSlackRow;
+  TWholeMatrix FRows;
+  TWholes FB;
+  std::vector<uint8_t> FSigns;
+  TWholes FRowScale;
+  mpz_class FCostScale;
+  TWholes FCosts;
 };
-
-mpq_class Dot(const TRationals& A, const TRationals& B) {
-  mpq_class sum = 0;
-  for (size_t j = 0; j < A.size() && j < B.size(); ++j)
-    if (sgn(A[j]) != 0 && sgn(B[j]) != 0) sum += A[j] * B[j];
-  return sum;
-}
-
-bool Meets(uint8_t Sign, const mpq_class& Lhs, const mpq_class& Rhs) {
-  return Sign == rcLessEqual ? Lhs <= Rhs : Sign == rcGreaterEqual ? Lhs >= Rhs : Lhs == Rhs;
-}
-
-// >= 0 on a "<=" row, <= 0 on a ">=" row.
-bool SignAllowed(uint8_t Sign, const mpq_class& Multiplier) {
-  return Sign == rcLessEqual ? sgn(Multiplier) >= 0 : Sign == rcGreaterEqual ? sgn(Multiplier) <= 0 : true;
-}
 
 class TProver {
  public:
   TProver(const TExactTask& Task, const TCertificate& Certificate, const TSolveDeadline& Deadline)
-      : FTask(Task),
+      : FMaximize(Task.Maximize),
         FCertificate(Certificate),
         FForm(Task, Certificate.ArtificialRows),
         FDeadline(Deadline) {}
@@ -101,128 +160,182 @@ class TProver {
     return proof;
   }
 
-  // The basic solution of B u = Rhs spread over every column of the form.
-  std::optional<TRationals> Basic(const TRationals& Rhs) {
-    std::vector<TRationals> system(FForm.Rows(), TRationals(FBasis.size()));
-    for (size_t k = 0; k < FBasis.size(); ++k) {
-      const TRationals column = FForm.Column(FBasis[k]);
-      for (size_t i = 0; i < FForm.Rows(); ++i) system[i][k] = column[i];
+  bool Late() {
+    if (FDeadline.Passed()) FOutOfTime = true;
+    return FOutOfTime;
+  }
+
+  // B u = r for each r of RightHandSides (Transposed: u B = r, one r entry per basis column), over one
+  // denominator. A square basis goes to the p-adic lift; a singular or narrower one is eliminated in
+  // fractions, its unknowns without a pivot left 0.
+  std::optional<TWholeSolution> SolveBasis(bool Transposed, const TWholeMatrix& RightHandSides) {
+    if (Late()) return std::nullopt;
+    if (FBasisMatrix.empty()) {
+      FBasisMatrix.assign(FForm.Rows(), TWholes(FBasis.size()));
+      for (size_t k = 0; k < FBasis.size(); ++k) {
+        const TWholes column = FForm.Column(FBasis[k]);
+        for (size_t i = 0; i < FForm.Rows(); ++i) FBasisMatrix[i][k] = column[i];
+      }
+      if (FBasis.size() == FForm.Rows()) FSystem.emplace(FBasisMatrix);
     }
-    const std::optional<TRationals> u =
-        SolveExact(std::move(system), Rhs, FBasis.size(), FDeadline, FOutOfTime);
-    if (!u) return std::nullopt;
-    TRationals all(FForm.Columns());
-    for (size_t k = 0; k < FBasis.size(); ++k) all[FBasis[k]] = (*u)[k];
+    if (FSystem)
+      if (std::optional<TWholeSolution> solution = FSystem->Solve(Transposed, RightHandSides))
+        return solution;
+    const size_t equations = Transposed ? FBasis.size() : FForm.Rows();
+    const size_t unknowns = Transposed ? FForm.Rows() : FBasis.size();
+    std::vector<TRationals> solved;
+    TWholeSolution solution;
+    for (const TWholes& rhs : RightHandSides) {
+      std::vector<TRationals> system(equations, TRationals(unknowns));
+      for (size_t i = 0; i < FForm.Rows(); ++i)
+        for (size_t k = 0; k < FBasis.size(); ++k)
+          (Transposed ? system[k][i] : system[i][k]) = FBasisMatrix[i][k];
+      std::optional<TRationals> u =
+          SolveExact(std::move(system), TRationals(rhs.begin(), rhs.end()), unknowns, FDeadline, FOutOfTime);
+      if (!u) return std::nullopt;
+      const mpz_class denominator = CommonDenominator(*u);
+      mpz_lcm(solution.Denominator.get_mpz_t(), solution.Denominator.get_mpz_t(), denominator.get_mpz_t());
+      solved.push_back(std::move(*u));
+    }
+    for (const TRationals& u : solved) solution.Numerators.push_back(Scaled(u, solution.Denominator));
+    return solution;
+  }
+
+  // The numerators of a basic solution spread over every column of the form.
+  TWholes Spread(const TWholes& Basic) const {
+    TWholes all(FForm.Columns());
+    for (size_t k = 0; k < FBasis.size(); ++k) all[FBasis[k]] = Basic[k];
     return all;
   }
 
-  // The row multipliers y with y B = the basic columns' costs.
-  std::optional<TRationals> Multipliers(bool PhaseOne) {
-    std::vector<TRationals> system;
-    TRationals rhs;
-    for (const size_t column : FBasis) {
-      system.push_back(FForm.Column(column));
-      rhs.push_back(FForm.Cost(column, PhaseOne));
+  // The row multipliers with y B = the basic columns' costs, as numerators over the denominator of the
+  // solution times the cost scale: y_i = RowScale_i Z_i / (Denominator CostScale).
+  std::optional<TWholeSolution> Multipliers(bool PhaseOne) {
+    TWholes costs;
+    for (const size_t column : FBasis) costs.push_back(FForm.Cost(column, PhaseOne));
+    return SolveBasis(true, {costs});
+  }
+
+  TRationals RowMultipliers(const TWholes& Z, const mpz_class& Denominator) const {
+    TRationals y;
+    for (size_t i = 0; i < FForm.Rows(); ++i) y.push_back(Fraction(FForm.RowScale(i) * Z[i], Denominator));
+    return y;
+  }
+
+  // Whether the numerators All of a basic solution are >= 0 in every column and meet every row (of b, or
+  // of 0 for a ray) over Denominator.
+  bool Feasible(const TWholes& All, const mpz_class& Denominator, bool Homogeneous) const {
+    if (std::any_of(All.begin(), All.end(), [](const mpz_class& v) { return sgn(v) < 0; })) return false;
+    const TWholes x(All.begin(), All.begin() + static_cast<std::ptrdiff_t>(FForm.TaskColumns()));
+    for (size_t i = 0; i < FForm.Rows(); ++i) {
+      const mpz_class rhs = Homogeneous ? mpz_class(0) : mpz_class(Denominator * FForm.RightHandSides()[i]);
+      if (!Meets(FForm.Sign(i), Dot(FForm.Row(i), x), rhs)) return false;
     }
-    return SolveExact(std::move(system), std::move(rhs), FForm.Rows(), FDeadline, FOutOfTime);
+    return true;
   }
 
-  TRationals RightHandSides() const {
-    TRationals b;
-    for (const TExactRow& row : FTask.Rows) b.push_back(row.B);
-    return b;
+  TWholes TaskPart(const TWholes& All) const {
+    return TWholes(All.begin(), All.begin() + static_cast<std::ptrdiff_t>(FForm.TaskColumns()));
   }
 
-  // The task's variables of a basic solution that is >= 0 in every column and meets every row (of b, or of
-  // 0 for a ray).
-  std::optional<TRationals> TaskPoint(const TRationals& All, bool Homogeneous) const {
-    if (std::any_of(All.begin(), All.end(), [](const mpq_class& v) { return sgn(v) < 0; }))
-      return std::nullopt;
-    TRationals x(All.begin(), All.begin() + static_cast<std::ptrdiff_t>(FForm.TaskColumns()));
-    for (const TExactRow& row : FTask.Rows)
-      if (!Meets(row.Sign, Dot(row.Coefs, x), Homogeneous ? mpq_class(0) : row.B)) return std::nullopt;
-    return x;
-  }
-
-  // y A_j for every task column j.
-  TRationals Combined(const TRationals& Y) const {
-    TRationals combined(FForm.TaskColumns());
-    for (size_t i = 0; i < FTask.Rows.size(); ++i) {
-      if (sgn(Y[i]) == 0) continue;
-      for (size_t j = 0; j < combined.size(); ++j) combined[j] += Y[i] * FTask.Rows[i].Coefs[j];
+  // Z A_j for every task column j.
+  TWholes Combined(const TWholes& Z) const {
+    TWholes combined(FForm.TaskColumns());
+    for (size_t i = 0; i < FForm.Rows(); ++i) {
+      if (sgn(Z[i]) == 0) continue;
+      const TWholes& row = FForm.Row(i);
+      for (size_t j = 0; j < combined.size(); ++j)
+        if (sgn(row[j]) != 0) mpz_addmul(combined[j].get_mpz_t(), Z[i].get_mpz_t(), row[j].get_mpz_t());
     }
     return combined;
   }
 
-  bool SignsAllowed(const TRationals& Y) const {
-    for (size_t i = 0; i < FTask.Rows.size(); ++i)
-      if (!SignAllowed(FTask.Rows[i].Sign, Y[i])) return false;
+  bool SignsAllowed(const TWholes& Z) const {
+    for (size_t i = 0; i < FForm.Rows(); ++i)
+      if (!SignAllowed(FForm.Sign(i), Z[i])) return false;
     return true;
   }
 
-  mpq_class Criterion(const TRationals& X) const { return Dot(FTask.Criterion, X); }
+  // The criterion in the task's own sense at the point X / Denominator.
+  mpq_class Criterion(const TWholes& X, const mpz_class& Denominator) const {
+    const mpz_class value = Dot(FForm.Costs(), X);
+    return Fraction(FMaximize ? value : mpz_class(-value), Denominator * FForm.CostScale(false));
+  }
 
   TExactProof Optimum() {
-    const std::optional<TRationals> all = Basic(RightHandSides());
-    if (!all) return Failed();
-    const std::optional<TRationals> x = TaskPoint(*all, false);
-    const std::optional<TRationals> y = x ? Multipliers(false) : std::nullopt;
-    if (!y || !SignsAllowed(*y)) return Failed();
-    // For the maximised criterion c: c_j <= y A_j in every column, and c x = y b.
-    const TRationals combined = Combined(*y);
+    const std::optional<TWholeSolution> basic = SolveBasis(false, {FForm.RightHandSides()});
+    if (!basic) return Failed();
+    const TWholes all = Spread(basic->Numerators[0]);
+    const mpz_class& d = basic->Denominator;
+    if (!Feasible(all, d, false)) return Failed();
+    const std::optional<TWholeSolution> multipliers = Multipliers(false);
+    if (!multipliers || Late()) return Failed();
+    const TWholes& z = multipliers->Numerators[0];
+    const mpz_class& e = multipliers->Denominator;
+    if (!SignsAllowed(z)) return Failed();
+    // For the maximised criterion c (times its scale t): t c_j <= t y A_j = Z A'_j / e in every column,
+    // and c x = y b: (t c X) e = (Z b') d.
+    const TWholes combined = Combined(z);
     for (size_t j = 0; j < combined.size(); ++j)
-      if (FForm.Cost(j, false) > combined[j]) return Failed();
-    const mpq_class value = Criterion(*x);
-    if ((FTask.Maximize ? value : mpq_class(-value)) != Dot(*y, RightHandSides())) return Failed();
+      if (FForm.Cost(j, false) * e > combined[j]) return Failed();
+    const TWholes x = TaskPart(all);
+    if (Dot(FForm.Costs(), x) * e != Dot(z, FForm.RightHandSides()) * d) return Failed();
     TExactProof proof;
     proof.Check = TExactProof::TCheck::Holds;
-    proof.Point = *x;
-    proof.Value = value;
-    for (const mpq_class& multiplier : *y) proof.Duals.push_back(FTask.Maximize ? multiplier : -multiplier);
+    proof.Point = Fractions(x, d);
+    proof.Value = Criterion(x, d);
+    // The duals in the task's own sense: y, or -y for a minimised criterion.
+    const mpz_class scale = e * FForm.CostScale(false);
+    proof.Duals = RowMultipliers(z, FMaximize ? scale : mpz_class(-scale));
     return proof;
   }
 
   TExactProof Farkas() {
-    const std::optional<TRationals> y = Multipliers(true);
-    if (!y || !SignsAllowed(*y)) return Failed();
-    const TRationals combined = Combined(*y);
-    if (std::any_of(combined.begin(), combined.end(), [](const mpq_class& v) { return sgn(v) < 0; }))
+    const std::optional<TWholeSolution> multipliers = Multipliers(true);
+    if (!multipliers || Late()) return Failed();
+    const TWholes& z = multipliers->Numerators[0];
+    if (!SignsAllowed(z)) return Failed();
+    const TWholes combined = Combined(z);
+    if (std::any_of(combined.begin(), combined.end(), [](const mpz_class& v) { return sgn(v) < 0; }))
       return Failed();
-    if (sgn(Dot(*y, RightHandSides())) >= 0) return Failed();
+    if (sgn(Dot(z, FForm.RightHandSides())) >= 0) return Failed();
     TExactProof proof;
     proof.Check = TExactProof::TCheck::Holds;
-    proof.Duals = *y;
+    proof.Duals = RowMultipliers(z, multipliers->Denominator);
     return proof;
   }
 
   TExactProof Ray() {
     const size_t q = static_cast<size_t>(FCertificate.RayColumn);
     if (FCertificate.RayColumn < 0 || q >= FForm.Columns() || FForm.IsArtificial(q)) return Failed();
-    const std::optional<TRationals> all = Basic(RightHandSides());
-    const std::optional<TRationals> x = all ? TaskPoint(*all, false) : std::nullopt;
-    if (!x) return Failed();
-    TRationals minusColumn = FForm.Column(q);
-    for (mpq_class& a : minusColumn) a = -a;
-    std::optional<TRationals> direction = Basic(minusColumn);
-    if (!direction) return Failed();
-    (*direction)[q] += 1;
-    const std::optional<TRationals> d = TaskPoint(*direction, true);
-    if (!d) return Failed();
-    const mpq_class gain = Criterion(*d);
-    if (sgn(FTask.Maximize ? gain : mpq_class(-gain)) <= 0) return Failed();
+    TWholes minusColumn = FForm.Column(q);
+    for (mpz_class& a : minusColumn) a = -a;
+    const std::optional<TWholeSolution> basic = SolveBasis(false, {FForm.RightHandSides(), minusColumn});
+    if (!basic || Late()) return Failed();
+    const mpz_class& d = basic->Denominator;
+    const TWholes all = Spread(basic->Numerators[0]);
+    if (!Feasible(all, d, false)) return Failed();
+    TWholes direction = Spread(basic->Numerators[1]);
+    direction[q] += d;
+    if (!Feasible(direction, d, true)) return Failed();
+    const TWholes ray = TaskPart(direction);
+    if (sgn(Dot(FForm.Costs(), ray)) <= 0) return Failed();
+    const TWholes x = TaskPart(all);
     TExactProof proof;
     proof.Check = TExactProof::TCheck::Holds;
-    proof.Point = *x;
-    proof.Value = Criterion(*x);
-    proof.Ray = *d;
+    proof.Point = Fractions(x, d);
+    proof.Value = Criterion(x, d);
+    proof.Ray = Fractions(ray, d);
     return proof;
   }
 
-  const TExactTask& FTask;
+  const bool FMaximize;
   const TCertificate& FCertificate;
-  const TExactForm FForm;
+  const TWholeForm FForm;
   const TSolveDeadline& FDeadline;
   std::vector<size_t> FBasis;
+  TWholeMatrix FBasisMatrix;            // the basis columns, row by row
+  std::optional<TWholeSystem> FSystem;  // of a square basis
   bool FOutOfTime = false;
 };
 

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <optional>
 #include <string>
 
 namespace {
@@ -14,6 +17,37 @@ mpz_class PowerOfTen(unsigned long Exponent) {
 
 bool IsWhole(const mpq_class& Value) { return Value.get_den() == 1; }
 
+// The decimal N / 10^k with the fewest places that reads back as Value, found in 80 bits: where N has at
+// most 17 digits, decimals of k places lie a hundred units of the last place apart or more, so at most one
+// reads back, N is Value 10^k rounded, and with 10^k exact (k <= 27) the quotient N / 10^k is rounded once,
+// as reading the text rounds it. Nothing for longer decimals.
+std::optional<mpq_class> ShortDecimal(long double Value) {
+  constexpr long double kLargest = 1e17L;
+  constexpr unsigned long kWordPlaces = 19;  // 10^19 < 2^64
+  long double power = 1;
+  for (unsigned long places = 0; places <= 27; ++places, power *= 10) {
+    const long double scaled = Value * power;
+    if (!(std::fabs(scaled) < kLargest)) return std::nullopt;
+    long whole = std::lround(scaled);
+    if (static_cast<long double>(whole) / power != Value) continue;
+    if (places == 0) return mpq_class(whole);
+    if (places > kWordPlaces) {
+      mpq_class result(mpz_class(whole), PowerOfTen(places));
+      result.canonicalize();
+      return result;
+    }
+    // In lowest terms within a machine word, with no reduction in GMP.
+    unsigned long denominator = 1;
+    for (unsigned long k = 0; k < places; ++k) denominator *= 10;
+    const unsigned long common = std::gcd(static_cast<unsigned long>(std::labs(whole)), denominator);
+    mpq_class result;
+    mpz_set_si(mpq_numref(result.get_mpq_t()), whole / static_cast<long>(common));
+    mpz_set_ui(mpq_denref(result.get_mpq_t()), denominator / common);
+    return result;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 mpq_class FractionalPart(const mpq_class& Value) {
@@ -24,6 +58,7 @@ mpq_class FractionalPart(const mpq_class& Value) {
 
 mpq_class ExactDecimal(long double Value) {
   if (Value == 0 || !std::isfinite(Value)) return 0;
+  if (std::optional<mpq_class> decimal = ShortDecimal(Value)) return *decimal;
   // "d.ddde±x": the digits without the point make the numerator, the exponent places the point.
   char text[64];
   const auto written = std::to_chars(text, text + sizeof text, Value, std::chars_format::scientific);
@@ -118,7 +153,16 @@ std::vector<mpq_class> NearestWhole(const TExtArray& Values) {
 // Numerator and denominator are each exact for the task's decimals up to 2^64, so the quotient is rounded
 // once.
 long double ToExtended(const mpq_class& Value) {
-  return std::stold(Value.get_num().get_str()) / std::stold(Value.get_den().get_str());
+  // Up to 2^64 each converts exactly without a text.
+  const auto exact = [](const mpz_class& Whole) -> std::optional<long double> {
+    if (mpz_sizeinbase(Whole.get_mpz_t(), 2) > 64) return std::nullopt;
+    const auto magnitude = static_cast<long double>(mpz_get_ui(Whole.get_mpz_t()));
+    return sgn(Whole) < 0 ? -magnitude : magnitude;
+  };
+  const std::optional<long double> numerator = exact(Value.get_num());
+  const std::optional<long double> denominator = exact(Value.get_den());
+  return (numerator ? *numerator : std::stold(Value.get_num().get_str())) /
+         (denominator ? *denominator : std::stold(Value.get_den().get_str()));
 }
 
 TExtArray Extended(const std::vector<mpq_class>& Values) {

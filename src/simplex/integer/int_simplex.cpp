@@ -187,10 +187,16 @@ void TIntSimplex::ShowPoint(TExtArray Solution, long double Value) {
 }
 
 int32_t TIntSimplex::SolveInteger(int32_t MaxCuts) {
+  FCertificate = {};
+  const std::optional<TExactTask> task = ExactTask(*this);
   int32_t cuts = 0;
-  // The cuts alone look for no whole point, so an unbounded relaxation gives them no answer.
   const int32_t code = RunCuts(MaxCuts, TSolveDeadline{}, cuts);
-  return Told(code == srUnbounded ? srNoBasis : code);
+  if (code != srUnbounded && code != srNoBasis) return Told(code);
+  // Neither verdict stands on 80 bits alone: an unbounded relaxation needs its ray proven and a whole
+  // point, and no point needs the relaxation's Farkas combination (a cut's empty tableau proves nothing).
+  if (!task) return Told(srCutLimit);
+  if (code == srUnbounded) return Told(UnboundedVerdict(*task, WholeTask(*task), TIntegerBudget{}));
+  return Told(cuts == 0 && RelaxationInfeasible(*task, TIntegerBudget{}) ? srNoBasis : srCutLimit);
 }
 
 int32_t TIntSimplex::RunCuts(int32_t MaxCuts, const TSolveDeadline& Deadline, int32_t& Cuts) {

@@ -41,7 +41,10 @@ class TIntSimplex : public TSimplex {
   // nothing (its nodes are judged in 80 bits): srCutLimit.
   int32_t SolveInteger();
   int32_t SolveInteger(const TIntegerBudget& Budget);
-  // The 80-bit cuts alone: srCutLimit once MaxCuts cuts have not made every task variable whole.
+  // The 80-bit cuts alone: srCutLimit once MaxCuts cuts have not made every task variable whole. An
+  // unbounded relaxation is srUnbounded once its ray is proven and a whole point found (as SolveInteger
+  // does), srNoBasis comes only with the relaxation's proven Farkas combination, and any other end without
+  // a whole point is srCutLimit.
   int32_t SolveInteger(int32_t MaxCuts);
   // The linear task, its verdict shown only with a certificate that holds (see certificate.h): proven in
   // rationals where the task is small enough, else with bounded rounding. A certificate that fails sends
@@ -67,8 +70,8 @@ class TIntSimplex : public TSimplex {
 
  private:
   int32_t SolveInStages(const TIntegerBudget& Budget);
-  // The integer optimum Point (checked whole where marked and in every row of the task as given, worth Value there)
-  // shown with its certificate, the point itself; srSolved.
+  // The integer optimum Point (checked whole where marked and in every row of the task as given, worth Value
+  // there) shown with its certificate, the point itself; srSolved.
   int32_t ShowWholeOptimum(const std::vector<mpq_class>& Point, const mpq_class& Value);
   int32_t SolveMixed(const TExactTask& Task, const TIntegerBudget& Budget);
   // After the mixed task's relaxation was proven unbounded: srUnbounded once a point is found.

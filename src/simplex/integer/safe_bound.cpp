@@ -26,6 +26,40 @@ mpq_class Exactly(long double Value) {
   return Value < 0 ? mpq_class(-exact) : exact;
 }
 
+// Multipliers as whole numerators over one denominator.
+struct TMultipliers {
+  std::vector<mpz_class> Numerators;
+  mpz_class Denominator = 1;
+};
+
+// The 80-bit multipliers exactly, over the power of two that makes every one whole; nothing where one is
+// not finite.
+std::optional<TMultipliers> Multipliers(const TExtArray& Y) {
+  int lowest = 0;  // the smallest exponent of a last bit among the values
+  for (const long double value : Y) {
+    if (!std::isfinite(value)) return std::nullopt;
+    int exponent = 0;
+    if (value != 0) std::frexp(value, &exponent);
+    if (value != 0) lowest = std::min(lowest, exponent - 64);
+  }
+  TMultipliers y;
+  mpz_mul_2exp(y.Denominator.get_mpz_t(), y.Denominator.get_mpz_t(), static_cast<mp_bitcnt_t>(-lowest));
+  for (const long double value : Y) {
+    const mpq_class exact = Exactly(value) * y.Denominator;
+    y.Numerators.push_back(exact.get_num());
+  }
+  return y;
+}
+
+TMultipliers Multipliers(const std::vector<mpq_class>& Y) {
+  TMultipliers y;
+  for (const mpq_class& value : Y)
+    mpz_lcm(y.Denominator.get_mpz_t(), y.Denominator.get_mpz_t(), value.get_den_mpz_t());
+  for (const mpq_class& value : Y)
+    y.Numerators.emplace_back(value.get_num() * (y.Denominator / value.get_den()));
+  return y;
+}
+
 void Lower(std::optional<mpq_class>& Bound, const mpq_class& Value) {
   if (!Bound || Value < *Bound) Bound = Value;
 }
@@ -86,23 +120,28 @@ TNodeBounds::TNodeBounds(const TExactTask& Whole) {
 std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& States,
                                              const std::vector<TBranchRow>& Branches,
                                              std::optional<size_t> Unit) const {
-  // The node's rows: the task's, then one per branch with its slack.
+  // The node's rows: the task's, then one per branch with its slack. The branch rows' entries are kept
+  // apart, so that the task's columns need no copy at each node.
   const size_t taskRows = FB.size();
   const size_t rows = taskRows + Branches.size();
   const size_t variables = FColumns.size() + Branches.size();
   if (States.size() != variables) return std::nullopt;
-  std::vector<std::vector<TEntry>> columns = FColumns;
-  columns.resize(variables);
+  std::vector<std::vector<TEntry>> added(variables);
   std::vector<mpq_class> b = FB;
   std::vector<std::optional<mpq_class>> upper = FUpper;
   for (size_t t = 0; t < Branches.size(); ++t) {
     const TBranchRow& branch = Branches[t];
-    columns[branch.Variable].push_back({taskRows + t, mpq_class(1)});
-    if (branch.Twin) columns[*branch.Twin].push_back({taskRows + t, mpq_class(-1)});
-    columns[FColumns.size() + t].push_back({taskRows + t, mpq_class(branch.Upper ? 1 : -1)});
+    added[branch.Variable].push_back({taskRows + t, mpq_class(1)});
+    if (branch.Twin) added[*branch.Twin].push_back({taskRows + t, mpq_class(-1)});
+    added[FColumns.size() + t].push_back({taskRows + t, mpq_class(branch.Upper ? 1 : -1)});
     b.push_back(Exactly(branch.Bound));
     if (branch.Upper && !branch.Twin) Lower(upper[branch.Variable], b.back());
   }
+  const auto forEachEntry = [&](size_t Column, const auto& Visit) {
+    if (Column < FColumns.size())
+      for (const TEntry& entry : FColumns[Column]) Visit(entry);
+    for (const TEntry& entry : added[Column]) Visit(entry);
+  };
   // A branch row's slack: the bound less the variable (and plus its twin, which is at most its own bound),
   // or the variable less the bound (its twin, at least 0, only lowers that).
   for (size_t t = 0; t < Branches.size(); ++t) {
@@ -132,50 +171,66 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
   std::vector<TExtArray> transposed(rows, TExtArray(rows, 0.0L));
   TExtArray wb(rows);
   for (size_t p = 0; p < rows; ++p) {
-    for (const TEntry& entry : columns[basic[p]]) transposed[p][entry.Row] = ToExtended(entry.Value);
+    forEachEntry(basic[p], [&](const TEntry& entry) { transposed[p][entry.Row] = ToExtended(entry.Value); });
     wb[p] = ToExtended(w[basic[p]]);
   }
-  const TExtArray first = SolveSystem(transposed, wb, rows);
+  const TFactoredSystem factored(transposed, rows);
+  const TExtArray first = factored.Solve(wb);
   for (size_t p = 0; p < rows; ++p) {
     long double size = std::fabs(wb[p]);
     for (size_t i = 0; i < rows; ++i) size += std::fabs(transposed[p][i] * first[i]);
     wb[p] += kShift * std::max(size, 1.0L);
   }
-  const TExtArray y = SolveSystem(std::move(transposed), std::move(wb), rows);
+  const TExtArray y = factored.Solve(std::move(wb));
 
-  // From here on exact: any y will do, the one solved is just a good one.
-  std::vector<mpq_class> exactY;
-  for (const long double value : y) {
-    if (!std::isfinite(value)) return std::nullopt;
-    exactY.push_back(Exactly(value));
-  }
-  const auto bound = [&](const std::vector<mpq_class>& Y) -> std::optional<TSafeBound> {
+  // From here on exact: any y will do, the one solved is just a good one. It is taken as whole numerators
+  // over one denominator, so that each sum is one of whole numbers and only its total a fraction.
+  const auto bound = [&](const TMultipliers& Y) -> std::optional<TSafeBound> {
     TSafeBound found;
     found.Costs.reserve(variables);
+    mpz_class whole;
+    mpq_class fractional;
+    const auto combined = [&](const mpq_class& Coefficient, size_t Row) {
+      if (Coefficient.get_den() == 1)
+        mpz_addmul(whole.get_mpz_t(), Coefficient.get_num_mpz_t(), Y.Numerators[Row].get_mpz_t());
+      else
+        fractional += Coefficient * Y.Numerators[Row];
+    };
+    const auto total = [&]() {
+      mpq_class sum(whole, Y.Denominator);
+      sum.canonicalize();
+      if (sgn(fractional) != 0) sum += fractional / Y.Denominator;
+      whole = 0;
+      fractional = 0;
+      return sum;
+    };
     for (size_t j = 0; j < variables; ++j) {
-      mpq_class cost = w[j];
-      for (const TEntry& entry : columns[j]) cost -= entry.Value * Y[entry.Row];
+      forEachEntry(j, [&](const TEntry& entry) { combined(entry.Value, entry.Row); });
+      mpq_class cost = w[j] - total();
       if (cost > 0 && States[j] != TNodeVariable::FixedAtZero) {
         if (!upper[j]) return std::nullopt;
         found.Value += cost * *upper[j];
       }
       found.Costs.push_back(std::move(cost));
     }
-    for (size_t i = 0; i < rows; ++i) found.Value += Y[i] * b[i];
+    for (size_t i = 0; i < rows; ++i) combined(b[i], i);
+    found.Value += total();
     return found;
   };
-  if (std::optional<TSafeBound> found = bound(exactY)) return found;
+  std::optional<TMultipliers> rounded = Multipliers(y);
+  if (!rounded) return std::nullopt;
+  if (std::optional<TSafeBound> found = bound(*rounded)) return found;
   // A reduced cost the push left above zero on a variable without an upper bound (the twin of a free
   // variable split in two, say): the multipliers solved exactly give its basic twin, and so it, exactly 0.
   if (!ExactProofFits(rows, variables)) return std::nullopt;
   std::vector<std::vector<mpq_class>> system(rows, std::vector<mpq_class>(rows));
   std::vector<mpq_class> rhs(rows);
   for (size_t p = 0; p < rows; ++p) {
-    for (const TEntry& entry : columns[basic[p]]) system[p][entry.Row] = entry.Value;
+    forEachEntry(basic[p], [&](const TEntry& entry) { system[p][entry.Row] = entry.Value; });
     rhs[p] = w[basic[p]];
   }
   bool outOfTime = false;
   const std::optional<std::vector<mpq_class>> solved =
       SolveExact(std::move(system), std::move(rhs), rows, TSolveDeadline(), outOfTime);
-  return solved ? bound(*solved) : std::nullopt;
+  return solved ? bound(Multipliers(*solved)) : std::nullopt;
 }

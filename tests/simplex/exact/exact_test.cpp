@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,6 +78,23 @@ TEST(ExactDecimal, TheShortestDecimalThatReadsBack) {
   EXPECT_EQ(ExactDecimal(-0.0L), 0);
   EXPECT_EQ(DecimalPlaces({mpq_class(1, 10), mpq_class(3, 8), 7}), 3);
   EXPECT_EQ(DecimalPlaces({2, -5}), 0);
+}
+
+// A decimal text of up to 17 digits is the only one of its places that reads back as its value, so it is
+// the shortest: ExactDecimal must give it back whatever its places and sign.
+TEST(ExactDecimal, EveryTextOfUpTo17DigitsComesBack) {
+  std::mt19937_64 random(22);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 17);
+    const int places = static_cast<int>(random() % 30);
+    std::string text = std::to_string(1 + random() % 9);
+    for (int d = 1; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    if (random() % 2 == 0) text = "-" + text;
+    const std::string typed = text + "e-" + std::to_string(places);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(places));
+    ASSERT_EQ(ExactDecimal(std::strtold(typed.c_str(), nullptr)), Ratio(mpz_class(text), power)) << typed;
+  }
 }
 
 TEST(CheckIntegerPoint, RefusesWhatTheTaskAsTypedDoesNotAllow) {

@@ -266,13 +266,29 @@ TEST(CertifiedSolveBounded, LargeTaskGetsTheBoundedCheck) {
 
 // An unbounded relaxation with a whole point: the integer task is unbounded too, shown by the point and the
 // relaxation's ray.
+// The cuts alone reach the same verdict with the same proof.
 TEST(CertifiedSolveInteger, UnboundedWithAWholePoint) {
-  TIntSimplex solver =
-      MakeTask<TIntSimplex>({5, 8}, true, {{{1, -1}, rcLessEqual, 6}, {{5, 9}, rcGreaterEqual, 1}});
-  ASSERT_EQ(RunSolve(solver, true), srUnbounded);
-  const TExactTask task = *ExactTask(solver);
-  EXPECT_TRUE(CertificateProves(task, solver, srUnbounded));
-  for (const long double x : solver.GetCertificate().Point) EXPECT_EQ(x, std::round(x));
+  for (const bool cutsAlone : {false, true}) {
+    TIntSimplex solver =
+        MakeTask<TIntSimplex>({5, 8}, true, {{{1, -1}, rcLessEqual, 6}, {{5, 9}, rcGreaterEqual, 1}});
+    ASSERT_EQ(cutsAlone ? solver.SolveInteger(20) : RunSolve(solver, true), srUnbounded) << cutsAlone;
+    const TExactTask task = *ExactTask(solver);
+    EXPECT_TRUE(CertificateProves(task, solver, srUnbounded));
+    for (const long double x : solver.GetCertificate().Point) EXPECT_EQ(x, std::round(x));
+  }
+}
+
+// The cuts alone say "no solution" only with the relaxation's Farkas combination; a cut whose tableau has
+// no basis proves nothing, where the exact stages of the whole solve do prove it.
+TEST(CertifiedSolveInteger, TheCutsAloneSayNoSolutionOnlyWithAProof) {
+  TIntSimplex infeasible = MakeTask<TIntSimplex>({1, 1}, true, {{{1, 1}, rcLessEqual, -1}});
+  ASSERT_EQ(infeasible.SolveInteger(20), srNoBasis);
+  EXPECT_TRUE(CertificateProves(*ExactTask(infeasible), infeasible, srNoBasis));
+  const std::vector<TTaskRow> halfOnly = {{{2, 0}, rcEqual, 1}, {{0, 1}, rcLessEqual, 3}};
+  TIntSimplex cutsAlone = MakeTask<TIntSimplex>({1, 1}, true, halfOnly);
+  EXPECT_EQ(cutsAlone.SolveInteger(20), srCutLimit);
+  TIntSimplex staged = MakeTask<TIntSimplex>({1, 1}, true, halfOnly);
+  EXPECT_EQ(staged.SolveInteger(), srNoBasis);
 }
 
 // Seeded small tasks with coefficients from 1e-12 to 1e30 among ordinary decimals.
