@@ -22,9 +22,9 @@ class TTaskStep final : public QUndoCommand {
             TCellChanges cells)
       : FHistory(history), FKey(key), FBefore(before), FAfter(after), FCells(std::move(cells)) {}
 
-  void undo() override { FHistory.Restore(FBefore, FCells, true); }
+  void undo() override { FHistory.Restore(FBefore, FCells, true, FBefore.Side != FAfter.Side); }
   void redo() override {
-    if (!std::exchange(FPushed, false)) FHistory.Restore(FAfter, FCells, false);
+    if (!std::exchange(FPushed, false)) FHistory.Restore(FAfter, FCells, false, FBefore.Side != FAfter.Side);
   }
   int id() const override { return FKey.Kind == TMergeKey::None ? -1 : 1; }
   bool mergeWith(const QUndoCommand* other) override {
@@ -73,11 +73,18 @@ void TTaskHistory::AddKeys(QWidget& scope) {
   addShortcut(RedoKeys(), [this] { FSteps.redo(); });
 }
 
+void TTaskHistory::SetSideState(std::function<int()> read, std::function<void(int)> write) {
+  FReadSide = std::move(read);
+  FWriteSide = std::move(write);
+  FState = Current();
+}
+
 TTaskHistory::TState TTaskHistory::Current() const {
   return {.VarCount = FVarCount.Value(),
           .LimitCount = FLimitCount.Value(),
           .ColCount = FGrid.ColCount(),
-          .RowCount = FGrid.RowCount()};
+          .RowCount = FGrid.RowCount(),
+          .Side = FReadSide ? FReadSide() : 0};
 }
 
 TTaskHistory::TMergeKey TTaskHistory::SpinKey(TSource source) const {
@@ -96,6 +103,7 @@ void TTaskHistory::Record(TSource source, const std::function<void()>& change) {
     return;
   }
   const TMergeKey key = SpinKey(source);
+  FState.Side = Current().Side;  // moved between steps, it is no step's change
   FGrid.HoldUpdates();
   const TScopeExit release([this] { FGrid.ReleaseUpdates(); });
   TCellChanges cells;
@@ -117,6 +125,7 @@ void TTaskHistory::Record(TSource source, const std::function<void()>& change) {
 
 void TTaskHistory::KeepTyped(int col, int row, const QString& before, int session) {
   if (FRecording) return;  // already in the log of the change under way
+  FState.Side = Current().Side;
   Push({.Kind = TMergeKey::Typed, .Session = session, .Col = col, .Row = row}, {{col, row, before}});
 }
 
@@ -132,7 +141,8 @@ void TTaskHistory::Forget() {
   FState = Current();
 }
 
-void TTaskHistory::Restore(const TState& state, TCellChanges& cells, bool backwards) {
+void TTaskHistory::Restore(const TState& state, TCellChanges& cells, bool backwards, bool side) {
+  if (side && FWriteSide) FWriteSide(state.Side);
   FGrid.HoldUpdates();
   const TScopeExit release([this] { FGrid.ReleaseUpdates(); });
   {

@@ -32,6 +32,9 @@ class TTaskHistory : public QObject {
   void Forget();
   // The task as it stands is the one in its file: the history is clean until the next change.
   void MarkSaved() { FSteps.setClean(); }
+  // A state kept beside the grid that a step brings back only where its own change moved it: the integer
+  // box, which is not in the history, says "all whole" or "none" only while no column carries a mark.
+  void SetSideState(std::function<int()> read, std::function<void(int)> write);
   const QUndoStack& Steps() const { return FSteps; }
 
  private:
@@ -42,6 +45,7 @@ class TTaskHistory : public QObject {
     int LimitCount;
     int ColCount;
     int RowCount;
+    int Side;
     bool operator==(const TState&) const = default;
   };
   // What lets a step take in the next one.
@@ -60,11 +64,13 @@ class TTaskHistory : public QObject {
   void AddKeys(QWidget& scope);
   // Brings back a state: the spin edits without their change handlers (which would lay the grid out
   // anew), the grid's size, then the cells, swapped one by one in the order that undoes or redoes them.
-  void Restore(const TState& state, TCellChanges& cells, bool backwards);
+  void Restore(const TState& state, TCellChanges& cells, bool backwards, bool side);
 
   TStringGrid& FGrid;
   TSpinEdit& FVarCount;
   TSpinEdit& FLimitCount;
+  std::function<int()> FReadSide;
+  std::function<void(int)> FWriteSide;
   QUndoStack FSteps;
   TState FState;  // as the last step left it
   bool FRecording = false;

@@ -147,6 +147,8 @@ TfrmMain::TfrmMain(QWidget* parent)
   setTabOrder(edtAnswer, edtOptimal);
   SetDefaultButton(this, Button1);
   FHistory = new TTaskHistory(*sgData, *sedVars, *sedLimits, this);
+  FHistory->SetSideState([this] { return int(FBoxWithoutMarks); },
+                         [this](int box) { FBoxWithoutMarks = Qt::CheckState(box); });
   // An answer shown belongs to the task in the grid, and an imported task is the file's only until edited.
   connect(&FHistory->Steps(), &QUndoStack::indexChanged, this, [this] {
     ClearAnswer();
@@ -166,8 +168,10 @@ TfrmMain::TfrmMain(QWidget* parent)
   connect(chbInteger, &QCheckBox::clicked, this, [this] {
     RunGuarded([this] {
       if (Marks().empty()) return;
-      FBoxWithoutMarks = chbInteger->checkState();
-      FHistory->Record(TTaskHistory::TSource::Command, [this] { WriteMarks({}); });
+      FHistory->Record(TTaskHistory::TSource::Command, [this] {
+        FBoxWithoutMarks = chbInteger->checkState();
+        WriteMarks({});
+      });
     });
   });
   sgData->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -414,9 +418,11 @@ void TfrmMain::MarkVariable(int variable, bool whole) {
   const std::vector<bool> before = Marks();
   const bool allWhole = before.empty() && chbInteger->checkState() == Qt::Checked;
   const std::vector<bool> marks = MarksWith(before, n, allWhole, variable, whole);
-  // The last mark taken away leaves no variable whole.
-  if (std::find(marks.begin(), marks.end(), true) == marks.end()) FBoxWithoutMarks = Qt::Unchecked;
-  FHistory->Record(TTaskHistory::TSource::Command, [this, &marks] { WriteMarks(marks); });
+  FHistory->Record(TTaskHistory::TSource::Command, [this, &marks] {
+    // The last mark taken away leaves no variable whole.
+    if (std::find(marks.begin(), marks.end(), true) == marks.end()) FBoxWithoutMarks = Qt::Unchecked;
+    WriteMarks(marks);
+  });
 }
 
 void TfrmMain::ShowHeaderMenu(const QPoint& place) {

@@ -122,6 +122,31 @@ TEST_F(IntegerMarks, HeaderMarksFollowTheBoxAndMoveWithTheirColumns) {
   EXPECT_EQ(box(), Qt::Unchecked);
 }
 
+// The box is no step of the history, but a step that took the last mark away, or put the first on a
+// ticked box, gives back the box it found: else an undo would leave a task of whole numbers continuous.
+TEST_F(IntegerMarks, UndoingPastTheMarksBringsBackTheBoxTheyCameFrom) {
+  enterTask();
+  window->chbInteger->setChecked(true);
+  window->MarkVariable(1, false);
+  window->MarkVariable(2, false);
+  EXPECT_EQ(box(), Qt::Unchecked);
+  undoInGrid();
+  EXPECT_EQ(row(0), (QStringList{"", "x1", "x2 ∈ ℤ", "знак", "b"}));
+  EXPECT_EQ(box(), Qt::PartiallyChecked);
+  undoInGrid();
+  EXPECT_TRUE(window->Marks().empty());
+  EXPECT_EQ(box(), Qt::Checked);
+  QTest::keyClick(&grid(), Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(&grid(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(box(), Qt::Unchecked);
+
+  // A tick between steps is the user's, not a step's: undoing a cell typed after it keeps it.
+  window->chbInteger->setChecked(true);
+  edit(2, {"1", "2", "<=", "3,5"});
+  undoInGrid();
+  EXPECT_EQ(box(), Qt::Checked);
+}
+
 TEST_F(IntegerMarks, ExportWritesTheMarksAndImportsThemBack) {
   enterTask();
   window->chbInteger->setChecked(false);
