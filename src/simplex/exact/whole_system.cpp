@@ -127,7 +127,7 @@ bool Lift(TFlintMatrix& M, TFlintMatrix& R, const TModularFactors& Factors, bool
   const auto init = [n, columns](fmpz_mat_struct* m) { fmpz_mat_init(m, n, columns); };
   TOwned<fmpz_mat_struct, fmpz_mat_clear> sum(init), residue(init), step(init), product(init), scaled(init);
   const auto initModular = [n, columns, prime](nmod_mat_struct* m) { nmod_mat_init(m, n, columns, prime); };
-  TOwned<nmod_mat_struct, nmod_mat_clear> residueModP(initModular), stepModP(initModular);
+  TModularMatrix residueModP(initModular), stepModP(initModular);
   TOwned<fmpq_mat_struct, fmpq_mat_clear> fractions(
       [n, columns](fmpq_mat_struct* m) { fmpq_mat_init(m, n, columns); });
   TFlintWhole bound(InitWhole), power(InitWhole);
