@@ -58,7 +58,7 @@ mpq_class FractionalPart(const mpq_class& Value) {
 
 mpq_class ExactDecimal(long double Value) {
   if (Value == 0 || !std::isfinite(Value)) return 0;
-  if (std::optional<mpq_class> decimal = ShortDecimal(Value)) return *decimal;
+  if (std::optional<mpq_class> decimal = ShortDecimal(Value)) return std::move(*decimal);
   // "d.ddde±x": the digits without the point make the numerator, the exponent places the point.
   char text[64];
   const auto written = std::to_chars(text, text + sizeof text, Value, std::chars_format::scientific);

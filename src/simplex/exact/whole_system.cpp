@@ -4,6 +4,9 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_mat.h>
 #include <flint/nmod_mat.h>
+#include <flint/ulong_extras.h>
+
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,7 @@ class TOwned {
   TOwned& operator=(const TOwned&) = delete;
 
   TStruct* Get() { return FValue; }
+  const TStruct* Get() const { return FValue; }
 
  private:
   TStruct FValue[1];
@@ -47,19 +51,83 @@ mpz_class ToMpz(const fmpz* Value) {
   return result;
 }
 
+using TModularMatrix = TOwned<nmod_mat_struct, nmod_mat_clear>;
+
+// M = P^-1 L U modulo a prime, which solves M x = r and M^T y = c modulo it at the cost of one product
+// with the inverse, for a third of the inverse's work. LU holds L below its unit diagonal and U on and
+// above it; its transpose holds U^T and L^T the same way, for the transposed solves.
+class TModularFactors {
+ public:
+  explicit TModularFactors(slong Size)
+      : FLU([Size](nmod_mat_struct* m) { nmod_mat_init(m, Size, Size, 2); }),
+        FTransposed([Size](nmod_mat_struct* m) { nmod_mat_init(m, Size, Size, 2); }),
+        FPermutation(static_cast<size_t>(Size)) {}
+
+  // Factors M modulo the primes after 2^(FLINT_BITS - 5) in turn: false once the primes tried multiply
+  // past DeterminantBound, when M is singular.
+  bool Factor(const fmpz_mat_struct* M, const fmpz* DeterminantBound) {
+    const slong n = fmpz_mat_nrows(M);
+    TFlintWhole tested(InitWhole);
+    fmpz_one(tested.Get());
+    for (mp_limb_t prime = UWORD(1) << NMOD_MAT_OPTIMAL_MODULUS_BITS;;) {
+      prime = n_nextprime(prime, 0);
+      _nmod_mat_set_mod(FLU.Get(), prime);
+      fmpz_mat_get_nmod_mat(FLU.Get(), M);
+      for (slong i = 0; i < n; ++i) FPermutation[static_cast<size_t>(i)] = i;
+      if (nmod_mat_lu(FPermutation.data(), FLU.Get(), 1) == n) {
+        FPrime = prime;
+        _nmod_mat_set_mod(FTransposed.Get(), prime);
+        nmod_mat_transpose(FTransposed.Get(), FLU.Get());
+        return true;
+      }
+      fmpz_mul_ui(tested.Get(), tested.Get(), prime);
+      if (fmpz_cmp(tested.Get(), DeterminantBound) > 0) return false;
+    }
+  }
+
+  mp_limb_t Prime() const { return FPrime; }
+
+  // X = M^-1 B (Transposed: M^-T B) modulo the prime; B is overwritten.
+  void Solve(bool Transposed, nmod_mat_struct* X, nmod_mat_struct* B) const {
+    const slong n = nmod_mat_nrows(B);
+    if (!Transposed) {
+      // P M = L U: L U x = P b.
+      for (slong i = 0; i < n; ++i)
+        for (slong k = 0; k < nmod_mat_ncols(B); ++k)
+          nmod_mat_entry(X, i, k) = nmod_mat_entry(B, FPermutation[static_cast<size_t>(i)], k);
+      nmod_mat_solve_tril(X, FLU.Get(), X, 1);
+      nmod_mat_solve_triu(X, FLU.Get(), X, 0);
+      return;
+    }
+    // M^T = U^T L^T P: U^T w = c, L^T v = w, y = P^T v.
+    nmod_mat_solve_tril(B, FTransposed.Get(), B, 0);
+    nmod_mat_solve_triu(B, FTransposed.Get(), B, 1);
+    for (slong i = 0; i < n; ++i)
+      for (slong k = 0; k < nmod_mat_ncols(B); ++k)
+        nmod_mat_entry(X, FPermutation[static_cast<size_t>(i)], k) = nmod_mat_entry(B, i, k);
+  }
+
+ private:
+  TModularMatrix FLU;
+  TModularMatrix FTransposed;
+  std::vector<slong> FPermutation;
+  mp_limb_t FPrime = 0;
+};
+
 // The p-adic lift of M X = R (Dixon): with x_k = M^-1 d_k mod p and d_k+1 = (d_k - M x_k) / p, the sum of
 // x_k p^k is the answer modulo p^k, from which each fraction is reconstructed once p^k passes twice the
 // square of the larger of the bounds on numerators and denominators. The answer's own size is mostly far
 // below those (Hadamard's) bounds, so a reconstruction is tried at steps growing by a quarter each time and
 // kept once M X = R Denominator holds exactly. False when no fraction reconstructs at the end.
-bool Lift(TFlintMatrix& M, TFlintMatrix& R, const nmod_mat_struct* Inverse, mp_limb_t Prime,
+bool Lift(TFlintMatrix& M, TFlintMatrix& R, const TModularFactors& Factors, bool Transposed,
           const fmpz* NumeratorBound, const fmpz* DenominatorBound, TFlintMatrix& X, fmpz* Denominator) {
   const slong n = fmpz_mat_nrows(M.Get());
   const slong columns = fmpz_mat_ncols(R.Get());
+  const mp_limb_t prime = Factors.Prime();
   const auto init = [n, columns](fmpz_mat_struct* m) { fmpz_mat_init(m, n, columns); };
   TOwned<fmpz_mat_struct, fmpz_mat_clear> sum(init), residue(init), step(init), product(init), scaled(init);
-  const auto initModular = [n, columns, Prime](nmod_mat_struct* m) { nmod_mat_init(m, n, columns, Prime); };
-  TOwned<nmod_mat_struct, nmod_mat_clear> residueModP(initModular), stepModP(initModular);
+  const auto initModular = [n, columns, prime](nmod_mat_struct* m) { nmod_mat_init(m, n, columns, prime); };
+  TModularMatrix residueModP(initModular), stepModP(initModular);
   TOwned<fmpq_mat_struct, fmpq_mat_clear> fractions(
       [n, columns](fmpq_mat_struct* m) { fmpq_mat_init(m, n, columns); });
   TFlintWhole bound(InitWhole), power(InitWhole);
@@ -76,9 +144,9 @@ bool Lift(TFlintMatrix& M, TFlintMatrix& R, const nmod_mat_struct* Inverse, mp_l
   };
   for (slong k = 1, nextTry = 1;; ++k) {
     fmpz_mat_get_nmod_mat(residueModP.Get(), residue.Get());
-    nmod_mat_mul(stepModP.Get(), Inverse, residueModP.Get());
+    Factors.Solve(Transposed, stepModP.Get(), residueModP.Get());
     fmpz_mat_scalar_addmul_nmod_mat_fmpz(sum.Get(), stepModP.Get(), power.Get());
-    fmpz_mul_ui(power.Get(), power.Get(), Prime);
+    fmpz_mul_ui(power.Get(), power.Get(), prime);
     if (fmpz_cmp(power.Get(), bound.Get()) > 0) return reconstructed();
     if (k == nextTry) {
       nextTry = k + 1 + k / 4;
@@ -91,7 +159,7 @@ bool Lift(TFlintMatrix& M, TFlintMatrix& R, const nmod_mat_struct* Inverse, mp_l
     fmpz_mat_set_nmod_mat_unsigned(step.Get(), stepModP.Get());
     fmpz_mat_mul(product.Get(), M.Get(), step.Get());
     fmpz_mat_sub(residue.Get(), residue.Get(), product.Get());
-    fmpz_mat_scalar_divexact_ui(residue.Get(), residue.Get(), Prime);
+    fmpz_mat_scalar_divexact_ui(residue.Get(), residue.Get(), prime);
   }
 }
 
@@ -99,16 +167,14 @@ bool Lift(TFlintMatrix& M, TFlintMatrix& R, const nmod_mat_struct* Inverse, mp_l
 
 struct TWholeSystem::TFlint {
   explicit TFlint(size_t Size)
-      : Matrix(Size, Size), Transposed(Size, Size), Inverse([Size](nmod_mat_struct* m) {
-          nmod_mat_init(m, static_cast<slong>(Size), static_cast<slong>(Size), 1);
-        }) {}
+      : Matrix(Size, Size), Transposed(Size, Size), Factors(static_cast<slong>(Size)) {}
 
   TFlintMatrix Matrix;
   TFlintMatrix Transposed;
-  // M^-1 modulo Prime, found with the first solve; Prime 0 once M is found singular.
-  TOwned<nmod_mat_struct, nmod_mat_clear> Inverse;
-  mp_limb_t Prime = 0;
-  bool Inverted = false;
+  // M factored modulo a prime with the first solve; Singular once no prime would do.
+  TModularFactors Factors;
+  bool Factored = false;
+  bool Singular = false;
 };
 
 TWholeSystem::TWholeSystem(const TWholeMatrix& M) : FFlint(std::make_unique<TFlint>(M.size())) {
@@ -135,24 +201,15 @@ std::optional<TWholeSolution> TWholeSystem::Solve(bool Transposed, const TWholeM
   // Bounds on the numerators and the denominator of the answer (Hadamard's), which say how far to lift.
   TFlintWhole numeratorBound(InitWhole), denominatorBound(InitWhole);
   fmpz_mat_solve_bound(numeratorBound.Get(), denominatorBound.Get(), matrix.Get(), rhs.Get());
-  if (!FFlint->Inverted) {
-    FFlint->Prime = fmpz_mat_find_good_prime_and_invert(FFlint->Inverse.Get(), FFlint->Matrix.Get(),
-                                                        denominatorBound.Get());
-    FFlint->Inverted = true;
+  if (!FFlint->Factored) {
+    // The denominator bound is one on |det M|, the same for M and its transpose.
+    FFlint->Singular = !FFlint->Factors.Factor(FFlint->Matrix.Get(), denominatorBound.Get());
+    FFlint->Factored = true;
   }
-  if (FFlint->Prime == 0) return std::nullopt;
-  // The inverse of M^T is that of M transposed.
-  TOwned<nmod_mat_struct, nmod_mat_clear> inverse([&](nmod_mat_struct* m) {
-    nmod_mat_init(m, static_cast<slong>(n), static_cast<slong>(n), FFlint->Prime);
-  });
-  if (Transposed) {
-    nmod_mat_transpose(inverse.Get(), FFlint->Inverse.Get());
-  } else {
-    nmod_mat_set(inverse.Get(), FFlint->Inverse.Get());
-  }
+  if (FFlint->Singular) return std::nullopt;
   TFlintMatrix u(n, RightHandSides.size());
   TFlintWhole denominator(InitWhole);
-  if (!Lift(matrix, rhs, inverse.Get(), FFlint->Prime, numeratorBound.Get(), denominatorBound.Get(), u,
+  if (!Lift(matrix, rhs, FFlint->Factors, Transposed, numeratorBound.Get(), denominatorBound.Get(), u,
             denominator.Get()))
     return std::nullopt;
   solution.Denominator = ToMpz(denominator.Get());

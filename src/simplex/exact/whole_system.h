@@ -17,7 +17,7 @@ struct TWholeSolution {
   mpz_class Denominator = 1;
 };
 
-// One square matrix M, inverted modulo a prime once for the systems of M and of its transpose.
+// One square matrix M, factored modulo a prime once for the systems of M and of its transpose.
 class TWholeSystem {
  public:
   explicit TWholeSystem(const TWholeMatrix& M);

@@ -54,6 +54,22 @@ TEST(WholeSystem, SolvesAMatrixAndItsTransposeExactly) {
   }
 }
 
+// det M is the first prime after 2^59, where the modular factoring starts: M is singular modulo it, so the
+// solve must go on to the next prime; the zero in the corner also needs a row exchange.
+TEST(WholeSystem, SolvesAMatrixSingularModuloAPrime) {
+  mpz_class prime = 1;
+  prime <<= 59;
+  mpz_nextprime(prime.get_mpz_t(), prime.get_mpz_t());
+  const TWholeMatrix m = {{0, prime, 3}, {1, 0, 0}, {0, 0, 1}};
+  TWholeSystem system(m);
+  for (const bool transposed : {false, true}) {
+    const TWholeMatrix rhs = {{5, -7, 2}, {1, 0, 0}};
+    const std::optional<TWholeSolution> u = system.Solve(transposed, rhs);
+    ASSERT_TRUE(u.has_value()) << transposed;
+    EXPECT_TRUE(SolvesExactly(m, transposed, rhs, *u)) << transposed;
+  }
+}
+
 TEST(WholeSystem, RefusesASingularMatrix) {
   TWholeMatrix m = {{1, 2, 3}, {4, 5, 6}, {5, 7, 9}};  // the third row is the sum of the first two
   TWholeSystem system(m);
