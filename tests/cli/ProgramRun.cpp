@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 TProgramRun RunSolver(const QStringList& arguments, const QString& locale, const QString& workDir) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -21,7 +22,15 @@ TProgramRun RunSolver(const QStringList& arguments, const QString& locale, const
           QString::fromUtf8(process.readAllStandardError())};
 }
 
-QString ExampleFile(const QString& name) { return QStringLiteral(EXAMPLES_DIR "/") + name; }
+// A copy of this test's own: a task file is opened shared with nobody, so two tests that ctest runs at
+// once and that read the same example would each refuse the other now and then. A name that is no
+// example stays a missing file.
+QString ExampleFile(const QString& name) {
+  static const QTemporaryDir folder;
+  const QString copy = folder.filePath(name);
+  if (!QFile::exists(copy)) QFile::copy(QStringLiteral(EXAMPLES_DIR "/") + name, copy);
+  return copy;
+}
 
 void SaveTask(const QString& path, const TTaskRows& rows) {
   SaveTaskRows(QFile::encodeName(path).toStdString(), rows);
