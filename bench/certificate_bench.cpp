@@ -1,13 +1,12 @@
 // What the certificate of a verdict costs: the plain solve against the certified one (the same pivots, then
 // the certificate read off the bases and proven), on the same generated tasks. Their difference is the
-// certificate's share; at 100 rows it is proven in rationals, above that with bounded rounding. The exact
+// certificate's share; at 100 rows it is proven exactly, above that with bounded rounding. The exact
 // proof is also timed alone, after one solve.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "exact_certificate.h"
-#include "exact_task.h"
 #include "int_simplex.h"
 #include "task_generator.h"
 
@@ -31,16 +30,16 @@ void RunSolves(benchmark::State& state, bool Certified) {
                  (Certified ? std::string(" ") + kKinds[static_cast<int>(kind)] : std::string()));
 }
 
-// The exact proof alone, as Certify makes it after the solve: the task read into rationals, the
-// certificate read off the final bases and proven. Range 0: family, range 1: size.
+// The exact proof alone, as Certify makes it after the solve: the certificate's bases read off the final
+// tableau, the task read into whole numbers, the basis solved and every condition checked. Range 0: family,
+// range 1: size.
 void ExactProof(benchmark::State& state) {
   const auto family = static_cast<TTaskFamily>(state.range(0));
   TIntSimplex solved = MakeSimplex(GenerateTask(family, static_cast<int>(state.range(1)), 1));
   const int32_t code = solved.Solve();
   TExactProof::TCheck check = TExactProof::TCheck::Fails;
   for (auto _ : state) {
-    const std::optional<TExactTask> task = ExactTask(solved);
-    check = ProveExactly(*task, ReadCertificate(solved, code), TSolveDeadline{}).Check;
+    check = ProveExactly(solved, ReadCertificateBases(solved, code), TSolveDeadline{}).Check;
   }
   if (check != TExactProof::TCheck::Holds) state.SkipWithError("the proof does not hold");
   state.SetLabel(std::string(FamilyName(family)) + " code " + std::to_string(code));

@@ -30,9 +30,7 @@ std::vector<int32_t> AllRows(size_t Count) {
 // The certificate of Simplex proven in rationals, where the task fits and the proof holds.
 std::optional<TExactProof> ExactNumbers(const TSimplex& Simplex, const TCertificate& Certificate) {
   if (!ExactProofFits(Simplex.GetTaskRows().size(), Simplex.GetTaskCriterion().size())) return std::nullopt;
-  const std::optional<TExactTask> task = ExactTask(Simplex);
-  if (!task) return std::nullopt;
-  TExactProof proof = ProveExactly(*task, Certificate, TSolveDeadline::In(kExactTime));
+  TExactProof proof = ProveExactly(Simplex, Certificate, TSolveDeadline::In(kExactTime));
   if (proof.Check != TExactProof::TCheck::Holds) return std::nullopt;
   return proof;
 }

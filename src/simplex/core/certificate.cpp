@@ -87,22 +87,26 @@ long double AllowedSign(uint8_t Sign, long double Value) {
   return Value;
 }
 
-// The ray of the column that showed unboundedness, over the scaled form's columns.
-TExtArray ScaledRay(const TSimplex& Simplex, int32_t& RayColumn) {
+// The column that showed unboundedness: a positive criterion entry over no positive entry; -1 when none.
+int32_t UnboundedColumn(const TSimplex& Simplex) {
   const TExtArray criterion = Simplex.GetCriterion();
   const int32_t rows = Simplex.GetLimitsCount();
-  RayColumn = -1;
-  for (int32_t j = 0; j < Simplex.GetVarCount() && RayColumn < 0; ++j) {
+  for (int32_t j = 0; j < Simplex.GetVarCount(); ++j) {
     if (!(criterion[j] > 0)) continue;
     bool positive = false;
     for (int32_t i = 0; i < rows && !positive; ++i) positive = Simplex.GetCoef(i, j) > 0;
-    if (!positive) RayColumn = j;
+    if (!positive) return j;
   }
+  return -1;
+}
+
+// The ray of RayColumn over the scaled form's columns.
+TExtArray ScaledRay(const TSimplex& Simplex, int32_t RayColumn) {
   TExtArray ray(static_cast<size_t>(Simplex.GetVarCount()), 0.0L);
   if (RayColumn < 0) return ray;
   ray[RayColumn] = 1;
   const std::vector<int32_t> basis = Simplex.GetBasis();
-  for (int32_t i = 0; i < rows; ++i)
+  for (int32_t i = 0; i < Simplex.GetLimitsCount(); ++i)
     if (basis[i] >= 0 && basis[i] < Simplex.GetVarCount()) ray[basis[i]] = -Simplex.GetCoef(i, RayColumn);
   return ray;
 }
@@ -222,6 +226,14 @@ bool RayHolds(const TSimplex& Simplex, const TCertificate& Certificate) {
   return sense * gain.Value() - gain.Error() > kCertificateTolerance * gain.Size();
 }
 
+// A task whose rows reach beyond its variables has no certificate.
+bool RowsWithinVariables(const TSimplex& Simplex) {
+  const size_t columns = Simplex.GetTaskCriterion().size();
+  const std::vector<TTaskRow>& rows = Simplex.GetTaskRows();
+  return std::none_of(rows.begin(), rows.end(),
+                      [columns](const TTaskRow& row) { return row.Coefs.size() > columns; });
+}
+
 }  // namespace
 
 TFactoredSystem::TFactoredSystem(std::vector<TExtArray> System, size_t Unknowns)
@@ -274,32 +286,37 @@ TExtArray SolveSystem(std::vector<TExtArray> System, TExtArray Rhs, size_t Unkno
   return TFactoredSystem(std::move(System), Unknowns).Solve(std::move(Rhs));
 }
 
-TCertificate ReadCertificate(const TSimplex& Simplex, int32_t Code) {
+TCertificate ReadCertificateBases(const TSimplex& Simplex, int32_t Code) {
   TCertificate certificate;
   certificate.Code = Code;
+  if (!RowsWithinVariables(Simplex)) return certificate;
+  const bool phaseOne = Code == srNoBasis;
+  if (phaseOne) certificate.ArtificialRows = TScaledForm(Simplex).ArtificialRows();
+  certificate.Basis = phaseOne ? Simplex.GetPhaseOneBasis() : Simplex.GetBasis();
+  if (Code == srUnbounded) certificate.RayColumn = UnboundedColumn(Simplex);
+  return certificate;
+}
+
+void ReadCertificateNumbers(const TSimplex& Simplex, TCertificate& Certificate) {
+  const int32_t code = Certificate.Code;
+  if (!RowsWithinVariables(Simplex)) return;
   const size_t columns = Simplex.GetTaskCriterion().size();
   const std::vector<TTaskRow>& rows = Simplex.GetTaskRows();
-  if (std::any_of(rows.begin(), rows.end(),
-                  [columns](const TTaskRow& row) { return row.Coefs.size() > columns; }))
-    return certificate;
   const TScaledForm form(Simplex);
-  const bool phaseOne = Code == srNoBasis;
-  if (phaseOne) certificate.ArtificialRows = form.ArtificialRows();
-  certificate.Basis = phaseOne ? Simplex.GetPhaseOneBasis() : Simplex.GetBasis();
-  if (Code == srSolved || Code == srUnbounded) certificate.Point = Simplex.GetSolution();
-  if (Code == srSolved || phaseOne) {
-    const TExtArray y = RowMultipliers(form, certificate.Basis, phaseOne);
+  const bool phaseOne = code == srNoBasis;
+  if (code == srSolved || code == srUnbounded) Certificate.Point = Simplex.GetSolution();
+  if (code == srSolved || phaseOne) {
+    const TExtArray y = RowMultipliers(form, Certificate.Basis, phaseOne);
     const long double sense = Simplex.GetMaximize() ? 1.0L : -1.0L;
     for (size_t i = 0; i < rows.size(); ++i) {
       const long double multiplier = AllowedSign(rows[i].Sign, y[i] * form.RowScale(i));
-      certificate.Duals.push_back(phaseOne ? multiplier : sense * multiplier / Simplex.GetCriterionScale());
+      Certificate.Duals.push_back(phaseOne ? multiplier : sense * multiplier / Simplex.GetCriterionScale());
     }
   }
-  if (Code == srUnbounded) {
-    const TExtArray ray = ScaledRay(Simplex, certificate.RayColumn);
-    for (size_t j = 0; j < columns; ++j) certificate.Ray.push_back(ray[j] * form.ColumnScale(j));
+  if (code == srUnbounded) {
+    const TExtArray ray = ScaledRay(Simplex, Certificate.RayColumn);
+    for (size_t j = 0; j < columns; ++j) Certificate.Ray.push_back(ray[j] * form.ColumnScale(j));
   }
-  return certificate;
 }
 
 bool CertificateHolds(const TSimplex& Simplex, const TCertificate& Certificate) {

@@ -31,9 +31,12 @@ struct TCertificate {
   int32_t RayColumn = -1;
 };
 
-// The certificate of Code (srSolved, srNoBasis or srUnbounded) read off Simplex's final tableau and bases;
-// Kind stays None. Nothing but Code for a task whose rows reach beyond its variables.
-TCertificate ReadCertificate(const TSimplex& Simplex, int32_t Code);
+// The certificate of Code (srSolved, srNoBasis or srUnbounded) read off Simplex's final tableau and bases,
+// in two parts: the bases alone (Basis, ArtificialRows, RayColumn), all that an exact proof needs, then the
+// 80-bit numbers for them (Point, Duals, Ray), whose multipliers take an elimination of their own. Kind
+// stays None. Nothing but Code for a task whose rows reach beyond its variables.
+TCertificate ReadCertificateBases(const TSimplex& Simplex, int32_t Code);
+void ReadCertificateNumbers(const TSimplex& Simplex, TCertificate& Certificate);
 
 // True when the certificate proves its verdict for the task as given within kCertificateTolerance, the
 // rounding of the check itself bounded from above.

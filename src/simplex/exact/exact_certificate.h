@@ -23,9 +23,10 @@ struct TExactProof {
   std::vector<mpq_class> Ray;
 };
 
-// The basis of Certificate (and its artificial rows and ray column) solved exactly against Task, and its
-// verdict checked: Holds only when it proves Certificate.Code for Task.
-TExactProof ProveExactly(const TExactTask& Task, const TCertificate& Certificate,
+// The basis of Certificate (and its artificial rows and ray column) solved exactly against the task Simplex
+// was given, read from its decimals, and its verdict checked: Holds only when it proves Certificate.Code for
+// that task. Only the bases of Certificate are read, not its numbers.
+TExactProof ProveExactly(const TSimplex& Simplex, const TCertificate& Certificate,
                          const TSolveDeadline& Deadline);
 
 // Solves System u = Rhs (one equation per entry of System) by Gaussian elimination; unknowns without a

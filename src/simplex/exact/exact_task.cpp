@@ -1,5 +1,7 @@
 #include "exact_task.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -17,54 +19,65 @@ mpz_class PowerOfTen(unsigned long Exponent) {
 
 bool IsWhole(const mpq_class& Value) { return Value.get_den() == 1; }
 
-// The decimal N / 10^k with the fewest places that reads back as Value, found in 80 bits: where N has at
-// most 17 digits, decimals of k places lie a hundred units of the last place apart or more, so at most one
-// reads back, N is Value 10^k rounded, and with 10^k exact (k <= 27) the quotient N / 10^k is rounded once,
-// as reading the text rounds it. Nothing for longer decimals.
-std::optional<mpq_class> ShortDecimal(long double Value) {
-  constexpr long double kLargest = 1e17L;
-  constexpr unsigned long kWordPlaces = 19;  // 10^19 < 2^64
+constexpr int kMostPlaces = 27;  // 10^27 = 2^27 5^27 is exact in 80 bits
+
+constexpr std::array<long double, kMostPlaces + 1> kPowersOfTen = [] {
+  std::array<long double, kMostPlaces + 1> powers{};
   long double power = 1;
-  for (unsigned long places = 0; places <= 27; ++places, power *= 10) {
-    const long double scaled = Value * power;
-    if (!(std::fabs(scaled) < kLargest)) return std::nullopt;
-    long whole = std::lround(scaled);
-    if (static_cast<long double>(whole) / power != Value) continue;
-    if (places == 0) return mpq_class(whole);
-    if (places > kWordPlaces) {
-      mpq_class result(mpz_class(whole), PowerOfTen(places));
-      result.canonicalize();
-      return result;
-    }
-    // In lowest terms within a machine word, with no reduction in GMP.
-    unsigned long denominator = 1;
-    for (unsigned long k = 0; k < places; ++k) denominator *= 10;
-    const unsigned long common = std::gcd(static_cast<unsigned long>(std::labs(whole)), denominator);
-    mpq_class result;
-    mpz_set_si(mpq_numref(result.get_mpq_t()), whole / static_cast<long>(common));
-    mpz_set_ui(mpq_denref(result.get_mpq_t()), denominator / common);
-    return result;
+  for (long double& p : powers) {
+    p = power;
+    power *= 10;
   }
+  return powers;
+}();
+
+// std::lround without the call, for |Value| < 2^62: the part cut off by truncation is exact.
+long Nearest(long double Value) {
+  const auto whole = static_cast<long>(Value);
+  const long double rest = Value - static_cast<long double>(whole);
+  return rest >= 0.5L ? whole + 1 : rest <= -0.5L ? whole - 1 : whole;
+}
+
+// N = Value 10^Places rounded, when N / 10^Places reads back as Value.
+std::optional<long> ReadsBack(long double Value, int Places) {
+  const long whole = Nearest(Value * kPowersOfTen[static_cast<size_t>(Places)]);
+  if (static_cast<long double>(whole) / kPowersOfTen[static_cast<size_t>(Places)] != Value)
+    return std::nullopt;
+  return whole;
+}
+
+// The decimal N / 10^k with the fewest places that reads back as Value, found in 80 bits, for |N| < 10^17
+// and k <= 27: decimals of k places then lie a hundred units of the last place apart or more, so at most one
+// reads back, N is Value 10^k rounded, and with 10^k exact the quotient N / 10^k is rounded once, as reading
+// the text rounds it. Nothing for longer decimals.
+//
+// Rather than trying k = 0, 1, 2, ... in turn, Value is scaled once by the largest 10^m that keeps it below
+// 10^17: the error of that product is below a hundredth, so a decimal of k <= m places that reads back shows
+// as the whole number N 10^(m - k), and the fewest places are m less its trailing zeros, checked once.
+std::optional<TDecimal> ShortDecimal(long double Value) {
+  constexpr long double kLargest = 1e17L;
+  const long double magnitude = std::fabs(Value);
+  if (!(magnitude < kLargest)) return std::nullopt;
+  if (const std::optional<long> whole = ReadsBack(Value, 0)) return TDecimal{*whole, std::nullopt, 0};
+  // The most places: from the binary exponent (log10 2 ~ 1233 / 4096), then put right.
+  int most = std::clamp(16 - std::ilogb(magnitude) * 1233 / 4096, 0, kMostPlaces);
+  while (most < kMostPlaces && magnitude * kPowersOfTen[static_cast<size_t>(most) + 1] < kLargest) ++most;
+  while (most > 0 && !(magnitude * kPowersOfTen[static_cast<size_t>(most)] < kLargest)) --most;
+  long scaled = Nearest(Value * kPowersOfTen[static_cast<size_t>(most)]);
+  int places = most;
+  for (; places > 0 && scaled % 10 == 0; --places) scaled /= 10;
+  if (const std::optional<long> whole = ReadsBack(Value, places))
+    return TDecimal{*whole, std::nullopt, -places};
   return std::nullopt;
 }
 
-}  // namespace
-
-mpq_class FractionalPart(const mpq_class& Value) {
-  mpz_class floor;
-  mpz_fdiv_q(floor.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
-  return Value - floor;
-}
-
-mpq_class ExactDecimal(long double Value) {
-  if (Value == 0 || !std::isfinite(Value)) return 0;
-  if (std::optional<mpq_class> decimal = ShortDecimal(Value)) return std::move(*decimal);
-  // "d.ddde±x": the digits without the point make the numerator, the exponent places the point.
+// "d.ddde±x": the digits without the point make the significand, the exponent places the point.
+TDecimal ScientificDecimal(long double Value) {
   char text[64];
   const auto written = std::to_chars(text, text + sizeof text, Value, std::chars_format::scientific);
   const std::string scientific(text, written.ptr);
   const size_t e = scientific.find('e');
-  std::string digits;
+  std::string digits = Value < 0 ? "-" : "";
   int places = 0;
   bool afterPoint = false;
   for (size_t i = 0; i < e; ++i) {
@@ -76,15 +89,53 @@ mpq_class ExactDecimal(long double Value) {
       places += afterPoint ? 1 : 0;
     }
   }
-  const int exponent = std::stoi(scientific.substr(e + 1)) - places;
-  mpq_class result{mpz_class(digits)};
-  if (exponent >= 0) {
-    result *= PowerOfTen(static_cast<unsigned long>(exponent));
+  TDecimal decimal;
+  decimal.Exponent = std::stoi(scientific.substr(e + 1)) - places;
+  // Up to 18 digits fit a machine word.
+  if (digits.size() - (Value < 0 ? 1 : 0) <= 18) {
+    decimal.Significand = std::stoll(digits);
   } else {
-    result /= PowerOfTen(static_cast<unsigned long>(-exponent));
+    decimal.Long = mpz_class(digits);
+  }
+  return decimal;
+}
+
+}  // namespace
+
+mpq_class FractionalPart(const mpq_class& Value) {
+  mpz_class floor;
+  mpz_fdiv_q(floor.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
+  return Value - floor;
+}
+
+TDecimal Decimal(long double Value) {
+  if (Value == 0 || !std::isfinite(Value)) return {};
+  if (std::optional<TDecimal> decimal = ShortDecimal(Value)) return *decimal;
+  return ScientificDecimal(Value);
+}
+
+mpq_class ExactDecimal(long double Value) {
+  const TDecimal decimal = Decimal(Value);
+  constexpr int kWordPlaces = 19;  // 10^19 < 2^64
+  if (!decimal.Long && decimal.Exponent <= 0 && decimal.Exponent >= -kWordPlaces) {
+    // In lowest terms within a machine word, with no reduction in GMP.
+    unsigned long denominator = 1;
+    for (int k = 0; k < -decimal.Exponent; ++k) denominator *= 10;
+    const auto magnitude = static_cast<unsigned long>(std::labs(decimal.Significand));
+    const unsigned long common = std::gcd(magnitude, denominator);
+    mpq_class result;
+    mpz_set_si(mpq_numref(result.get_mpq_t()), decimal.Significand / static_cast<long>(common));
+    mpz_set_ui(mpq_denref(result.get_mpq_t()), denominator / common);
+    return result;
+  }
+  mpq_class result{decimal.Long ? *decimal.Long : mpz_class(decimal.Significand)};
+  if (decimal.Exponent >= 0) {
+    result *= PowerOfTen(static_cast<unsigned long>(decimal.Exponent));
+  } else {
+    result /= PowerOfTen(static_cast<unsigned long>(-decimal.Exponent));
   }
   result.canonicalize();
-  return Value < 0 ? mpq_class(-result) : result;
+  return result;
 }
 
 int DecimalPlaces(const std::vector<mpq_class>& Values) {

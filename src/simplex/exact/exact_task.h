@@ -9,8 +9,18 @@
 
 #include "simplex.h"
 
+// A decimal Significand 10^Exponent: its significand in a machine word where it fits, else in Long.
+struct TDecimal {
+  int64_t Significand = 0;
+  std::optional<mpz_class> Long;
+  int Exponent = 0;
+};
+
 // The decimal a long double was typed as: the shortest decimal text that reads back as the same value
-// (for texts of up to 18 significant digits, the text itself).
+// (for texts of up to 18 significant digits, the text itself); 0 for what is not finite.
+TDecimal Decimal(long double Value);
+
+// Decimal(Value) as a fraction.
 mpq_class ExactDecimal(long double Value);
 
 // The smallest power of ten that makes every value whole, as its exponent.

@@ -48,38 +48,33 @@ int32_t TIntSimplex::Certify(int32_t Code) {
   if (!IsVerdict(Code) && Code != srPrecisionLost) return Code;
   const size_t rows = GetTaskRows().size();
   const size_t columns = GetTaskCriterion().size();
-  // The decimals are read into rationals only once something needs them, and only where the proof fits.
-  std::optional<TExactTask> task;
-  bool read = false;
-  const auto exact = [&]() -> const TExactTask* {
-    if (!read && ExactProofFits(rows, columns)) task = ExactTask(*this);
-    read = true;
-    return task ? &*task : nullptr;
-  };
+  const bool fits = ExactProofFits(rows, columns);
   const TSolveDeadline deadline = TSolveDeadline::In(kProofTime).StoppedBy(GetObserver());
   if (IsVerdict(Code)) {
     const bool exactFirst = ExactProofFirst(rows, columns);
-    if (Proven(Code, exactFirst ? exact() : nullptr, deadline)) return Code;
-    if (!exactFirst && exact() != nullptr && Proven(Code, exact(), deadline)) return Code;
+    if (Proven(Code, exactFirst && fits, deadline)) return Code;
+    if (!exactFirst && fits && Proven(Code, true, deadline)) return Code;
   }
   // Rounding carried the solve astray. An optimum or a ray goes on from its basis, with the rows computed
   // afresh from the task (a lost precision has had that already).
   if (Code == srSolved || Code == srUnbounded) {
     const int32_t again = SolveFromTask();
-    if (IsVerdict(again) && Proven(again, exact(), deadline)) return again;
+    if (IsVerdict(again) && Proven(again, fits, deadline)) return again;
   }
-  if (exact() != nullptr) {
-    const int32_t solved = SolveExactly(*exact(), deadline.Within(kExactSolveTime));
+  // The exact solve needs the task in rationals, read only now and only where the proof fits.
+  const std::optional<TExactTask> task = fits ? ExactTask(*this) : std::nullopt;
+  if (task) {
+    const int32_t solved = SolveExactly(*task, deadline.Within(kExactSolveTime));
     if (solved >= 0) return solved;
   }
   FCertificate = {};
   return srPrecisionLost;
 }
 
-bool TIntSimplex::Proven(int32_t Code, const TExactTask* Task, const TSolveDeadline& Deadline) {
-  TCertificate certificate = ReadCertificate(*this, Code);
-  if (Task != nullptr) {
-    const TExactProof proof = ProveExactly(*Task, certificate, Deadline);
+bool TIntSimplex::Proven(int32_t Code, bool Exactly, const TSolveDeadline& Deadline) {
+  TCertificate certificate = ReadCertificateBases(*this, Code);
+  if (Exactly) {
+    const TExactProof proof = ProveExactly(*this, certificate, Deadline);
     if (proof.Check == TExactProof::TCheck::Fails) return false;
     if (proof.Check == TExactProof::TCheck::Holds) {
       certificate.Kind = TCertificateKind::Exact;
@@ -96,6 +91,7 @@ bool TIntSimplex::Proven(int32_t Code, const TExactTask* Task, const TSolveDeadl
       return true;
     }
   }
+  ReadCertificateNumbers(*this, certificate);
   if (!CertificateHolds(*this, certificate)) return false;
   certificate.Kind = TCertificateKind::Bounded;
   FCertificate = std::move(certificate);
@@ -130,7 +126,7 @@ int32_t TIntSimplex::SolveExactly(const TExactTask& Task, const TSolveDeadline& 
     certificate.ArtificialRows.assign(linear.ArtificialRows.begin(), linear.ArtificialRows.end());
     certificate.RayColumn = linear.RayColumn;
   }
-  const TExactProof proof = ProveExactly(Task, certificate, Deadline);
+  const TExactProof proof = ProveExactly(*this, certificate, Deadline);
   if (proof.Check != TExactProof::TCheck::Holds) return -1;
   certificate.Kind = TCertificateKind::Exact;
   if (certificate.Code != srNoBasis) {
@@ -147,7 +143,7 @@ bool TIntSimplex::RelaxationInfeasible(const TExactTask& Task, const TIntegerBud
   const std::optional<TExactTask> rows = ExactTask(*this);
   if (!rows || rows->Rows.size() != Task.Rows.size()) return false;
   const bool fits = ExactProofFits(rows->Rows.size(), rows->Criterion.size());
-  if (!Proven(srNoBasis, fits ? &*rows : nullptr, Budget.Deadline.Within(kProofTime))) return false;
+  if (!Proven(srNoBasis, fits, Budget.Deadline.Within(kProofTime))) return false;
   // Row i was solved as s times the row given: its multiplier for the row given is s times as large.
   for (size_t i = 0; i < FCertificate.Duals.size() && i < Task.Rows.size(); ++i) {
     const TExactRow& solved = rows->Rows[i];
@@ -163,8 +159,8 @@ bool TIntSimplex::RelaxationInfeasible(const TExactTask& Task, const TIntegerBud
 
 int32_t TIntSimplex::UnboundedVerdict(const TExactTask& Task, const TExactTask& Whole,
                                       const TIntegerBudget& Budget) {
-  const TExactTask* exact = ExactProofFits(Task.Rows.size(), Task.Criterion.size()) ? &Task : nullptr;
-  if (!Proven(srUnbounded, exact, Budget.Deadline.Within(kProofTime))) return srPrecisionLost;
+  const bool fits = ExactProofFits(Task.Rows.size(), Task.Criterion.size());
+  if (!Proven(srUnbounded, fits, Budget.Deadline.Within(kProofTime))) return srPrecisionLost;
   // Any whole point will do: the task with no criterion, whose relaxation is bounded.
   TExactTask feasibility = Whole;
   for (mpq_class& c : feasibility.Criterion) c = 0;

@@ -95,9 +95,9 @@ class TIntSimplex : public TSimplex {
 
   TNotProven FNotProven = TNotProven::Proven;  // why branch and bound's point is unproven, when it is
   int32_t Certify(int32_t Code);
-  // Reads the certificate of Code and checks it, exactly when Task is given; true, with it kept, when it
-  // holds.
-  bool Proven(int32_t Code, const TExactTask* Task, const TSolveDeadline& Deadline);
+  // Reads the certificate of Code and checks it, in whole numbers against the task's decimals when Exactly
+  // (with bounded rounding where that runs out of time); true, with it kept, when it holds.
+  bool Proven(int32_t Code, bool Exactly, const TSolveDeadline& Deadline);
   // The verdict of the exact solve from the current basis, its certificate kept; -1 when it ran out of time.
   int32_t SolveExactly(const TExactTask& Task, const TSolveDeadline& Deadline);
   // After the relaxation ended unbounded: srUnbounded, with its ray and a whole point, when the ray is
