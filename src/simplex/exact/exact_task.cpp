@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -31,11 +33,26 @@ constexpr std::array<long double, kMostPlaces + 1> kPowersOfTen = [] {
   return powers;
 }();
 
-// std::lround without the call, for |Value| < 2^62: the part cut off by truncation is exact.
+// std::lround for |Value| < 2^62, without the call and without the change of the x87 rounding mode that a
+// conversion to a whole type makes: Value + 1.5 2^63 lies where the whole numbers are exactly the 80-bit
+// values, so the sum is Value rounded to the nearest (halves to even) plus 1.5 2^63 in its significand;
+// halves are then turned away from 0.
 long Nearest(long double Value) {
-  const auto whole = static_cast<long>(Value);
+  const long double shifted = Value + 0x1.8p63L;
+  uint64_t significand;
+  std::memcpy(&significand, &shifted, sizeof significand);
+  auto whole = static_cast<long>(significand - 0xC000'0000'0000'0000ULL);
   const long double rest = Value - static_cast<long double>(whole);
-  return rest >= 0.5L ? whole + 1 : rest <= -0.5L ? whole - 1 : whole;
+  if (rest == 0.5L && Value > 0) ++whole;
+  if (rest == -0.5L && Value < 0) --whole;
+  return whole;
+}
+
+// The exponent of 2 in an extended real's bits: std::ilogb of a normal one, without the call.
+int BinaryExponent(long double Value) {
+  uint16_t top;  // sign and exponent, after the 64-bit significand
+  std::memcpy(&top, reinterpret_cast<const char*>(&Value) + 8, sizeof top);
+  return (top & 0x7fff) - 16383;
 }
 
 // N = Value 10^Places rounded, when N / 10^Places reads back as Value.
@@ -60,11 +77,13 @@ std::optional<TDecimal> ShortDecimal(long double Value) {
   if (!(magnitude < kLargest)) return std::nullopt;
   if (const std::optional<long> whole = ReadsBack(Value, 0)) return TDecimal{*whole, std::nullopt, 0};
   // The most places: from the binary exponent (log10 2 ~ 1233 / 4096), then put right.
-  int most = std::clamp(16 - std::ilogb(magnitude) * 1233 / 4096, 0, kMostPlaces);
+  int most = std::clamp(16 - BinaryExponent(magnitude) * 1233 / 4096, 0, kMostPlaces);
   while (most < kMostPlaces && magnitude * kPowersOfTen[static_cast<size_t>(most) + 1] < kLargest) ++most;
   while (most > 0 && !(magnitude * kPowersOfTen[static_cast<size_t>(most)] < kLargest)) --most;
   long scaled = Nearest(Value * kPowersOfTen[static_cast<size_t>(most)]);
   int places = most;
+  // Its trailing zeros, eight at a time first.
+  for (; places >= 8 && scaled % 100'000'000 == 0; places -= 8) scaled /= 100'000'000;
   for (; places > 0 && scaled % 10 == 0; --places) scaled /= 10;
   if (const std::optional<long> whole = ReadsBack(Value, places))
     return TDecimal{*whole, std::nullopt, -places};
