@@ -63,7 +63,10 @@ std::optional<long> ReadsBack(long double Value, int Places) {
   return whole;
 }
 
-// The decimal N / 10^k with the fewest places that reads back as Value, found in 80 bits, for |N| < 10^17
+constexpr long double kLargest = 1e17L;  // the whole numbers of a short decimal lie below
+
+// For |Value| < 10^17: the decimal N / 10^k with the fewest places that reads back as Value, found in 80
+// bits, for |N| < 10^17
 // and k <= 27: decimals of k places then lie a hundred units of the last place apart or more, so at most one
 // reads back, N is Value 10^k rounded, and with 10^k exact the quotient N / 10^k is rounded once, as reading
 // the text rounds it. Nothing for longer decimals.
@@ -72,9 +75,7 @@ std::optional<long> ReadsBack(long double Value, int Places) {
 // 10^17: the error of that product is below a hundredth, so a decimal of k <= m places that reads back shows
 // as the whole number N 10^(m - k), and the fewest places are m less its trailing zeros, checked once.
 std::optional<TDecimal> ShortDecimal(long double Value) {
-  constexpr long double kLargest = 1e17L;
   const long double magnitude = std::fabs(Value);
-  if (!(magnitude < kLargest)) return std::nullopt;
   if (const std::optional<long> whole = ReadsBack(Value, 0)) return TDecimal{*whole, std::nullopt, 0};
   // The most places: from the binary exponent (log10 2 ~ 1233 / 4096), then put right.
   int most = std::clamp(16 - BinaryExponent(magnitude) * 1233 / 4096, 0, kMostPlaces);
@@ -88,6 +89,26 @@ std::optional<TDecimal> ShortDecimal(long double Value) {
   if (const std::optional<long> whole = ReadsBack(Value, places))
     return TDecimal{*whole, std::nullopt, -places};
   return std::nullopt;
+}
+
+// For |Value| >= 10^17: the decimal N 10^k with the fewest digits that reads back as Value, for |N| < 10^17
+// and k <= 27 (or, for longer runs of zeros, N times a power of ten in its place), found as above: Value is
+// scaled down by the least 10^m that brings it below 10^17, and the product of two exact numbers N 10^k is
+// rounded once, as reading the text rounds it.
+std::optional<TDecimal> LargeDecimal(long double Value) {
+  const long double magnitude = std::fabs(Value);
+  int fewest = std::clamp(BinaryExponent(magnitude) * 1233 / 4096 - 16, 1, kMostPlaces);
+  while (fewest > 1 && magnitude / kPowersOfTen[static_cast<size_t>(fewest) - 1] < kLargest) --fewest;
+  while (fewest <= kMostPlaces && !(magnitude / kPowersOfTen[static_cast<size_t>(fewest)] < kLargest))
+    ++fewest;
+  if (fewest > kMostPlaces) return std::nullopt;
+  long scaled = Nearest(Value / kPowersOfTen[static_cast<size_t>(fewest)]);
+  int exponent = fewest;
+  for (; exponent + 8 <= kMostPlaces && scaled % 100'000'000 == 0; exponent += 8) scaled /= 100'000'000;
+  for (; exponent < kMostPlaces && scaled % 10 == 0; ++exponent) scaled /= 10;
+  if (static_cast<long double>(scaled) * kPowersOfTen[static_cast<size_t>(exponent)] != Value)
+    return std::nullopt;
+  return TDecimal{scaled, std::nullopt, exponent};
 }
 
 // "d.ddde±x": the digits without the point make the significand, the exponent places the point.
@@ -129,8 +150,9 @@ mpq_class FractionalPart(const mpq_class& Value) {
 
 TDecimal Decimal(long double Value) {
   if (Value == 0 || !std::isfinite(Value)) return {};
-  if (std::optional<TDecimal> decimal = ShortDecimal(Value)) return *decimal;
-  return ScientificDecimal(Value);
+  const std::optional<TDecimal> decimal =
+      std::fabs(Value) < kLargest ? ShortDecimal(Value) : LargeDecimal(Value);
+  return decimal ? *decimal : ScientificDecimal(Value);
 }
 
 mpq_class ExactDecimal(long double Value) {

@@ -2,6 +2,8 @@
 // whole point and the exact linear solve.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -94,6 +96,48 @@ TEST(ExactDecimal, EveryTextOfUpTo17DigitsComesBack) {
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(places));
     ASSERT_EQ(ExactDecimal(std::strtold(typed.c_str(), nullptr)), Ratio(mpz_class(text), power)) << typed;
+  }
+}
+
+// The fraction a decimal text "d.ddde±x" stands for.
+mpq_class TextValue(const std::string& Text) {
+  const size_t e = Text.find_first_of("eE");
+  std::string digits;
+  int places = 0;
+  bool afterPoint = false;
+  for (size_t i = 0; i < e; ++i) {
+    if (Text[i] == '.') {
+      afterPoint = true;
+    } else {
+      digits += Text[i];
+      places += afterPoint && Text[i] != '-' ? 1 : 0;
+    }
+  }
+  const int exponent = (e == std::string::npos ? 0 : std::stoi(Text.substr(e + 1))) - places;
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+  const mpz_class whole(digits);
+  return exponent >= 0 ? mpq_class(whole * power) : Ratio(whole, power);
+}
+
+// Whatever the size: a text of up to 17 digits with a power of ten from 10^-30 to 10^45 comes back as it was
+// typed, and any extended real, decimal or not, as the shortest text that reads back (std::to_chars').
+TEST(ExactDecimal, TheShortestTextAtEverySize) {
+  std::mt19937_64 random(2212);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 17);
+    const int exponent = static_cast<int>(random() % 76) - 30;
+    std::string text = (random() % 2 == 0 ? "-" : "") + std::to_string(1 + random() % 9);
+    for (int d = 1; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    const std::string typed = text + "e" + std::to_string(exponent);
+    const long double value = std::strtold(typed.c_str(), nullptr);
+    ASSERT_EQ(ExactDecimal(value), TextValue(typed)) << typed;
+    // A neighbour of the typed value: mostly no short decimal at all.
+    const long double next = std::nextafter(value, 0.0L);
+    char shortest[64];
+    const auto end = std::to_chars(shortest, shortest + sizeof shortest, next, std::chars_format::scientific);
+    const std::string written(shortest, end.ptr);
+    ASSERT_EQ(ExactDecimal(next), TextValue(written)) << written;
   }
 }
 
