@@ -219,7 +219,41 @@ INSTANTIATE_TEST_SUITE_P(
                   {-1, 1},
                   false,
                   {{{1, -2}, rcLessEqual, 4}, {{0, 1}, rcGreaterEqual, 1}},
-                  srUnbounded}),
+                  srUnbounded},
+        // Every slack basic at the optimum: no task column is left to solve for.
+        TTaskCase{"EverySlackBasic",
+                  {-1, -2},
+                  true,
+                  {{{1, 1}, rcLessEqual, 4}, {{1, 0}, rcLessEqual, 3}},
+                  srSolved,
+                  {0, 0},
+                  0},
+        // No slack basic: both rows tight, the first times 2 to be whole.
+        TTaskCase{"NoSlackBasic",
+                  {1, 1},
+                  true,
+                  {{{0.5L, 1}, rcLessEqual, 2}, {{3, -1}, rcLessEqual, 5}},
+                  srSolved,
+                  {2, 1},
+                  3},
+        // Phase one ends with the artificials of a ">=" and an "=" row basic, rows of scales 4 and 5.
+        TTaskCase{"NoSolutionWithDecimalArtificials",
+                  {1, 1},
+                  true,
+                  {{{0.5L, 0.25L}, rcGreaterEqual, 3}, {{0.2L, 0.4L}, rcEqual, 5}, {{1, 1}, rcLessEqual, 1}},
+                  srNoBasis},
+        // Decimals beyond a machine word: 1.5e-40 (a power of five beyond a word clears it), twenty digits,
+        // and 1e30.
+        TTaskCase{"LongDecimals",
+                  {1, 1},
+                  true,
+                  {{{1, 0}, rcLessEqual, 3},
+                   {{1.5e-40L, 1}, rcLessEqual, 2},
+                   {{0, 1.2345678901234567891L}, rcLessEqual, 5},
+                   {{1e30L, 1e-30L}, rcLessEqual, 4e30L}},
+                  srSolved,
+                  {3, 2},
+                  5}),
     CaseName);
 
 // The duals are the task's shadow prices: for the optimum above, 0, 1.5 and 1.
@@ -228,6 +262,17 @@ TEST(CertifiedSolveDuals, AreTheShadowPrices) {
       {3, 5}, true, {{{1, 0}, rcLessEqual, 4}, {{0, 2}, rcLessEqual, 12}, {{3, 2}, rcLessEqual, 18}});
   ASSERT_EQ(solver.SolveLinear(), srSolved);
   EXPECT_EQ(solver.GetCertificate().Duals, (TExtArray{0, 1.5L, 1}));
+}
+
+// After no solution, the multipliers of phase one's last basis (both artificials, and x): on the rows as
+// given -1 on each row that kept its artificial (of 4 and 5 times its row once whole), and then 0.7 on the
+// third.
+TEST(CertifiedSolveDuals, AreTheFarkasCombinationOfPhaseOne) {
+  TIntSimplex solver = MakeTask<TIntSimplex>(
+      {1, 1}, true,
+      {{{0.5L, 0.25L}, rcGreaterEqual, 3}, {{0.2L, 0.4L}, rcEqual, 5}, {{1, 1}, rcLessEqual, 1}});
+  ASSERT_EQ(solver.SolveLinear(), srNoBasis);
+  EXPECT_EQ(solver.GetCertificate().Duals, (TExtArray{-1, -1, 0.7L}));
 }
 
 // Where the 80-bit answer was right, the certificate changes nothing: the same code, point and value to
