@@ -114,6 +114,43 @@ class TModularFactors {
   mp_limb_t FPrime = 0;
 };
 
+// X over one common denominator from Sum, its residues modulo Modulus: each entry times the denominator
+// found so far mostly is its numerator already, small enough to stand, and only where it is not is its
+// fraction reconstructed (a greatest common divisor's work) and the part of its denominator the common one
+// lacks joins it. Whether X is the answer is for the caller to check. False when an entry does not
+// reconstruct, or the common denominator passes DenominatorBound (a bound on the answer's).
+bool Reconstruct(const fmpz_mat_struct* Sum, const fmpz* Modulus, const fmpz* DenominatorBound,
+                 TFlintMatrix& X, fmpz* Denominator) {
+  TFlintWhole bound(InitWhole), residue(InitWhole), numerator(InitWhole), denominator(InitWhole),
+      factor(InitWhole);
+  // A numerator and a denominator of at most the root of half the modulus reconstruct uniquely.
+  fmpz_fdiv_q_2exp(bound.Get(), Modulus, 1);
+  fmpz_sqrt(bound.Get(), bound.Get());
+  fmpz_one(Denominator);
+  for (slong i = 0; i < fmpz_mat_nrows(Sum); ++i)
+    for (slong k = 0; k < fmpz_mat_ncols(Sum); ++k) {
+      const fmpz* entry = fmpz_mat_entry(Sum, i, k);
+      fmpz* x = X.At(static_cast<size_t>(i), static_cast<size_t>(k));
+      fmpz_mul(residue.Get(), entry, Denominator);
+      fmpz_smod(residue.Get(), residue.Get(), Modulus);
+      if (fmpz_cmpabs(residue.Get(), bound.Get()) <= 0) {
+        fmpz_swap(x, residue.Get());
+        continue;
+      }
+      if (!_fmpq_reconstruct_fmpz(numerator.Get(), denominator.Get(), entry, Modulus)) return false;
+      fmpz_gcd(factor.Get(), denominator.Get(), Denominator);
+      fmpz_divexact(factor.Get(), denominator.Get(), factor.Get());
+      if (!fmpz_is_one(factor.Get())) {
+        fmpz_mul(Denominator, Denominator, factor.Get());
+        if (fmpz_cmp(Denominator, DenominatorBound) > 0) return false;
+        fmpz_mat_scalar_mul_fmpz(X.Get(), X.Get(), factor.Get());
+      }
+      fmpz_divexact(factor.Get(), Denominator, denominator.Get());
+      fmpz_mul(x, numerator.Get(), factor.Get());
+    }
+  return true;
+}
+
 // The p-adic lift of M X = R (Dixon): with x_k = M^-1 d_k mod p and d_k+1 = (d_k - M x_k) / p, the sum of
 // x_k p^k is the answer modulo p^k, from which each fraction is reconstructed once p^k passes twice the
 // square of the larger of the bounds on numerators and denominators. The answer's own size is mostly far
@@ -137,6 +174,7 @@ bool Lift(TFlintMatrix& M, TFlintMatrix& R, const TModularFactors& Factors, bool
   fmpz_mul_ui(bound.Get(), bound.Get(), 2);
   fmpz_one(power.Get());
   fmpz_mat_set(residue.Get(), R.Get());
+  // Past the bound, each fraction reconstructed on its own is the answer.
   const auto reconstructed = [&]() {
     if (!fmpq_mat_set_fmpz_mat_mod_fmpz(fractions.Get(), sum.Get(), power.Get())) return false;
     fmpq_mat_get_fmpz_mat_matwise(X.Get(), Denominator, fractions.Get());
@@ -150,7 +188,7 @@ bool Lift(TFlintMatrix& M, TFlintMatrix& R, const TModularFactors& Factors, bool
     if (fmpz_cmp(power.Get(), bound.Get()) > 0) return reconstructed();
     if (k == nextTry) {
       nextTry = k + 1 + k / 4;
-      if (reconstructed()) {
+      if (Reconstruct(sum.Get(), power.Get(), DenominatorBound, X, Denominator)) {
         fmpz_mat_mul(product.Get(), M.Get(), X.Get());
         fmpz_mat_scalar_mul_fmpz(scaled.Get(), R.Get(), Denominator);
         if (fmpz_mat_equal(product.Get(), scaled.Get())) return true;
