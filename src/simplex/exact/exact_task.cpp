@@ -140,6 +140,38 @@ TDecimal ScientificDecimal(long double Value) {
   return decimal;
 }
 
+// Whole rounded to the nearest extended real, halves to even, as reading its digits rounds it: exact up to
+// 2^64, else its first 64 bits rounded by the rest, with no text.
+long double ExtendedWhole(const mpz_class& Whole) {
+  const size_t bits = mpz_sizeinbase(Whole.get_mpz_t(), 2);
+  constexpr size_t kSignificand = 64;
+  // Beyond the extended range the text's reading is left to say what happens.
+  constexpr size_t kRange = 16384;
+  if (bits > kRange) return std::stold(Whole.get_str());
+  const mpz_class magnitude = abs(Whole);
+  long double value = 0;
+  if (bits <= kSignificand) {
+    value = static_cast<long double>(mpz_get_ui(magnitude.get_mpz_t()));
+  } else {
+    const mp_bitcnt_t dropped = bits - kSignificand;
+    mpz_class top;
+    mpz_tdiv_q_2exp(top.get_mpz_t(), magnitude.get_mpz_t(), dropped);
+    uint64_t significand = mpz_get_ui(top.get_mpz_t());
+    const bool half = mpz_tstbit(magnitude.get_mpz_t(), dropped - 1) != 0;
+    const bool beyondHalf = mpz_scan1(magnitude.get_mpz_t(), 0) < dropped - 1;
+    int exponent = static_cast<int>(dropped);
+    if (half && (beyondHalf || (significand & 1) != 0)) {
+      ++significand;
+      if (significand == 0) {  // carried out of the 64 bits: 2^64
+        significand = uint64_t{1} << 63;
+        ++exponent;
+      }
+    }
+    value = std::ldexp(static_cast<long double>(significand), exponent);
+  }
+  return sgn(Whole) < 0 ? -value : value;
+}
+
 }  // namespace
 
 mpq_class FractionalPart(const mpq_class& Value) {
@@ -245,16 +277,7 @@ std::vector<mpq_class> NearestWhole(const TExtArray& Values) {
 // Numerator and denominator are each exact for the task's decimals up to 2^64, so the quotient is rounded
 // once.
 long double ToExtended(const mpq_class& Value) {
-  // Up to 2^64 each converts exactly without a text.
-  const auto exact = [](const mpz_class& Whole) -> std::optional<long double> {
-    if (mpz_sizeinbase(Whole.get_mpz_t(), 2) > 64) return std::nullopt;
-    const auto magnitude = static_cast<long double>(mpz_get_ui(Whole.get_mpz_t()));
-    return sgn(Whole) < 0 ? -magnitude : magnitude;
-  };
-  const std::optional<long double> numerator = exact(Value.get_num());
-  const std::optional<long double> denominator = exact(Value.get_den());
-  return (numerator ? *numerator : std::stold(Value.get_num().get_str())) /
-         (denominator ? *denominator : std::stold(Value.get_den().get_str()));
+  return ExtendedWhole(Value.get_num()) / ExtendedWhole(Value.get_den());
 }
 
 TExtArray Extended(const std::vector<mpq_class>& Values) {

@@ -141,6 +141,34 @@ TEST(ExactDecimal, TheShortestTextAtEverySize) {
   }
 }
 
+// A fraction's numerator and denominator each rounded as reading their digits rounds them (halves to even),
+// then divided: random numbers of up to 300 bits, and the halfway cases, where the 64 bits kept are odd or
+// even, with or without a bit beyond the half, and where rounding up carries past 64 bits.
+TEST(ToExtended, RoundsLikeReadingTheDigits) {
+  const auto read = [](const mpz_class& Whole) { return std::stold(Whole.get_str()); };
+  std::vector<mpz_class> wholes;
+  for (const char* top : {"18446744073709551615", "18446744073709551614", "12345678901234567891"})
+    for (const unsigned long shift : {1ul, 2ul, 40ul})
+      for (const int rest : {0, 1, -1}) {
+        mpz_class whole(top);
+        whole = (whole * 2 + 1) << shift;  // the 64 bits, then exactly a half
+        wholes.push_back(whole + rest);
+      }
+  std::mt19937_64 random(64);
+  for (int i = 0; i < 300; ++i) {
+    mpz_class whole = 1;
+    for (unsigned long bits = 1 + random() % 300; bits > 0; --bits) whole = whole * 2 + (random() & 1);
+    wholes.push_back(i % 2 == 0 ? whole : mpz_class(-whole));
+  }
+  for (size_t k = 0; k < wholes.size(); ++k) {
+    ASSERT_EQ(ToExtended(mpq_class(wholes[k])), read(wholes[k])) << wholes[k].get_str();
+    const mpz_class denominator = abs(wholes[(k + 1) % wholes.size()]);
+    ASSERT_EQ(ToExtended(Ratio(wholes[k], denominator)),
+              read(wholes[k] / gcd(wholes[k], denominator)) / read(denominator / gcd(wholes[k], denominator)))
+        << wholes[k].get_str() << " / " << denominator.get_str();
+  }
+}
+
 TEST(CheckIntegerPoint, RefusesWhatTheTaskAsTypedDoesNotAllow) {
   // max x1 + 2 x2; 0.1 x1 + 0.2 x2 <= 0.3; x1 - x2 = 0. In long double 0.1 + 0.2 > 0.3, exactly it is equal.
   TSimplex simplex({1, 2}, true);
