@@ -1,6 +1,7 @@
 #include "whole_form.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "exact_task.h"
 
@@ -40,7 +41,7 @@ struct TDenominator {
     return value;
   }
 
-  // Value times 2^Twos' 5^Fives', either of which may be negative where Value is a multiple of that power.
+  // Value times 2^TwosBy 5^FivesBy, either exponent negative only where Value is a multiple of that power.
   static void Multiply(fmpz* Value, int TwosBy, int FivesBy) {
     if (TwosBy > 0) fmpz_mul_2exp(Value, Value, static_cast<ulong>(TwosBy));
     if (TwosBy < 0) fmpz_fdiv_q_2exp(Value, Value, static_cast<ulong>(-TwosBy));
