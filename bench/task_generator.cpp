@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -511,11 +512,13 @@ TGeneratedTask GenerateTask(TTaskFamily family, int size, uint64_t seed) {
 }
 
 TIntSimplex MakeSimplex(const TGeneratedTask& task) {
-  // The quotient is correctly rounded, as reading the decimal text is.
+  // The quotient is correctly rounded, as reading the decimal text is. A scaled value is read from its
+  // text: a product by a power of ten rounds twice, and would give a task that no file or grid holds.
   long double unit = 1;
   for (int d = 0; d < task.Decimals; ++d) unit *= 10;
-  const auto extended = [unit](int64_t units, int power) {
-    return static_cast<long double>(units) / unit * std::pow(10.0L, power);
+  const auto extended = [unit, &task](int64_t units, int power) {
+    if (power == 0) return static_cast<long double>(units) / unit;
+    return std::strtold(NumberText(units, task.Decimals, power).c_str(), nullptr);
   };
   const auto row = [&extended, &task](const std::vector<int64_t>& values, int power) {
     TExtArray result(values.size());
