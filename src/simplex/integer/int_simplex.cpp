@@ -95,7 +95,7 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
 TSolveEventOut TIntSimplex::TellBranchEnd(const TBranchResult& Branch) {
   TSolveEventOut stage;
   stage.Stage = TRescueStage::BranchAndBound;
-  stage.Code = !Branch.Point ? srCutLimit : Branch.Complete ? srSolved : srNotProven;
+  stage.Code = !Branch.Point ? (Branch.Complete ? srNoBasis : srCutLimit) : Branch.Complete ? srSolved : srNotProven;
   FNotProven = Branch.NotProven;
   if (stage.Code == srNotProven) stage.NotProven = FNotProven;
   Tell(TSolveEvent::Rescue, stage);
@@ -137,8 +137,9 @@ int32_t TIntSimplex::Rescue(const TExactTask& Task, const TExactTask& Whole, con
       return ShowWholeOptimum(exact.Point, *value);
     FNotProven = TNotProven::PointRefused;
   }
-  // A search that ends without a point proves nothing exactly: its nodes were judged in 80 bits.
-  if (!branch.Point) return srCutLimit;
+  // A search that ran to its end without a point proves there is none: every node it left was shown
+  // empty by a safe bound. One that stopped early proves nothing.
+  if (!branch.Point) return branch.Complete ? srNoBasis : srCutLimit;
   ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
   FBound = branch.Bound;
   return srNotProven;

@@ -27,7 +27,7 @@ int32_t TIntSimplex::SolveMixed(const TExactTask& Task, const TIntegerBudget& Bu
       BranchAndBound(Task, Budget.Deadline.Within(Budget.Cuts + Budget.Branch + Budget.Exact),
                      std::vector<int>(basis.begin(), basis.end()), FMarked, SearchReport());
   TellBranchEnd(branch);
-  if (!branch.Point) return NoPoint();
+  if (!branch.Point) return branch.Complete ? srNoBasis : NoPoint();
   if (branch.Complete) return ShowWholeOptimum(*branch.Point, branch.Value);
   ShowPoint(Extended(*branch.Point), ToExtended(branch.Value));
   FBound = branch.Bound;
@@ -55,7 +55,7 @@ int32_t TIntSimplex::MixedUnbounded(const TExactTask& Task, const TIntegerBudget
   const TBranchResult found = BranchAndBound(feasibility, Budget.Deadline.Within(Budget.Branch), {}, FMarked);
   if (!found.Point) {
     FCertificate = {};
-    return NoPoint();
+    return found.Complete ? srNoBasis : NoPoint();
   }
   FCertificate.Point = Extended(*found.Point);
   return srUnbounded;

@@ -3,10 +3,12 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exact_task.h"
@@ -165,11 +167,18 @@ INSTANTIATE_TEST_SUITE_P(Models, MixedSolve, testing::ValuesIn(kCases), MixedNam
 
 // A whole value squeezed between 0.5 and 0.75 leaves no point, but the search's nodes are judged in 80 bits:
 // that is no proof, and the answer says only that no point was found.
-TEST(MixedSolve, NoPointFoundIsNoProof) {
-  TIntSimplex solver = MakeTask<TIntSimplex>(
-      {1, 1}, true, {{{2, 0}, rcGreaterEqual, 1}, {{2, 0}, rcLessEqual, 1.5L}, {{0, 1}, rcLessEqual, 3}});
-  solver.SetMarked({true, false});
-  EXPECT_EQ(solver.SolveInteger(), srCutLimit);
+// 0.5 <= x1 <= 0.75 holds no whole x1: a search that ran to its end proves it (every node it left was shown
+// empty by a safe bound); one stopped before its end proves nothing.
+TEST(MixedSolve, NoPointIsProvenOnlyByACompleteSearch) {
+  TIntegerBudget stopped;
+  stopped.Cuts = stopped.Branch = stopped.Exact = std::chrono::milliseconds(0);
+  for (const auto& [budget, expected] :
+       std::vector<std::pair<TIntegerBudget, int32_t>>{{TIntegerBudget{}, srNoBasis}, {stopped, srCutLimit}}) {
+    TIntSimplex solver = MakeTask<TIntSimplex>(
+        {1, 1}, true, {{{2, 0}, rcGreaterEqual, 1}, {{2, 0}, rcLessEqual, 1.5L}, {{0, 1}, rcLessEqual, 3}});
+    solver.SetMarked({true, false});
+    EXPECT_EQ(solver.SolveInteger(budget), expected);
+  }
 }
 
 TEST(MixedSolve, AllOrNoneMarkedIsNotMixed) {
