@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "whole_form.h"
 #include "whole_system.h"
 
 namespace {
@@ -11,25 +12,6 @@ using TRationals = std::vector<mpq_class>;
 
 // Cell updates the factoring of a basis may take, as many as the exact replay of a solve's record may.
 constexpr int64_t kProofCells = 50'000'000;
-
-// The least whole number that makes every value whole.
-mpz_class CommonDenominator(const TRationals& Values) {
-  mpz_class common = 1;
-  for (const mpq_class& value : Values)
-    if (value.get_den() != 1) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), value.get_den_mpz_t());
-  return common;
-}
-
-TWholes Scaled(const TRationals& Values, const mpz_class& Scale) {
-  TWholes scaled;
-  scaled.reserve(Values.size());
-  for (const mpq_class& value : Values) {
-    mpz_class& whole = scaled.emplace_back();
-    mpz_divexact(whole.get_mpz_t(), Scale.get_mpz_t(), value.get_den_mpz_t());
-    whole *= value.get_num();
-  }
-  return scaled;
-}
 
 mpz_class Dot(const TWholes& A, const TWholes& B) {
   mpz_class sum = 0;
@@ -61,70 +43,6 @@ bool SignAllowed(uint8_t Sign, const mpz_class& Multiplier) {
   return Sign == rcLessEqual ? sgn(Multiplier) >= 0 : Sign == rcGreaterEqual ? sgn(Multiplier) <= 0 : true;
 }
 
-// The task's equality form, its columns numbered as in certificate.h, each row multiplied by the least
-// whole number that clears its denominators (the same solutions, whole entries), and the maximised
-// criterion likewise by one such number.
-class TWholeForm {
- public:
-  TWholeForm(const TExactTask& Task, const std::vector<int32_t>& ArtificialRows)
-      : FArtificialRow(ArtificialRows), FCostScale(CommonDenominator(Task.Criterion)) {
-    for (size_t i = 0; i < Task.Rows.size(); ++i) {
-      const TExactRow& row = Task.Rows[i];
-      mpz_class scale = CommonDenominator(row.Coefs);
-      mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), row.B.get_den_mpz_t());
-      FRows.push_back(Scaled(row.Coefs, scale));
-      FB.emplace_back(row.B.get_num() * (scale / row.B.get_den()));
-      FSigns.push_back(row.Sign);
-      FRowScale.push_back(std::move(scale));
-      if (row.Sign != rcEqual) FSlackRow.push_back(i);
-    }
-    FCosts = Scaled(Task.Criterion, FCostScale);
-    if (!Task.Maximize)
-      for (mpz_class& cost : FCosts) cost = -cost;
-  }
-
-  size_t Rows() const { return FRows.size(); }
-  size_t TaskColumns() const { return FCosts.size(); }
-  size_t Columns() const { return TaskColumns() + FSlackRow.size() + FArtificialRow.size(); }
-  bool IsArtificial(size_t Column) const { return Column >= TaskColumns() + FSlackRow.size(); }
-
-  const TWholes& Row(size_t Row) const { return FRows[Row]; }
-  const TWholes& RightHandSides() const { return FB; }
-  uint8_t Sign(size_t Row) const { return FSigns[Row]; }
-  const mpz_class& RowScale(size_t Row) const { return FRowScale[Row]; }
-
-  TWholes Column(size_t Column) const {
-    TWholes column(Rows());
-    if (Column < TaskColumns()) {
-      for (size_t i = 0; i < Rows(); ++i) column[i] = FRows[i][Column];
-    } else if (!IsArtificial(Column)) {
-      const size_t row = FSlackRow[Column - TaskColumns()];
-      column[row] = FSigns[row] == rcGreaterEqual ? mpz_class(-FRowScale[row]) : FRowScale[row];
-    } else {
-      const size_t row = static_cast<size_t>(FArtificialRow[Column - TaskColumns() - FSlackRow.size()]);
-      column[row] = sgn(FB[row]) < 0 ? mpz_class(-FRowScale[row]) : FRowScale[row];
-    }
-    return column;
-  }
-
-  // The maximised criterion's entry times CostScale: phase two's, or phase one's (-1 on the artificials).
-  mpz_class Cost(size_t Column, bool PhaseOne) const {
-    if (PhaseOne) return IsArtificial(Column) ? -1 : 0;
-    return Column < TaskColumns() ? FCosts[Column] : mpz_class(0);
-  }
-  mpz_class CostScale(bool PhaseOne) const { return PhaseOne ? mpz_class(1) : FCostScale; }
-  const TWholes& Costs() const { return FCosts; }
-
- private:
-  std::vector<int32_t> FArtificialRow;
-  std::vector<size_t> FSlackRow;
-  TWholeMatrix FRows;
-  TWholes FB;
-  std::vector<uint8_t> FSigns;
-  TWholes FRowScale;
-  mpz_class FCostScale;
-  TWholes FCosts;
-};
 
 class TProver {
  public:
