@@ -59,6 +59,7 @@ void MixedSearch(benchmark::State& state) {
         BranchAndBound(cut.Task, TSolveDeadline{}.Within(std::chrono::seconds(60)), cut.Basis, generated.Marked);
     state.counters["nodes"] = static_cast<double>(result.Nodes);
     state.counters["cuts"] = static_cast<double>(cut.Cuts);
+    state.counters["moved"] = static_cast<double>(cut.Moved);
     if (!result.Complete) state.SkipWithError("the search did not end");
   }
 }

@@ -13,6 +13,10 @@ namespace {
 constexpr int kMaxRounds = 5;
 constexpr size_t kSourceRows = 60;     // rows a round reads cuts from
 constexpr size_t kCutsPerRound = 30;   // the deepest of them kept
+// Each cut row makes every node of the search dearer (its tableau and the exact proof of its bound grow):
+// the cuts may come to this share of the task's rows, or to a few rows on a small task, at most.
+constexpr double kRowShare = 0.1;
+constexpr size_t kFewRows = 5;
 // A round that moves the bound by less than this share of what the rounds moved it so far is the last.
 constexpr long double kSmallMove = 0.05L;
 // The search proves its nodes' bounds with multipliers solved in 80 bits and pushed a little off zero,
@@ -149,8 +153,9 @@ std::optional<TExactRow> ShortCut(const TExactRow& Cut, const std::vector<mpq_cl
 }
 
 TRootCuts CutRoot(const TExactTask& Task, const std::vector<bool>& Marked, const std::vector<int>& Basis,
-                  long double Value, const TSolveDeadline& Deadline) {
+                  long double Value, const TSolveDeadline& Deadline, long double PayingMove) {
   TRootCuts root{Task, Basis};
+  size_t room = std::max(kFewRows, static_cast<size_t>(kRowShare * static_cast<double>(Task.Rows.size())));
   const long double first = Task.Maximize ? Value : -Value;
   long double bound = first;
   TExtArray point;
@@ -158,7 +163,8 @@ TRootCuts CutRoot(const TExactTask& Task, const std::vector<bool>& Marked, const
     std::vector<TExactRow> cuts = RoundCuts(root.Task, Marked, root.Basis);
     if (cuts.empty() || Deadline.Passed()) break;
     TExactTask next = root.Task;
-    for (TExactRow& cut : cuts) next.Rows.push_back(std::move(cut));
+    for (size_t k = 0; k < cuts.size() && room > 0; ++k, --room) next.Rows.push_back(std::move(cuts[k]));
+    if (next.Rows.size() == root.Task.Rows.size()) break;
     const std::optional<TLinearRoot> solved = SolveLinearRoot(next);
     if (!solved) break;
     root.Task = std::move(next);
@@ -167,9 +173,11 @@ TRootCuts CutRoot(const TExactTask& Task, const std::vector<bool>& Marked, const
     ++root.Rounds;
     const long double move = bound - solved->Value;
     bound = solved->Value;
+    root.Moved = (first - bound) / std::max(1.0L, std::fabs(first));
     if (move <= kSmallMove * (first - bound)) break;
   }
   if (root.Rounds == 0) return root;
+  if (root.Moved < PayingMove) return TRootCuts{Task, Basis, 0, 0, root.Moved};
   // Cuts the last optimum does not lie on only widen the search's tableau.
   TExactTask tight = DropLooseCuts(root.Task, Task.Rows.size(), point);
   if (tight.Rows.size() != root.Task.Rows.size()) {

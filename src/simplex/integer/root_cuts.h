@@ -18,12 +18,19 @@ struct TRootCuts {
   std::vector<int> Basis;   // Task's final linear basis, in the numbering of TExactLinear
   int Rounds = 0;           // the rounds whose cuts were added
   size_t Cuts = 0;          // the rows added
+  long double Moved = 0;    // how far the rounds lowered the linear bound, relative to it
 };
 
+// Cuts that lower the linear bound by less than this share of it are not worth the dearer nodes of the
+// search (measured on the generated mixed tasks: production with setup costs gains, facility location
+// moves its bound by under 4% and loses).
+constexpr long double kPayingMove = 0.05L;
+
 // Basis is the task's linear optimum (as the 80-bit solve found it), Value its criterion value in the
-// task's own sense. With no round that pays, the task and Basis come back as they were.
+// task's own sense. When the rounds lower the bound by less than PayingMove of it, the task and Basis come
+// back as they were.
 TRootCuts CutRoot(const TExactTask& Task, const std::vector<bool>& Marked, const std::vector<int>& Basis,
-                  long double Value, const TSolveDeadline& Deadline);
+                  long double Value, const TSolveDeadline& Deadline, long double PayingMove = kPayingMove);
 
 // Cut in whole numbers without a common divisor where they are small; else scaled so its largest
 // coefficient is a hundred, each coefficient then rounded up and the right-hand side down to whole numbers

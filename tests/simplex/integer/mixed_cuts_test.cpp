@@ -165,7 +165,8 @@ TEST(RootCuts, HoldAtWholePointsAndKeepTheOptimum) {
     if (linear.Solve() != srSolved) continue;
     const std::vector<int32_t> basis32 = linear.GetBasis();
     const std::vector<int> basis(basis32.begin(), basis32.end());
-    const TRootCuts root = CutRoot(*task, marked, basis, linear.GetCriterionValue(), TSolveDeadline{});
+    // Every round's cuts kept, however little they move the bound.
+    const TRootCuts root = CutRoot(*task, marked, basis, linear.GetCriterionValue(), TSolveDeadline{}, 0);
     ASSERT_EQ(root.Task.Rows.size(), task->Rows.size() + root.Cuts) << seed;
     cuts += root.Cuts;
     for (size_t i = task->Rows.size(); i < root.Task.Rows.size(); ++i)
