@@ -39,17 +39,9 @@ mpq_class Dot(const std::vector<mpq_class>& A, const std::vector<mpq_class>& B) 
   return sum;
 }
 
-mpz_class Ceiling(const mpq_class& Value) {
-  mpz_class result;
-  mpz_cdiv_q(result.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
-  return result;
-}
+mpz_class Floor(const mpq_class& Value) { return mpz_class(Value - FractionalPart(Value)); }
 
-mpz_class Floor(const mpq_class& Value) {
-  mpz_class result;
-  mpz_fdiv_q(result.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
-  return result;
-}
+mpz_class Ceiling(const mpq_class& Value) { return -Floor(-Value); }
 
 // The row's coefficients and then its right-hand side, times the least number that makes them whole
 // numbers without a common divisor.
