@@ -23,13 +23,13 @@ int32_t TIntSimplex::SolveMixed(const TExactTask& Task, const TIntegerBudget& Bu
   // The relaxation's duals prove nothing of the whole point.
   FCertificate = {};
   const std::vector<int32_t> basis = GetBasis();
+  // The exact method has no part here: its share goes to the search, and what the cuts leave of theirs.
+  const TSolveDeadline deadline = Budget.Deadline.Within(Budget.Cuts + Budget.Branch + Budget.Exact);
   // Mixed-integer cuts at the root, within the cuts' share; every cut holds at every point of the task, so
   // the search's points and bound are the task's.
   const TRootCuts root = CutRoot(Task, FMarked, std::vector<int>(basis.begin(), basis.end()), GetCriterionValue(),
-                                 Budget.Deadline.Within(Budget.Cuts));
+                                 deadline.Within(Budget.Cuts));
   TellSearch(TRescueStage::BranchAndBound, {});
-  // The exact method has no part here: its share goes to the search.
-  const TSolveDeadline deadline = Budget.Deadline.Within(Budget.Branch + Budget.Exact);
   TBranchResult branch = BranchAndBound(root.Task, deadline, root.Basis, FMarked, SearchReport());
   // The cut rows can leave a node's bound too loose for 80 bits to prove what the task without them
   // proves: then the search runs again without them, in the time left.
