@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "branch_bound.h"
@@ -15,7 +16,6 @@
 #include "int_simplex.h"
 #include "mixed_point.h"
 #include "root_cuts.h"
-#include "task_builder.h"
 
 namespace {
 
