@@ -61,14 +61,6 @@ bool SignAllowed(uint8_t Sign, const TFmpz& Multiplier) {
                                   : true;
 }
 
-// The least whole number that makes every value whole.
-mpz_class CommonDenominator(const TRationals& Values) {
-  mpz_class common = 1;
-  for (const mpq_class& value : Values)
-    if (value.get_den() != 1) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), value.get_den_mpz_t());
-  return common;
-}
-
 class TProver {
  public:
   TProver(const TSimplex& Simplex, const TCertificate& Certificate, const TSolveDeadline& Deadline)
@@ -110,19 +102,6 @@ class TProver {
   }
 
   bool IsTaskColumn(size_t Column) const { return Column < FForm.TaskColumns(); }
-
-  // Column Column of the form over the rows.
-  TFmpzs Column(size_t Column) const {
-    TFmpzs column(FForm.Rows());
-    if (IsTaskColumn(Column)) {
-      for (size_t i = 0; i < FForm.Rows(); ++i) column[i] = FForm.Entry(i, Column);
-    } else {
-      const size_t row = FForm.UnitRow(Column);
-      column[row] = FForm.RowScale(row);
-      if (FForm.UnitNegative(Column)) fmpz_neg(column[row].Get(), column[row].Get());
-    }
-    return column;
-  }
 
   // A basis of task columns and of slack and artificial columns each alone in its row splits: B u = r leaves
   // M u_T = r on the rows no unit column takes, M the basic task columns' entries in those rows, and the
@@ -241,7 +220,7 @@ class TProver {
     const size_t unknowns = Transposed ? FForm.Rows() : FBasis.size();
     std::vector<TRationals> basis(FForm.Rows(), TRationals(FBasis.size()));
     for (size_t k = 0; k < FBasis.size(); ++k) {
-      const TFmpzs column = Column(FBasis[k]);
+      const TFmpzs column = FForm.Column(FBasis[k]);
       for (size_t i = 0; i < FForm.Rows(); ++i) basis[i][k] = column[i].Mpz();
     }
     std::vector<TRationals> solved;
@@ -383,7 +362,7 @@ class TProver {
   TExactProof Ray() {
     const size_t q = static_cast<size_t>(FCertificate.RayColumn);
     if (FCertificate.RayColumn < 0 || q >= FForm.Columns() || FForm.IsArtificial(q)) return Failed();
-    TFmpzs minusColumn = Column(q);
+    TFmpzs minusColumn = FForm.Column(q);
     for (TFmpz& a : minusColumn) fmpz_neg(a.Get(), a.Get());
     const std::optional<TSolved> basic = BasicSolution({RightHandSides(), minusColumn});
     if (!basic || Late()) return Failed();

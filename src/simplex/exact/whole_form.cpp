@@ -7,6 +7,8 @@
 
 namespace {
 
+using TFmpzs = std::vector<TFmpz>;
+
 // How often Prime (2 or 5) divides Decimal's significand, counted up to Most.
 int Multiplicity(const TDecimal& Decimal, unsigned Prime, int Most) {
   int count = 0;
@@ -91,6 +93,52 @@ void ReadDecimals(const TExtArray& Values, size_t Count, std::vector<TDecimal>& 
 
 }  // namespace
 
+mpz_class CommonDenominator(const std::vector<mpq_class>& Values) {
+  mpz_class common = 1;
+  for (const mpq_class& value : Values)
+    if (value.get_den() != 1) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), value.get_den_mpz_t());
+  return common;
+}
+
+TWholes Scaled(const std::vector<mpq_class>& Values, const mpz_class& Scale) {
+  TWholes scaled;
+  scaled.reserve(Values.size());
+  for (const mpq_class& value : Values) {
+    mpz_class& whole = scaled.emplace_back();
+    mpz_divexact(whole.get_mpz_t(), Scale.get_mpz_t(), value.get_den_mpz_t());
+    whole *= value.get_num();
+  }
+  return scaled;
+}
+
+TWholeForm::TWholeForm(const TExactTask& Task) {
+  const size_t columns = Task.Criterion.size();
+  const auto clear = [](const mpq_class& Value, const mpz_class& Scale, TFmpz& Whole) {
+    const mpz_class whole = Value.get_num() * (Scale / Value.get_den());
+    fmpz_set_mpz(Whole.Get(), whole.get_mpz_t());
+  };
+  const mpz_class costScale = CommonDenominator(Task.Criterion);
+  fmpz_set_mpz(FCostScale.Get(), costScale.get_mpz_t());
+  FCosts.resize(columns);
+  for (size_t j = 0; j < columns; ++j) {
+    clear(Task.Criterion[j], costScale, FCosts[j]);
+    if (!Task.Maximize) fmpz_neg(FCosts[j].Get(), FCosts[j].Get());
+  }
+  FEntries.resize(Task.Rows.size() * columns);
+  FB.resize(Task.Rows.size());
+  for (size_t i = 0; i < Task.Rows.size(); ++i) {
+    const TExactRow& row = Task.Rows[i];
+    mpz_class scale = CommonDenominator(row.Coefs);
+    mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), row.B.get_den_mpz_t());
+    for (size_t j = 0; j < columns && j < row.Coefs.size(); ++j)
+      clear(row.Coefs[j], scale, FEntries[i * columns + j]);
+    clear(row.B, scale, FB[i]);
+    fmpz_set_mpz(FRowScale.emplace_back().Get(), scale.get_mpz_t());
+    FSigns.push_back(row.Sign);
+    if (row.Sign != rcEqual) FSlackRow.push_back(i);
+  }
+}
+
 TWholeForm::TWholeForm(const TSimplex& Simplex, const std::vector<int32_t>& ArtificialRows)
     : FArtificialRow(ArtificialRows) {
   const auto columns = static_cast<size_t>(Simplex.GetTaskVarCount());
@@ -136,4 +184,16 @@ bool TWholeForm::UnitNegative(size_t Column) const {
   // A ">=" row's slack is subtracted; phase one turned a row with a negative right-hand side before giving
   // it its artificial.
   return IsArtificial(Column) ? FB[row].Sign() < 0 : FSigns[row] == rcGreaterEqual;
+}
+
+TFmpzs TWholeForm::Column(size_t Column) const {
+  TFmpzs column(Rows());
+  if (Column < TaskColumns()) {
+    for (size_t i = 0; i < Rows(); ++i) column[i] = Entry(i, Column);
+  } else {
+    const size_t row = UnitRow(Column);
+    column[row] = FRowScale[row];
+    if (UnitNegative(Column)) fmpz_neg(column[row].Get(), column[row].Get());
+  }
+  return column;
 }

@@ -4,15 +4,26 @@
 // variables, one slack per inequality row, then the artificial columns of the rows phase one gave one.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <vector>
 
+#include "exact_task.h"
 #include "flint_whole.h"
 #include "simplex.h"
+#include "whole_system.h"
+
+// The least whole number that makes every value whole.
+mpz_class CommonDenominator(const std::vector<mpq_class>& Values);
+// Values times Scale, which must be a multiple of every denominator.
+TWholes Scaled(const std::vector<mpq_class>& Values, const mpz_class& Scale);
 
 class TWholeForm {
  public:
   TWholeForm(const TSimplex& Simplex, const std::vector<int32_t>& ArtificialRows);
+  // The same form of a task already in fractions (one that cuts were added to), without artificials.
+  explicit TWholeForm(const TExactTask& Task);
 
   // False, and the form empty, when a row reaches beyond the task's variables.
   bool Readable() const { return FReadable; }
@@ -32,6 +43,8 @@ class TWholeForm {
   // A slack or artificial column has one entry, in UnitRow, of plus or minus (UnitNegative) its row's scale.
   size_t UnitRow(size_t Column) const;
   bool UnitNegative(size_t Column) const;
+  // Column Column over the rows.
+  std::vector<TFmpz> Column(size_t Column) const;
 
   // The maximised criterion times CostScale on a task column.
   const TFmpz& Cost(size_t Column) const { return FCosts[Column]; }

@@ -512,6 +512,7 @@ class TSearch {
     if (FIncumbent) result.Value = FValue;
     result.Complete = FNotProven == TNotProven::Proven;
     result.NotProven = FNotProven;
+    result.Nodes = FNodes;
     if (!result.Complete && FRooted) result.Bound = State().Bound;
     return result;
   }

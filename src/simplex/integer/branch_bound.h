@@ -23,6 +23,7 @@ struct TBranchResult {
   // When not Complete: no point of the task is better than this, in the task's own sense, as far as the
   // nodes judged in 80 bits tell; nothing when not even the linear task was solved.
   std::optional<long double> Bound;
+  int64_t Nodes = 0;  // the nodes solved
 };
 
 // How far the search has come, in the task's own sense.

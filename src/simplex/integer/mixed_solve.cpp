@@ -1,9 +1,11 @@
 // The integer solve of a mixed task: some variables whole, the others not.
 #include <algorithm>
+#include <utility>
 
 #include "branch_bound.h"
 #include "exact_task.h"
 #include "int_simplex.h"
+#include "root_cuts.h"
 
 void TIntSimplex::SetMarked(std::vector<bool> Marked) { FMarked = std::move(Marked); }
 
@@ -21,11 +23,21 @@ int32_t TIntSimplex::SolveMixed(const TExactTask& Task, const TIntegerBudget& Bu
   // The relaxation's duals prove nothing of the whole point.
   FCertificate = {};
   const std::vector<int32_t> basis = GetBasis();
+  // The exact method has no part here: its share goes to the search, and what the cuts leave of theirs.
+  const TSolveDeadline deadline = Budget.Deadline.Within(Budget.Cuts + Budget.Branch + Budget.Exact);
+  // Mixed-integer cuts at the root, within the cuts' share; every cut holds at every point of the task, so
+  // the search's points and bound are the task's.
+  const TRootCuts root = CutRoot(Task, FMarked, std::vector<int>(basis.begin(), basis.end()), GetCriterionValue(),
+                                 deadline.Within(Budget.Cuts));
   TellSearch(TRescueStage::BranchAndBound, {});
-  // The cuts and the exact method have no part here: their shares go to the search.
-  const TBranchResult branch =
-      BranchAndBound(Task, Budget.Deadline.Within(Budget.Cuts + Budget.Branch + Budget.Exact),
-                     std::vector<int>(basis.begin(), basis.end()), FMarked, SearchReport());
+  TBranchResult branch = BranchAndBound(root.Task, deadline, root.Basis, FMarked, SearchReport());
+  // The cut rows can leave a node's bound too loose for 80 bits to prove what the task without them
+  // proves: then the search runs again without them, in the time left.
+  if (root.Cuts > 0 && !branch.Complete && branch.NotProven != TNotProven::Time) {
+    TBranchResult plain = BranchAndBound(Task, deadline, std::vector<int>(basis.begin(), basis.end()), FMarked,
+                                         SearchReport());
+    if (plain.Complete) branch = std::move(plain);
+  }
   TellBranchEnd(branch);
   if (!branch.Point) return branch.Complete ? srNoBasis : NoPoint();
   if (branch.Complete) return ShowWholeOptimum(*branch.Point, branch.Value);
