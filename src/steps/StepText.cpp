@@ -235,10 +235,13 @@ QString RescueSentence(const TSolveStep& step) {
       result = QStringLiteral("за отведённое время ответ не найден");
       break;
   }
-  return QStringLiteral(
-             "Отсечения в 80-битной арифметике не дали проверенного ответа, поэтому задача решается %1. "
-             "Итог этапа: %2.")
-      .arg(stage, result);
+  const QString why = step.Mixed ? QStringLiteral(
+                                       "Целыми должны быть лишь отмеченные переменные, поэтому задача "
+                                       "решается %1, с ветвлением по ним.")
+                                 : QStringLiteral(
+                                       "Отсечения в 80-битной арифметике не дали проверенного ответа, "
+                                       "поэтому задача решается %1.");
+  return why.arg(stage) + QStringLiteral(" Итог этапа: %1.").arg(result);
 }
 
 // The last outcome of the record, when it has one.

@@ -145,6 +145,15 @@ TEST(StepSentence, RescueStagesSayWhatRanAndHowItEnded) {
     EXPECT_TRUE(StepSentence(record, 0, kExact).contains(QString::fromUtf16(c.Said)))
         << StepSentence(record, 0, kExact).toStdString();
   }
+  // A mixed task goes straight to the search: no Gomory cuts ran before it.
+  step.Stage = TRescueStage::BranchAndBound;
+  step.Result = srNoBasis;
+  step.Mixed = true;
+  record.Steps = {step};
+  const QString mixed = StepSentence(record, 0, kExact);
+  EXPECT_TRUE(mixed.contains(u"лишь отмеченные переменные")) << mixed.toStdString();
+  EXPECT_TRUE(mixed.contains(u"доказано, что целочисленных решений нет")) << mixed.toStdString();
+  EXPECT_FALSE(mixed.contains(u"Отсечения")) << mixed.toStdString();
 }
 
 // Why a whole point is not proven optimal: the stage's sentence, the outcome's and the record's notes say it.

@@ -79,6 +79,7 @@ struct TSolveEventOut {
   int32_t Code = -1;
   TRescueStage Stage = TRescueStage::ExactGomory;
   TNotProven NotProven = TNotProven::Proven;              // Rescue, Outcome: why Code is srNotProven
+  bool Mixed = false;  // Rescue: only the marked variables must be whole, so no Gomory cuts ran before
   TCertificateKind Certificate = TCertificateKind::None;  // Outcome: how its verdict was proven
   int64_t Nodes = 0;                                      // Search
   std::optional<long double> Best = std::nullopt;         // Search, in the task's own sense

@@ -95,6 +95,7 @@ int32_t TIntSimplex::SolveInStages(const TIntegerBudget& Given) {
 TSolveEventOut TIntSimplex::TellBranchEnd(const TBranchResult& Branch) {
   TSolveEventOut stage;
   stage.Stage = TRescueStage::BranchAndBound;
+  stage.Mixed = IsMixed();
   stage.Code = !Branch.Point ? (Branch.Complete ? srNoBasis : srCutLimit) : Branch.Complete ? srSolved : srNotProven;
   FNotProven = Branch.NotProven;
   if (stage.Code == srNotProven) stage.NotProven = FNotProven;

@@ -129,6 +129,8 @@ struct TSolveStep {
   TRescueStage Stage = TRescueStage::ExactGomory;
   // Rescue, Outcome: why the result is srNotProven.
   TNotProven NotProven = TNotProven::Proven;
+  // Rescue: only the marked variables must be whole, so no Gomory cuts ran before the stage.
+  bool Mixed = false;
 
   // PhaseEnd, Outcome, Rescue: the result code (srSolved, srNoBasis, ... of simplex.h).
   int32_t Result = -1;

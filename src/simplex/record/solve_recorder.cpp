@@ -87,6 +87,7 @@ void TSolveRecorder::OnSolveEvent(TSolveEvent Event, const TSolveEventOut& Out, 
       step.Stage = Out.Stage;
       step.Result = Out.Code;
       step.NotProven = Out.NotProven;
+      step.Mixed = Out.Mixed;
       break;
     }
     case TSolveEvent::Outcome:
