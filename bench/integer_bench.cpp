@@ -77,7 +77,8 @@ BENCHMARK(BranchAndBoundToTheEnd)
     ->ArgsProduct({{20}, {1, 2, 3, 4, 8}})
     ->Unit(benchmark::kMillisecond);
 
-// Seeds 1 to 4: production with setup costs, fixed-charge transport, facility location, one machine.
+// The kind is the seed modulo four: 1 fixed-charge transport, 2 facility location, 3 one machine with big-M
+// rows, 0 production with setup costs.
 BENCHMARK(MixedSearch)
     ->ArgNames({"vars", "seed", "cuts"})
     ->ArgsProduct({{30, 60, 100}, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})

@@ -22,7 +22,7 @@ struct TRootCuts {
 };
 
 // Cuts that lower the linear bound by less than this share of it are not worth the dearer nodes of the
-// search (measured on the generated mixed tasks: production with setup costs gains, facility location
+// search (measured on the generated mixed tasks: fixed-charge transport gains, scheduling with big-M rows
 // moves its bound by under 4% and loses).
 constexpr long double kPayingMove = 0.05L;
 
