@@ -22,20 +22,19 @@ int32_t TIntSimplex::SolveMixed(const TExactTask& Task, const TIntegerBudget& Bu
   if (relaxed != srSolved) return relaxed;
   // The relaxation's duals prove nothing of the whole point.
   FCertificate = {};
-  const std::vector<int32_t> basis = GetBasis();
+  const std::vector<int32_t> found = GetBasis();
+  const std::vector<int> basis(found.begin(), found.end());
   // The exact method has no part here: its share goes to the search, and what the cuts leave of theirs.
   const TSolveDeadline deadline = Budget.Deadline.Within(Budget.Cuts + Budget.Branch + Budget.Exact);
   // Mixed-integer cuts at the root, within the cuts' share; every cut holds at every point of the task, so
   // the search's points and bound are the task's.
-  const TRootCuts root = CutRoot(Task, FMarked, std::vector<int>(basis.begin(), basis.end()), GetCriterionValue(),
-                                 deadline.Within(Budget.Cuts));
+  const TRootCuts root = CutRoot(Task, FMarked, basis, GetCriterionValue(), deadline.Within(Budget.Cuts));
   TellSearch(TRescueStage::BranchAndBound, {});
   TBranchResult branch = BranchAndBound(root.Task, deadline, root.Basis, FMarked, SearchReport());
   // The cut rows can leave a node's bound too loose for 80 bits to prove what the task without them
   // proves: then the search runs again without them, in the time left.
   if (root.Cuts > 0 && !branch.Complete && branch.NotProven != TNotProven::Time) {
-    TBranchResult plain = BranchAndBound(Task, deadline, std::vector<int>(basis.begin(), basis.end()), FMarked,
-                                         SearchReport());
+    TBranchResult plain = BranchAndBound(Task, deadline, basis, FMarked, SearchReport());
     if (plain.Complete) branch = std::move(plain);
   }
   TellBranchEnd(branch);

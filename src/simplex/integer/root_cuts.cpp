@@ -39,7 +39,11 @@ mpq_class Dot(const std::vector<mpq_class>& A, const std::vector<mpq_class>& B) 
   return sum;
 }
 
-mpz_class Floor(const mpq_class& Value) { return mpz_class(Value - FractionalPart(Value)); }
+mpz_class Floor(const mpq_class& Value) {
+  mpz_class floor;
+  mpz_fdiv_q(floor.get_mpz_t(), Value.get_num_mpz_t(), Value.get_den_mpz_t());
+  return floor;
+}
 
 mpz_class Ceiling(const mpq_class& Value) { return -Floor(-Value); }
 
@@ -54,6 +58,13 @@ TWholes WholeRow(const TExactRow& Row) {
   if (sgn(divisor) != 0)
     for (mpz_class& v : whole) mpz_divexact(v.get_mpz_t(), v.get_mpz_t(), divisor.get_mpz_t());
   return whole;
+}
+
+// How far Cut (">=") lies beyond Point: its violation over the length of its coefficients.
+double Distance(const TExactRow& Cut, const mpq_class& Violation) {
+  double length = 0;
+  for (const mpq_class& a : Cut.Coefs) length += a.get_d() * a.get_d();
+  return Violation.get_d() / std::sqrt(length);
 }
 
 struct TLinearRoot {
@@ -89,10 +100,8 @@ std::vector<TExactRow> RoundCuts(const TExactTask& Task, const std::vector<bool>
   for (const TExactRow& cut : found.Cuts) {
     std::optional<TExactRow> kept = ShortCut(cut, found.Point);
     if (!kept) continue;
-    double length = 0;
-    for (const mpq_class& a : kept->Coefs) length += a.get_d() * a.get_d();
-    const double violation = mpq_class(kept->B - Dot(kept->Coefs, found.Point)).get_d();
-    ranked.push_back({std::move(*kept), violation / std::sqrt(length)});
+    const double distance = Distance(*kept, kept->B - Dot(kept->Coefs, found.Point));
+    ranked.push_back({std::move(*kept), distance});
   }
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const TRankedCut& A, const TRankedCut& B) { return A.Distance > B.Distance; });
@@ -138,9 +147,7 @@ std::optional<TExactRow> ShortCut(const TExactRow& Cut, const std::vector<mpq_cl
   const mpq_class violation = shortCut.B - Dot(shortCut.Coefs, Point);
   if (sgn(violation) <= 0 || violation < least) return std::nullopt;
   if (violation <= kLeastViolation * std::max(mpq_class(1), mpq_class(abs(shortCut.B)))) return std::nullopt;
-  double length = 0;
-  for (const mpq_class& a : shortCut.Coefs) length += a.get_d() * a.get_d();
-  if (violation.get_d() < kLeastDistance * std::sqrt(length)) return std::nullopt;
+  if (Distance(shortCut, violation) < kLeastDistance) return std::nullopt;
   return shortCut;
 }
 

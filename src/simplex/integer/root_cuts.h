@@ -1,7 +1,7 @@
 // Rounds of Gomory mixed-integer cuts at the root of a mixed task's search, each round's cuts read from the
-// linear optimum of the task with the rounds before. The cuts are exact; each is then put in a short decimal
-// form that can only weaken it, so the 80-bit search reads it as written, and kept only where it cuts the
-// linear optimum off by a margin.
+// linear optimum of the task with the rounds before. The cuts are exact; each is then put in small whole
+// numbers, in a form that can only weaken it, so the 80-bit search reads it as written, and kept only where
+// it cuts the linear optimum off by a margin.
 #pragma once
 
 #include <gmpxx.h>
