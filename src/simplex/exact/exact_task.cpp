@@ -274,6 +274,46 @@ std::vector<mpq_class> NearestWhole(const TExtArray& Values) {
   return whole;
 }
 
+mpq_class ExactBinary(long double Value) {
+  int exponent = 0;
+  const long double fraction = std::frexp(Value, &exponent);
+  const long double mantissa = std::ldexp(std::fabs(fraction), 64);  // whole, below 2^64
+  mpq_class exact{mpz_class(static_cast<unsigned long>(mantissa))};
+  if (exponent >= 64)
+    mpq_mul_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(exponent - 64));
+  else
+    mpq_div_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(64 - exponent));
+  return Value < 0 ? mpq_class(-exact) : exact;
+}
+
+mpq_class SimplestFraction(long double Value) {
+  const long double tolerance = 0x1p-50L * std::max(1.0L, std::fabs(Value));
+  if (!(std::fabs(Value) < 0x1p30L)) return ExactBinary(Value);
+  // Convergents h/k of Value's continued fraction: below 2^54 and 2^24, so no product overflows.
+  long double rest = Value;
+  int64_t h = 1, k = 0, previousH = 0, previousK = 1;
+  for (int term = 0; term < 64; ++term) {
+    const long double a = std::floor(rest);
+    if (term > 0 && a > 0x1p24L) break;
+    const auto whole = static_cast<int64_t>(a);
+    const int64_t nextK = whole * k + previousK;
+    if (nextK > (int64_t{1} << 24)) break;
+    const int64_t nextH = whole * h + previousH;
+    previousH = h;
+    previousK = k;
+    h = nextH;
+    k = nextK;
+    if (std::fabs(Value - static_cast<long double>(h) / static_cast<long double>(k)) <= tolerance) {
+      mpq_class fraction(mpz_class(static_cast<long>(h)), mpz_class(static_cast<long>(k)));
+      fraction.canonicalize();
+      return fraction;
+    }
+    if (rest == a) break;
+    rest = 1 / (rest - a);
+  }
+  return ExactBinary(Value);
+}
+
 // Numerator and denominator are each exact for the task's decimals up to 2^64, so the quotient is rounded
 // once.
 long double ToExtended(const mpq_class& Value) {

@@ -51,6 +51,13 @@ mpq_class FractionalPart(const mpq_class& Value);
 // The nearest whole numbers to Values (which must be below 2^63 in magnitude).
 std::vector<mpq_class> NearestWhole(const TExtArray& Values);
 
+// Value exactly, as the rational it is.
+mpq_class ExactBinary(long double Value);
+
+// The fraction of least denominator within a part in 2^50 of Value, by its continued fraction; Value
+// itself where no denominator up to 2^24 comes that near (or it is 2^30 or more).
+mpq_class SimplestFraction(long double Value);
+
 // The extended real nearest to Value, or next to it.
 long double ToExtended(const mpq_class& Value);
 TExtArray Extended(const std::vector<mpq_class>& Values);

@@ -34,6 +34,12 @@ constexpr long double kLargestWhole = 0x1p62L;
 // Waiting nodes share their parents' tableaux; past this many entries held the search takes the deepest
 // node instead of the best one, which frees tableaux soonest.
 constexpr size_t kMaxHeldEntries = size_t{1} << 23;
+// A variable's pseudocosts are trusted once each direction has been measured this many times; before, its
+// branches are tried (strong branching), for at most this many pivots each.
+constexpr int64_t kReliableCount = 4;
+constexpr int64_t kStrongPivots = 20;
+// Strong branching stops after this many tried candidates that do not beat the best so far.
+constexpr int kLookahead = 8;
 // The search tells how far it has come after every this many nodes.
 constexpr int64_t kReportNodes = 64;
 
@@ -43,11 +49,32 @@ bool IsMixed(const std::vector<bool>& Marked, size_t Variables) {
   return Marked.size() == Variables && std::find(Marked.begin(), Marked.end(), false) != Marked.end();
 }
 
+// Tableaux' storage kept for the next ones: a search makes and drops a tableau at every node, and the
+// allocator would give each back to the system only to fault its pages in again.
+class TTableauStore {
+ public:
+  std::vector<long double> Take() {
+    if (FFree.empty()) return {};
+    std::vector<long double> entries = std::move(FFree.back());
+    FFree.pop_back();
+    entries.clear();
+    return entries;
+  }
+
+  void Give(std::vector<long double> Entries) {
+    if (FFree.size() < kKept && Entries.capacity() > 0) FFree.push_back(std::move(Entries));
+  }
+
+ private:
+  static constexpr size_t kKept = 8;
+  std::vector<std::vector<long double>> FFree;
+};
+
 // Every variable of the task's equality form, and each branch row's slack, through the non-basic ones, as
 // the exact stage writes them (see TExactLinear), in 80 bits.
 class TDualTableau {
  public:
-  enum class TEnd { Optimal, Infeasible, CutOff, Failed, OutOfTime };
+  enum class TEnd { Optimal, Infeasible, CutOff, Failed, OutOfTime, Unfinished };
 
   explicit TDualTableau(const TExactLinear& Linear)
       : FRows(Linear.Columns[0].size()),
@@ -58,13 +85,16 @@ class TDualTableau {
       for (const mpq_class& a : column) FEntries.push_back(ToExtended(a));
   }
 
-  // Parent with the branch row, its slack basic and so far negative.
-  TDualTableau(const TDualTableau& Parent, const TBranchRow& Branch)
+  // Parent with the branch row, its slack basic and so far negative; its storage from Store, and back to
+  // it at the end.
+  TDualTableau(const TDualTableau& Parent, const TBranchRow& Branch, TTableauStore& Store)
       : FRows(Parent.FRows + 1),
         FColumns(Parent.FColumns),
+        FEntries(Store.Take()),
         FColumnVariable(Parent.FColumnVariable),
         FBranches(Parent.FBranches),
-        FFixed(Parent.FFixed) {
+        FFixed(Parent.FFixed),
+        FStore(&Store) {
     FBranches.push_back(Branch);
     const long double sign = Branch.Upper ? -1.0L : 1.0L;
     FEntries.reserve(FRows * FColumns);
@@ -74,6 +104,12 @@ class TDualTableau {
       const long double twin = Branch.Twin ? column[*Branch.Twin + 1] : 0.0L;
       FEntries.push_back(sign * (column[Branch.Variable + 1] - twin - (j == 0 ? Branch.Bound : 0.0L)));
     }
+  }
+
+  TDualTableau(const TDualTableau&) = delete;
+  TDualTableau& operator=(const TDualTableau&) = delete;
+  ~TDualTableau() {
+    if (FStore != nullptr) FStore->Give(std::move(FEntries));
   }
 
   long double Value() const { return -FEntries[0]; }  // the criterion, maximised
@@ -93,6 +129,23 @@ class TDualTableau {
       states[static_cast<size_t>(FColumnVariable[j])] = TNodeVariable::NonBasic;
     for (const size_t v : FFixed) states[v] = TNodeVariable::FixedAtZero;
     return states;
+  }
+
+  // Each variable's y A_v - w_v (see TNodeDuals): row 0, or Unit's row negated, less the basic variables'
+  // rows weighted by Raise; a basic variable's is its raise.
+  TExtArray Duals(std::optional<size_t> Unit, const TExtArray& Raise) const {
+    TExtArray reduced = Raise;
+    for (const size_t v : FFixed) reduced[v] = NAN;
+    std::vector<size_t> raised;
+    for (size_t v = 0; v < Raise.size(); ++v)
+      if (Raise[v] != 0) raised.push_back(v);
+    for (size_t j = 1; j < FColumns; ++j) {
+      const long double* column = Column(j);
+      long double sum = Unit ? -column[*Unit + 1] : column[0];
+      for (const size_t v : raised) sum -= Raise[v] * column[v + 1];
+      reduced[static_cast<size_t>(FColumnVariable[j])] = sum;
+    }
+    return reduced;
   }
 
   // The variable whose row the dual simplex found without an entering column, after an Infeasible end.
@@ -119,8 +172,9 @@ class TDualTableau {
     FEntries.resize(FRows * FColumns);
   }
 
-  // The dual simplex until every row holds; CutOff as soon as the value falls below Floor.
-  TEnd Restore(long double Floor, const TSolveDeadline& Deadline) {
+  // The dual simplex until every row holds; CutOff as soon as the value falls below Floor, Unfinished after
+  // Pivots pivots where that is given (the value is then still a bound on the node's).
+  TEnd Restore(long double Floor, const TSolveDeadline& Deadline, std::optional<int64_t> Pivots = std::nullopt) {
     const int64_t limit = 50 * static_cast<int64_t>(FColumns + FRows);
     for (int64_t steps = 0;; ++steps) {
       if (!std::isfinite(Value())) return TEnd::Failed;
@@ -131,6 +185,7 @@ class TDualTableau {
         if (values[i] < -kFeasibilityTolerance && (row == 0 || values[i] < values[row])) row = i;
       if (row == 0) return TEnd::Optimal;
       if (steps == limit) return TEnd::Failed;
+      if (Pivots && steps == *Pivots) return TEnd::Unfinished;
       if (steps % 64 == 63 && Deadline.Passed()) return TEnd::OutOfTime;
       const size_t column = EnteringColumn(row);
       if (column == 0) {
@@ -188,6 +243,7 @@ class TDualTableau {
   std::vector<TBranchRow> FBranches;
   std::vector<size_t> FFixed;  // the variables fixed at zero, whose columns went
   size_t FInfeasibleRow = 0;
+  TTableauStore* FStore = nullptr;
 };
 
 struct TNode {
@@ -208,6 +264,11 @@ class TPseudocosts {
     ++FCount[k];
     FTotal += Loss / Moved;
     ++FTotalCount;
+  }
+
+  // Both directions of Variable measured often enough to be trusted.
+  bool Reliable(size_t Variable) const {
+    return std::min(FCount[2 * Variable], FCount[2 * Variable + 1]) >= kReliableCount;
   }
 
   long double Estimate(size_t Variable, bool Upper) const {
@@ -263,12 +324,20 @@ std::vector<std::optional<size_t>> Twins(const TExactTask& Task, const std::vect
   return twins;
 }
 
+std::optional<TExactTask> Uncut(const TExactTask& Task, size_t CutRows) {
+  if (CutRows == 0 || CutRows > Task.Rows.size()) return std::nullopt;
+  TExactTask uncut = Task;
+  uncut.Rows.resize(Task.Rows.size() - CutRows);
+  return uncut;
+}
+
 class TSearch {
  public:
   TSearch(const TExactTask& Task, const TSolveDeadline& Deadline, const std::vector<bool>& Marked,
-          const TSearchReport& Report)
+          const TSearchReport& Report, size_t CutRows)
       : FReport(Report),
         FTask(Task),
+        FUncut(Uncut(Task, CutRows)),
         FWhole(WholeTask(Task)),
         FBounds(FWhole),
         FDeadline(Deadline),
@@ -307,7 +376,7 @@ class TSearch {
   // The child's tableau solved; the child to dive into next, when it branches.
   std::optional<TNode> Solve(TNode Node) {
     if (Node.ParentValue < Floor() && ProvenCutOff(*Node.Parent)) return std::nullopt;
-    auto tableau = std::make_unique<TDualTableau>(*Node.Parent, Node.Branch);
+    auto tableau = std::make_unique<TDualTableau>(*Node.Parent, Node.Branch, FStore);
     Node.Parent.reset();
     TDualTableau::TEnd end = tableau->Restore(Floor(), FDeadline);
     // A cut-off that its safe bound does not prove is solved on to its end.
@@ -320,6 +389,7 @@ class TSearch {
       case TDualTableau::TEnd::CutOff:
         return std::nullopt;
       case TDualTableau::TEnd::Failed:
+      case TDualTableau::TEnd::Unfinished:
         Spoil(TNotProven::NodeFailed);
         Lose(Node.ParentValue);
         return std::nullopt;
@@ -339,22 +409,7 @@ class TSearch {
 
   // A solved node: its point offered when whole, else its two children made, one returned to dive into.
   std::optional<TNode> Visit(std::unique_ptr<TDualTableau> Tableau) {
-    const size_t n = FTask.Criterion.size();
-    int branch = -1;
-    long double best = 0;
-    for (size_t j = 0; j < n; ++j) {
-      // A pair of twins is branched on once, by its first column.
-      if (!IsMarked(j) || (FTwins[j] && *FTwins[j] < j)) continue;
-      const long double x = Tableau->Branched(j, FTwins[j]);
-      const long double f = x - std::floor(x);
-      if (std::fabs(x - std::round(x)) <= kWholeTolerance * Scale(x)) continue;
-      const long double score = std::max(f * FCosts.Estimate(j, true), 1e-6L) *
-                                std::max((1 - f) * FCosts.Estimate(j, false), 1e-6L);
-      if (branch < 0 || score > best) {
-        branch = static_cast<int>(j);
-        best = score;
-      }
-    }
+    const int branch = BranchVariable(*Tableau);
     if (branch < 0) {
       // Nothing in the node beats its whole point by a whole unit, once its safe bound says so.
       Offer(*Tableau);
@@ -373,6 +428,70 @@ class TSearch {
     const bool upFirst = x - down > 0.5L;
     Hold(upFirst ? std::move(lower) : std::move(upper));
     return upFirst ? std::move(upper) : std::move(lower);
+  }
+
+  // The variable to branch on, -1 when every marked one is whole: the best product of the two sides'
+  // gains, as their pseudocosts estimate them or, while those are not yet trusted, as trying the two
+  // branches shows.
+  int BranchVariable(const TDualTableau& Tableau) {
+    struct TCandidate {
+      size_t Variable;
+      long double Value;
+      long double Score;
+    };
+    std::vector<TCandidate> candidates;
+    for (size_t j = 0; j < FTask.Criterion.size(); ++j) {
+      // A pair of twins is branched on once, by its first column.
+      if (!IsMarked(j) || (FTwins[j] && *FTwins[j] < j)) continue;
+      const long double x = Tableau.Branched(j, FTwins[j]);
+      const long double f = x - std::floor(x);
+      if (std::fabs(x - std::round(x)) <= kWholeTolerance * Scale(x)) continue;
+      candidates.push_back({j, x, Score(f * FCosts.Estimate(j, true), (1 - f) * FCosts.Estimate(j, false))});
+    }
+    if (candidates.empty()) return -1;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const TCandidate& a, const TCandidate& b) { return a.Score > b.Score; });
+    size_t best = 0;
+    int unchanged = 0;
+    for (size_t k = 0; k < candidates.size() && unchanged < kLookahead; ++k) {
+      TCandidate& candidate = candidates[k];
+      if (FCosts.Reliable(candidate.Variable)) continue;
+      const std::optional<long double> tried = TryBranches(Tableau, candidate.Variable, candidate.Value);
+      if (!tried) break;
+      candidate.Score = *tried;
+      if (candidate.Score > candidates[best].Score || k == 0) {
+        best = k;
+        unchanged = 0;
+      } else {
+        ++unchanged;
+      }
+    }
+    return static_cast<int>(candidates[best].Variable);
+  }
+
+  static long double Score(long double Down, long double Up) {
+    return std::max(Down, 1e-6L) * std::max(Up, 1e-6L);
+  }
+
+  // Both branches on Variable solved for a few pivots: the score of their losses, which the pseudocosts
+  // learn where a branch ends optimal; nothing when time ran out.
+  std::optional<long double> TryBranches(const TDualTableau& Tableau, size_t Variable, long double X) {
+    const std::optional<size_t> twin = FTwins[Variable];
+    const long double down = std::floor(X);
+    long double losses[2] = {0, 0};
+    for (const bool upper : {true, false}) {
+      TDualTableau child(Tableau, {Variable, upper, upper ? down : down + 1, twin}, FStore);
+      const TDualTableau::TEnd end = child.Restore(-INFINITY, FDeadline, kStrongPivots);
+      if (end == TDualTableau::TEnd::OutOfTime) return std::nullopt;
+      const long double moved = upper ? X - down : down + 1 - X;
+      long double& loss = losses[upper ? 0 : 1];
+      if (end == TDualTableau::TEnd::Infeasible)
+        loss = INFINITY;
+      else if (end == TDualTableau::TEnd::Optimal || end == TDualTableau::TEnd::Unfinished)
+        loss = std::max(0.0L, Tableau.Value() - child.Value());
+      if (end == TDualTableau::TEnd::Optimal) FCosts.Record(Variable, upper, loss, moved);
+    }
+    return Score(std::min(losses[0], 1e30L), std::min(losses[1], 1e30L));
   }
 
   // Whole criteria (the whole task's always are, over whole variables) move in whole steps: a node must
@@ -414,9 +533,16 @@ class TSearch {
       }
     }
     std::vector<mpq_class> point = NearestWhole(x);
+    // The other values are first taken in their simplest fractions, which are the exact ones where the
+    // basis is small; only where that point breaks a row are they solved for in rationals.
     if (!FMarked.empty()) {
-      std::optional<std::vector<mpq_class>> completed = CompleteMixedPoint(FTask, FMarked, point, FDeadline);
-      if (completed) point = std::move(*completed);
+      for (size_t j = 0; j < point.size(); ++j)
+        if (!IsMarked(j)) point[j] = SimplestFraction(Tableau.Variable(j));
+      if (!CheckIntegerPoint(FTask, point, FMarked)) {
+        std::optional<std::vector<mpq_class>> completed =
+            CompleteMixedPoint(FUncut ? *FUncut : FTask, FMarked, point, FDeadline);
+        if (completed) point = std::move(*completed);
+      }
     }
     const std::optional<mpq_class> value = CheckIntegerPoint(FTask, point, FMarked);
     const std::optional<mpq_class> whole = CheckIntegerPoint(FWhole, point, FMarked);
@@ -440,10 +566,15 @@ class TSearch {
     return mpq_class(double(kMixedGain * Scale(FIncumbentValue)));
   }
 
+  static TNodeDuals DualsOf(const TDualTableau& Tableau) {
+    return [&Tableau](std::optional<size_t> Unit, const TExtArray& Raise) { return Tableau.Duals(Unit, Raise); };
+  }
+
   // A node is cut off only by a bound that rounding cannot have lowered (see safe_bound.h): below the gain
   // above the best point.
   std::optional<mpq_class> Room(const TDualTableau& Tableau, TSafeBound* Bound = nullptr) const {
-    std::optional<TSafeBound> bound = FBounds.Bound(Tableau.States(), Tableau.Branches());
+    std::optional<TSafeBound> bound =
+        FBounds.Bound(Tableau.States(), Tableau.Branches(), std::nullopt, DualsOf(Tableau));
     if (!bound) return std::nullopt;
     mpq_class room = bound->Value - FIncumbentExact - Gain();
     if (Bound != nullptr) *Bound = std::move(*bound);
@@ -460,7 +591,7 @@ class TSearch {
   // of the other rows.
   bool ProvenInfeasible(const TDualTableau& Tableau) const {
     const std::optional<TSafeBound> bound =
-        FBounds.Bound(Tableau.States(), Tableau.Branches(), Tableau.InfeasibleVariable());
+        FBounds.Bound(Tableau.States(), Tableau.Branches(), Tableau.InfeasibleVariable(), DualsOf(Tableau));
     return bound && bound->Value < 0;
   }
 
@@ -517,9 +648,14 @@ class TSearch {
     return result;
   }
 
+  // Before the open nodes, so that it outlives their tableaux.
+  TTableauStore FStore;
   const TSearchReport& FReport;
   int64_t FNodes = 0;
   const TExactTask& FTask;
+  // The task without its cut rows, when it has some: a point's unmarked values are solved for in it, as
+  // every point of it meets the cuts and their large numbers make the exact solve dear.
+  const std::optional<TExactTask> FUncut;
   const TExactTask FWhole;
   const TNodeBounds FBounds;
   const TSolveDeadline& FDeadline;
@@ -546,6 +682,6 @@ class TSearch {
 
 TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
                              const std::vector<int>& Basis, const std::vector<bool>& Marked,
-                             const TSearchReport& Report) {
-  return TSearch(Task, Deadline, Marked, Report).Run(Basis);
+                             const TSearchReport& Report, size_t CutRows) {
+  return TSearch(Task, Deadline, Marked, Report, CutRows).Run(Basis);
 }

@@ -36,7 +36,8 @@ using TSearchReport = std::function<void(const TSearchState&)>;
 
 // Task is the task as given; the linear solve starts from Basis when it is a feasible one (see
 // SolveExactLinear). Marked names the variables that must be whole; empty, every one. Report, when given,
-// hears how far the search has come every so many nodes.
+// hears how far the search has come every so many nodes. The last CutRows rows of Task are cuts that every
+// point of the rows before them meets.
 TBranchResult BranchAndBound(const TExactTask& Task, const TSolveDeadline& Deadline,
                              const std::vector<int>& Basis = {}, const std::vector<bool>& Marked = {},
-                             const TSearchReport& Report = {});
+                             const TSearchReport& Report = {}, size_t CutRows = 0);

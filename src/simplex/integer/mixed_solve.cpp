@@ -30,7 +30,7 @@ int32_t TIntSimplex::SolveMixed(const TExactTask& Task, const TIntegerBudget& Bu
   // the search's points and bound are the task's.
   const TRootCuts root = CutRoot(Task, FMarked, basis, GetCriterionValue(), deadline.Within(Budget.Cuts));
   TellSearch(TRescueStage::BranchAndBound, {});
-  TBranchResult branch = BranchAndBound(root.Task, deadline, root.Basis, FMarked, SearchReport());
+  TBranchResult branch = BranchAndBound(root.Task, deadline, root.Basis, FMarked, SearchReport(), root.Cuts);
   // The cut rows can leave a node's bound too loose for 80 bits to prove what the task without them
   // proves: then the search runs again without them, in the time left.
   if (root.Cuts > 0 && !branch.Complete && branch.NotProven != TNotProven::Time) {

@@ -13,19 +13,6 @@ namespace {
 // rounding of the 80-bit solve, far below anything that moves the bound by a whole unit.
 constexpr long double kShift = 0x1p-40L;
 
-// Value exactly, as the rational it is.
-mpq_class Exactly(long double Value) {
-  int exponent = 0;
-  const long double fraction = std::frexp(Value, &exponent);
-  const long double mantissa = std::ldexp(std::fabs(fraction), 64);  // whole, below 2^64
-  mpq_class exact{mpz_class(static_cast<unsigned long>(mantissa))};
-  if (exponent >= 64)
-    mpq_mul_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(exponent - 64));
-  else
-    mpq_div_2exp(exact.get_mpq_t(), exact.get_mpq_t(), static_cast<mp_bitcnt_t>(64 - exponent));
-  return Value < 0 ? mpq_class(-exact) : exact;
-}
-
 // Multipliers as whole numerators over one denominator.
 struct TMultipliers {
   std::vector<mpz_class> Numerators;
@@ -44,9 +31,15 @@ std::optional<TMultipliers> Multipliers(const TExtArray& Y) {
   }
   TMultipliers y;
   mpz_mul_2exp(y.Denominator.get_mpz_t(), y.Denominator.get_mpz_t(), static_cast<mp_bitcnt_t>(-lowest));
+  y.Numerators.reserve(Y.size());
   for (const long double value : Y) {
-    const mpq_class exact = Exactly(value) * y.Denominator;
-    y.Numerators.push_back(exact.get_num());
+    mpz_class& numerator = y.Numerators.emplace_back();
+    if (value == 0) continue;
+    int exponent = 0;
+    const long double mantissa = std::ldexp(std::fabs(std::frexp(value, &exponent)), 64);  // whole
+    numerator = static_cast<unsigned long>(mantissa);
+    mpz_mul_2exp(numerator.get_mpz_t(), numerator.get_mpz_t(), static_cast<mp_bitcnt_t>(exponent - 64 - lowest));
+    if (value < 0) mpz_neg(numerator.get_mpz_t(), numerator.get_mpz_t());
   }
   return y;
 }
@@ -107,36 +100,48 @@ TNodeBounds::TNodeBounds(const TExactTask& Whole) {
   for (size_t i = 0; i < Whole.Rows.size(); ++i) {
     const TExactRow& row = Whole.Rows[i];
     for (size_t j = 0; j < n && j < row.Coefs.size(); ++j)
-      if (row.Coefs[j] != 0) FColumns[j].push_back({i, row.Coefs[j]});
-    if (row.Sign != rcEqual) FColumns.push_back({{i, mpq_class(row.Sign == rcLessEqual ? 1 : -1)}});
+      if (row.Coefs[j] != 0) FColumns[j].push_back({i, row.Coefs[j], ToExtended(row.Coefs[j])});
+    FSlacks.emplace_back();
+    if (row.Sign != rcEqual) {
+      const int sign = row.Sign == rcLessEqual ? 1 : -1;
+      FSlacks.back() = TSlack{FColumns.size(), sign};
+      FColumns.push_back({{i, mpq_class(sign), static_cast<long double>(sign)}});
+    }
     FB.push_back(row.B);
   }
   FCriterion.assign(FColumns.size(), 0);
   for (size_t j = 0; j < n; ++j)
     FCriterion[j] = Whole.Maximize ? Whole.Criterion[j] : mpq_class(-Whole.Criterion[j]);
+  FCriterionExtended = Extended(FCriterion);
   FUpper = UpperBounds(Whole);
 }
 
 std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& States,
                                              const std::vector<TBranchRow>& Branches,
-                                             std::optional<size_t> Unit) const {
+                                             std::optional<size_t> Unit, const TNodeDuals& Duals) const {
   // The node's rows: the task's, then one per branch with its slack. The branch rows' entries are kept
   // apart, so that the task's columns need no copy at each node.
   const size_t taskRows = FB.size();
   const size_t rows = taskRows + Branches.size();
   const size_t variables = FColumns.size() + Branches.size();
   if (States.size() != variables) return std::nullopt;
+  // The branch rows' entries, right-hand sides and slacks' upper bounds; a "<=" branch lowers its
+  // variable's own upper bound.
   std::vector<std::vector<TEntry>> added(variables);
-  std::vector<mpq_class> b = FB;
-  std::vector<std::optional<mpq_class>> upper = FUpper;
+  std::vector<mpq_class> branchB;
+  std::vector<std::pair<size_t, mpq_class>> lowered;
   for (size_t t = 0; t < Branches.size(); ++t) {
     const TBranchRow& branch = Branches[t];
-    added[branch.Variable].push_back({taskRows + t, mpq_class(1)});
-    if (branch.Twin) added[*branch.Twin].push_back({taskRows + t, mpq_class(-1)});
-    added[FColumns.size() + t].push_back({taskRows + t, mpq_class(branch.Upper ? 1 : -1)});
-    b.push_back(Exactly(branch.Bound));
-    if (branch.Upper && !branch.Twin) Lower(upper[branch.Variable], b.back());
+    added[branch.Variable].push_back({taskRows + t, mpq_class(1), 1.0L});
+    if (branch.Twin) added[*branch.Twin].push_back({taskRows + t, mpq_class(-1), -1.0L});
+    const int sign = branch.Upper ? 1 : -1;
+    added[FColumns.size() + t].push_back({taskRows + t, mpq_class(sign), static_cast<long double>(sign)});
+    branchB.push_back(ExactBinary(branch.Bound));
+    if (branch.Upper && !branch.Twin) lowered.emplace_back(branch.Variable, branchB.back());
   }
+  const auto rhs = [&](size_t Row) -> const mpq_class& {
+    return Row < taskRows ? FB[Row] : branchB[Row - taskRows];
+  };
   const auto forEachEntry = [&](size_t Column, const auto& Visit) {
     if (Column < FColumns.size())
       for (const TEntry& entry : FColumns[Column]) Visit(entry);
@@ -144,45 +149,55 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
   };
   // A branch row's slack: the bound less the variable (and plus its twin, which is at most its own bound),
   // or the variable less the bound (its twin, at least 0, only lowers that).
+  const auto taskUpper = [&](size_t Variable) {
+    std::optional<mpq_class> upper = FUpper[Variable];
+    for (const auto& [variable, bound] : lowered)
+      if (variable == Variable) Lower(upper, bound);
+    return upper;
+  };
+  std::vector<std::optional<mpq_class>> slackUpper;
   for (size_t t = 0; t < Branches.size(); ++t) {
     const TBranchRow& branch = Branches[t];
-    const mpq_class& limit = b[taskRows + t];
+    const mpq_class& limit = branchB[t];
     std::optional<mpq_class> slack;
-    if (branch.Upper && !branch.Twin)
+    if (branch.Upper && !branch.Twin) {
       slack = limit;
-    else if (branch.Upper && upper[*branch.Twin])
-      slack = limit + *upper[*branch.Twin];
-    else if (!branch.Upper && upper[branch.Variable])
-      slack = *upper[branch.Variable] - limit;
-    upper.push_back(std::move(slack));
+    } else if (branch.Upper) {
+      if (const std::optional<mpq_class> twin = taskUpper(*branch.Twin)) slack = limit + *twin;
+    } else if (const std::optional<mpq_class> own = taskUpper(branch.Variable)) {
+      slack = *own - limit;
+    }
+    slackUpper.push_back(std::move(slack));
   }
-  std::vector<mpq_class> w = FCriterion;
-  w.resize(variables, 0);
-  if (Unit) {
-    w.assign(variables, 0);
-    w[*Unit] = 1;
-  }
+  const auto upperOf = [&](size_t Variable) {
+    return Variable < FColumns.size() ? taskUpper(Variable) : slackUpper[Variable - FColumns.size()];
+  };
+  // The weights w: the criterion, or Unit alone.
+  static const mpq_class zero(0), one(1);
+  const auto weight = [&](size_t Variable) -> const mpq_class& {
+    if (Unit) return Variable == *Unit ? one : zero;
+    return Variable < FCriterion.size() ? FCriterion[Variable] : zero;
+  };
+  const auto weightExtended = [&](size_t Variable) {
+    if (Unit) return Variable == *Unit ? 1.0L : 0.0L;
+    return Variable < FCriterionExtended.size() ? FCriterionExtended[Variable] : 0.0L;
+  };
 
-  // B^T y = w_B over the basic variables, in 80 bits.
   std::vector<size_t> basic;
   for (size_t j = 0; j < variables; ++j)
     if (States[j] == TNodeVariable::Basic) basic.push_back(j);
   if (basic.size() != rows) return std::nullopt;
-  std::vector<TExtArray> transposed(rows, TExtArray(rows, 0.0L));
-  TExtArray wb(rows);
-  for (size_t p = 0; p < rows; ++p) {
-    forEachEntry(basic[p], [&](const TEntry& entry) { transposed[p][entry.Row] = ToExtended(entry.Value); });
-    wb[p] = ToExtended(w[basic[p]]);
-  }
-  const TFactoredSystem factored(transposed, rows);
-  const TExtArray first = factored.Solve(wb);
-  for (size_t p = 0; p < rows; ++p) {
-    long double size = std::fabs(wb[p]);
-    for (size_t i = 0; i < rows; ++i) size += std::fabs(transposed[p][i] * first[i]);
-    wb[p] += kShift * std::max(size, 1.0L);
-  }
-  const TExtArray y = factored.Solve(std::move(wb));
-
+  // How far each basic reduced cost is pushed below zero, for the multipliers Y: relative to the terms of
+  // w_p - y A_p.
+  const auto raise = [&](const TExtArray& Y) {
+    TExtArray raised(variables, 0.0L);
+    for (const size_t p : basic) {
+      long double size = std::fabs(weightExtended(p));
+      forEachEntry(p, [&](const TEntry& entry) { size += std::fabs(entry.Extended * Y[entry.Row]); });
+      raised[p] = kShift * std::max(size, 1.0L);
+    }
+    return raised;
+  };
   // From here on exact: any y will do, the one solved is just a good one. It is taken as whole numerators
   // over one denominator, so that each sum is one of whole numbers and only its total a fraction.
   const auto bound = [&](const TMultipliers& Y) -> std::optional<TSafeBound> {
@@ -206,31 +221,78 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
     };
     for (size_t j = 0; j < variables; ++j) {
       forEachEntry(j, [&](const TEntry& entry) { combined(entry.Value, entry.Row); });
-      mpq_class cost = w[j] - total();
+      mpq_class cost = weight(j) - total();
       if (cost > 0 && States[j] != TNodeVariable::FixedAtZero) {
-        if (!upper[j]) return std::nullopt;
-        found.Value += cost * *upper[j];
+        const std::optional<mpq_class> upper = upperOf(j);
+        if (!upper) return std::nullopt;
+        found.Value += cost * *upper;
       }
       found.Costs.push_back(std::move(cost));
     }
-    for (size_t i = 0; i < rows; ++i) combined(b[i], i);
+    for (size_t i = 0; i < rows; ++i) combined(rhs(i), i);
     found.Value += total();
     return found;
   };
-  std::optional<TMultipliers> rounded = Multipliers(y);
-  if (!rounded) return std::nullopt;
-  if (std::optional<TSafeBound> found = bound(*rounded)) return found;
+  // The multipliers solved for w_B, in their simplest fractions: often the exact ones, whose bound is the
+  // node's own optimum.
+  const auto simplest = [&](const TExtArray& First) -> std::optional<TSafeBound> {
+    std::vector<mpq_class> fractions;
+    for (const long double value : First) {
+      if (!std::isfinite(value)) return std::nullopt;
+      fractions.push_back(SimplestFraction(value));
+    }
+    return bound(Multipliers(fractions));
+  };
+  // Else those solved for w_B + the raise, which keeps a basic variable's rounding from counting against
+  // the bound.
+  const auto raised = [&](const TExtArray& Raised) -> std::optional<TSafeBound> {
+    const std::optional<TMultipliers> rounded = Multipliers(Raised);
+    return rounded ? bound(*rounded) : std::nullopt;
+  };
+  // Where the tableau gives them, the multipliers are read at the rows' slacks: y_i = sign (y A_s - w_s).
+  if (Duals) {
+    const auto atSlacks = [&](const TExtArray& Reduced) -> std::optional<TExtArray> {
+      TExtArray y(rows);
+      for (size_t i = 0; i < rows; ++i) {
+        const std::optional<TSlack> slack =
+            i < taskRows ? FSlacks[i]
+                         : TSlack{FColumns.size() + (i - taskRows), Branches[i - taskRows].Upper ? 1 : -1};
+        if (!slack) return std::nullopt;
+        y[i] = slack->Sign * (Reduced[slack->Variable] + weightExtended(slack->Variable));
+      }
+      return y;
+    };
+    if (const std::optional<TExtArray> first = atSlacks(Duals(Unit, TExtArray(variables, 0.0L)))) {
+      if (std::optional<TSafeBound> found = simplest(*first)) return found;
+      if (const std::optional<TExtArray> y = atSlacks(Duals(Unit, raise(*first))))
+        if (std::optional<TSafeBound> found = raised(*y)) return found;
+    }
+  }
+
+  // Otherwise B^T y = w_B + the raise is solved over the basic variables, in 80 bits.
+  std::vector<TExtArray> transposed(rows, TExtArray(rows, 0.0L));
+  TExtArray wb(rows);
+  for (size_t p = 0; p < rows; ++p) {
+    forEachEntry(basic[p], [&](const TEntry& entry) { transposed[p][entry.Row] = entry.Extended; });
+    wb[p] = weightExtended(basic[p]);
+  }
+  const TFactoredSystem factored(transposed, rows);
+  const TExtArray first = factored.Solve(wb);
+  if (std::optional<TSafeBound> found = simplest(first)) return found;
+  const TExtArray raise80 = raise(first);
+  for (size_t p = 0; p < rows; ++p) wb[p] += raise80[basic[p]];
+  if (std::optional<TSafeBound> found = raised(factored.Solve(std::move(wb)))) return found;
   // A reduced cost the push left above zero on a variable without an upper bound (the twin of a free
   // variable split in two, say): the multipliers solved exactly give its basic twin, and so it, exactly 0.
   if (!ExactProofFits(rows, variables)) return std::nullopt;
   std::vector<std::vector<mpq_class>> system(rows, std::vector<mpq_class>(rows));
-  std::vector<mpq_class> rhs(rows);
+  std::vector<mpq_class> wExact(rows);
   for (size_t p = 0; p < rows; ++p) {
     forEachEntry(basic[p], [&](const TEntry& entry) { system[p][entry.Row] = entry.Value; });
-    rhs[p] = w[basic[p]];
+    wExact[p] = weight(basic[p]);
   }
   bool outOfTime = false;
   const std::optional<std::vector<mpq_class>> solved =
-      SolveExact(std::move(system), std::move(rhs), rows, TSolveDeadline(), outOfTime);
+      SolveExact(std::move(system), std::move(wExact), rows, TSolveDeadline(), outOfTime);
   return solved ? bound(Multipliers(*solved)) : std::nullopt;
 }

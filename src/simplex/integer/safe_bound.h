@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct TSafeBound {
   std::vector<mpq_class> Costs;  // w - y A, one per variable
 };
 
+// What a node's tableau tells of its multipliers: for the weights w (the criterion, or the one variable Unit
+// alone) raised by Raise on the basic variables (by variable, 0 on the others), each variable's y A_v - w_v
+// in 80 bits, where B^T y = w_B + Raise_B; NaN for a variable whose column the tableau no longer holds.
+using TNodeDuals = std::function<TExtArray(std::optional<size_t> Unit, const TExtArray& Raise)>;
+
 class TNodeBounds {
  public:
   // Whole is the task the search runs on, in the equality form of TExactLinear.
@@ -39,18 +45,26 @@ class TNodeBounds {
 
   // The bound on w over the node whose variables (the equality form's, then the branch rows' slacks) are as
   // States says: w is the criterion maximised, or with Unit the one variable Unit alone. Nothing where the
-  // basis does not fit the rows or a reduced cost above zero has no upper bound to go with it.
+  // basis does not fit the rows or a reduced cost above zero has no upper bound to go with it. Duals, when
+  // given, spares the factoring of the basis where every row has a slack: y is read at the slacks.
   std::optional<TSafeBound> Bound(const std::vector<TNodeVariable>& States,
                                   const std::vector<TBranchRow>& Branches,
-                                  std::optional<size_t> Unit = std::nullopt) const;
+                                  std::optional<size_t> Unit = std::nullopt, const TNodeDuals& Duals = {}) const;
 
  private:
   struct TEntry {
     size_t Row;
     mpq_class Value;
+    long double Extended;  // Value in 80 bits
+  };
+  struct TSlack {
+    size_t Variable;
+    int Sign;  // its entry in its row
   };
   std::vector<std::vector<TEntry>> FColumns;  // the equality form's, by variable
+  std::vector<std::optional<TSlack>> FSlacks;  // by row; none for an equation
   std::vector<mpq_class> FB;
   std::vector<mpq_class> FCriterion;             // maximised, by variable
+  TExtArray FCriterionExtended;                  // the same in 80 bits
   std::vector<std::optional<mpq_class>> FUpper;  // by variable, where the task's rows give one
 };

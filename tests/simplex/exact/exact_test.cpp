@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -166,6 +167,37 @@ TEST(ToExtended, RoundsLikeReadingTheDigits) {
     ASSERT_EQ(ToExtended(Ratio(wholes[k], denominator)),
               read(wholes[k] / gcd(wholes[k], denominator)) / read(denominator / gcd(wholes[k], denominator)))
         << wholes[k].get_str() << " / " << denominator.get_str();
+  }
+}
+
+// The simplest fraction near an 80-bit value: the one a short basis gives back where there is one, the value
+// itself where no denominator up to 2^24 is near enough, or where the value is too large for the search.
+TEST(SimplestFraction, FindsTheShortFractionOrKeepsTheValue) {
+  const long double pi = 3.14159265358979323846264338327950288L;
+  const struct {
+    long double Value;
+    mpq_class Expected;
+  } cases[] = {
+      {1.0L / 3, mpq_class(1, 3)},
+      {-2.5L, mpq_class(-5, 2)},
+      {0.1L, mpq_class(1, 10)},
+      {1000000.0L / 999983, Ratio(1000000, 999983)},
+      {7, 7},
+      {0, 0},
+      {1.0L / 16777259, ExactBinary(1.0L / 16777259)},  // a prime denominator above 2^24
+      {pi, ExactBinary(pi)},
+      {0x1p40L / 3, ExactBinary(0x1p40L / 3)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SimplestFraction(c.Value), c.Expected) << static_cast<double>(c.Value);
+  // Whatever it gives lies within a part in 2^50 of the value.
+  std::mt19937_64 random(50);
+  for (int i = 0; i < 1000; ++i) {
+    const long double value = std::ldexp(static_cast<long double>(random()), -static_cast<int>(random() % 80));
+    const mpq_class found = SimplestFraction(i % 2 == 0 ? value : -value);
+    ASSERT_LE(abs(found - ExactBinary(i % 2 == 0 ? value : -value)),
+              ExactBinary(std::max(1.0L, value) * 0x1p-50L))
+        << static_cast<double>(value);
   }
 }
 

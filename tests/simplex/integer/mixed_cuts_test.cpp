@@ -174,12 +174,18 @@ TEST(RootCuts, HoldAtWholePointsAndKeepTheOptimum) {
 
     const TBranchResult plain = BranchAndBound(*task, TSolveDeadline{}, basis, marked);
     const TBranchResult cut = BranchAndBound(root.Task, TSolveDeadline{}, root.Basis, marked);
+    // Told which rows are cuts, the search completes its points without them.
+    const TBranchResult told = BranchAndBound(root.Task, TSolveDeadline{}, root.Basis, marked, {}, root.Cuts);
     // A search that cannot prove its own answer in 80 bits has nothing to compare.
     if (!plain.Complete) continue;
-    ASSERT_TRUE(cut.Complete) << seed;
-    ASSERT_EQ(plain.Point.has_value(), cut.Point.has_value()) << seed;
+    for (const TBranchResult* result : {&cut, &told}) {
+      ASSERT_TRUE(result->Complete) << seed;
+      ASSERT_EQ(plain.Point.has_value(), result->Point.has_value()) << seed;
+      if (plain.Point) {
+        EXPECT_EQ(plain.Value, result->Value) << seed;
+      }
+    }
     if (!plain.Point) continue;
-    EXPECT_EQ(plain.Value, cut.Value) << seed;
     ++solved;
   }
   EXPECT_GT(solved, 20);

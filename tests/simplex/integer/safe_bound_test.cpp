@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,4 +81,41 @@ TEST(SafeBound, AnUnboundedTaskHasNoBoundFromAnyBasis) {
   // max x + y; x - y <= 1: y and x grow without end together.
   const TNodeBounds bounds(Task({1, 1}, {{{1, -1}, rcLessEqual, 1}}));
   for (const std::vector<TNodeVariable>& states : Bases(3, 1)) EXPECT_FALSE(bounds.Bound(states, {}));
+}
+
+// Multipliers read from a node's tableau are checked like any others: the right ones give the optimum
+// itself, wrong ones a bound that still holds (or none), never one below the optimum.
+TEST(SafeBound, MultipliersFromATableauAreCheckedLikeAnyOthers) {
+  // max 3x + 2y; x + y + s1 = 4; x + 3y + s2 = 6; the optimal basis {x, s2}: y1 + y2 = w_x, y2 = w_s2.
+  const TNodeBounds bounds(Task({3, 2}, {{{1, 1}, rcLessEqual, 4}, {{1, 3}, rcLessEqual, 6}}));
+  const auto reduced = [](long double Y1, long double Y2, const TExtArray& W) {
+    return TExtArray{Y1 + Y2 - W[0], Y1 + 3 * Y2 - W[1], Y1 - W[2], Y2 - W[3]};
+  };
+  const TNodeDuals tableau = [&](std::optional<size_t> Unit, const TExtArray& Raise) {
+    TExtArray w{3, 2, 0, 0};
+    if (Unit) {
+      w.assign(4, 0);
+      w[*Unit] = 1;
+    }
+    const long double y2 = w[3] + Raise[3];
+    return reduced(w[0] + Raise[0] - y2, y2, w);
+  };
+  const std::optional<TSafeBound> optimal = bounds.Bound({B, N, N, B}, {}, std::nullopt, tableau);
+  ASSERT_TRUE(optimal);
+  EXPECT_EQ(optimal->Value, 12);
+
+  const auto fixed = [&](long double Y1, long double Y2) {
+    return [=](std::optional<size_t>, const TExtArray&) { return reduced(Y1, Y2, {3, 2, 0, 0}); };
+  };
+  // y = (1/2; 100) is read at the slacks and bounds by 4/2 + 600, all its costs being below zero.
+  const std::optional<TSafeBound> loose = bounds.Bound({B, N, N, B}, {}, std::nullopt, fixed(0.5L, 100));
+  ASSERT_TRUE(loose);
+  EXPECT_EQ(loose->Value, 602);
+  for (const auto& [y1, y2] : {std::pair{0.0L, 0.0L}, {0.5L, 100.0L}, {-1.0L, 2.0L}, {NAN, 1.0L}}) {
+    const TNodeDuals wrong = fixed(y1, y2);
+    for (const std::vector<TNodeVariable>& states : Bases(4, 2))
+      if (const std::optional<TSafeBound> bound = bounds.Bound(states, {}, std::nullopt, wrong)) {
+        EXPECT_GE(bound->Value, 12);
+      }
+  }
 }
