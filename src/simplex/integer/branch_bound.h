@@ -1,8 +1,8 @@
 // Branch and bound in 80 bits on the linear optimum found in rationals: a child is its parent's final
 // tableau with one more row (x_j <= floor or x_j >= ceil), restored by the dual simplex; the search dives
-// and then goes on from the best bound, branching on pseudocosts; every whole point found is checked exactly.
-// In a mixed task it branches on the marked variables alone, and a point's other values are solved for in
-// rationals before it is checked.
+// and then goes on from the best bound, branching on pseudocosts (tried branches while they are few);
+// every whole point found is checked exactly. In a mixed task it branches on the marked variables alone,
+// and a point's other values are taken as simple fractions, or solved for in rationals, before the check.
 #pragma once
 
 #include <gmpxx.h>

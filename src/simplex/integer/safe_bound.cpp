@@ -125,8 +125,7 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
   const size_t rows = taskRows + Branches.size();
   const size_t variables = FColumns.size() + Branches.size();
   if (States.size() != variables) return std::nullopt;
-  // The branch rows' entries, right-hand sides and slacks' upper bounds; a "<=" branch lowers its
-  // variable's own upper bound.
+  // The branch rows' entries and right-hand sides; a "<=" branch lowers its variable's upper bound.
   std::vector<std::vector<TEntry>> added(variables);
   std::vector<mpq_class> branchB;
   std::vector<std::pair<size_t, mpq_class>> lowered;
@@ -147,14 +146,15 @@ std::optional<TSafeBound> TNodeBounds::Bound(const std::vector<TNodeVariable>& S
       for (const TEntry& entry : FColumns[Column]) Visit(entry);
     for (const TEntry& entry : added[Column]) Visit(entry);
   };
-  // A branch row's slack: the bound less the variable (and plus its twin, which is at most its own bound),
-  // or the variable less the bound (its twin, at least 0, only lowers that).
+  // A variable's upper bound from the task's rows, lowered by the "<=" branches on it.
   const auto taskUpper = [&](size_t Variable) {
     std::optional<mpq_class> upper = FUpper[Variable];
     for (const auto& [variable, bound] : lowered)
       if (variable == Variable) Lower(upper, bound);
     return upper;
   };
+  // A branch row's slack: the bound less the variable (and plus its twin, which is at most its own bound),
+  // or the variable less the bound (its twin, at least 0, only lowers that).
   std::vector<std::optional<mpq_class>> slackUpper;
   for (size_t t = 0; t < Branches.size(); ++t) {
     const TBranchRow& branch = Branches[t];

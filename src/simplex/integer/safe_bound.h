@@ -1,7 +1,8 @@
 // Bounds on a branch-and-bound node's linear optimum that rounding cannot have lowered (the safe dual bound
-// of Neumaier and Shcherbina): multipliers y for the node's rows are solved in 80 bits from its basis, each
-// basic reduced cost pushed a little below zero, and the rest is exact. For any y and any point x of the rows
-// A x = b with 0 <= x <= u, w x = y b + (w - y A) x <= y b + the sum of the reduced costs above zero times u.
+// of Neumaier and Shcherbina): multipliers y for the node's rows come in 80 bits from its tableau or its
+// basis, in their simplest fractions or with each basic reduced cost pushed a little below zero, and the
+// rest is exact. For any y and any point x of the rows A x = b with 0 <= x <= u,
+// w x = y b + (w - y A) x <= y b + the sum of the reduced costs above zero times u.
 // The upper bounds u come from rows that bound a variable on their own (all coefficients of one sign) and
 // from the branch rows; a reduced cost above zero on a variable without one leaves the node without a bound.
 #pragma once
