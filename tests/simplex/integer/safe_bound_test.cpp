@@ -119,3 +119,28 @@ TEST(SafeBound, MultipliersFromATableauAreCheckedLikeAnyOthers) {
       }
   }
 }
+
+// The proof that a branch row leaves no point, from the tableau too: x >= 5 below x + y <= 4, the basis
+// {x, s2, s3} and w the branch row's slack s3 alone, whose multipliers are (1; 0; -1).
+TEST(SafeBound, EmptyBranchRowsAreProvenFromATableauToo) {
+  const TNodeBounds bounds(Task({3, 2}, {{{1, 1}, rcLessEqual, 4}, {{1, 3}, rcLessEqual, 6}}));
+  const std::vector<TBranchRow> branch{{0, false, 5, {}}};
+  // y A_v - w_v for the columns x, y, s1, s2 and s3 (rows: x + y + s1, x + 3y + s2, x - s3).
+  const auto reduced = [](long double Y1, long double Y2, long double Y3) {
+    return TExtArray{Y1 + Y2 + Y3, Y1 + 3 * Y2, Y1, Y2, -Y3 - 1};
+  };
+  const TNodeDuals tableau = [&](std::optional<size_t> Unit, const TExtArray& Raise) {
+    EXPECT_EQ(Unit, std::optional<size_t>(4));
+    // B^T y = e_s3 + Raise over x, s2, s3: y1 + y2 + y3 = Raise_x, y2 = Raise_s2, -y3 = 1 + Raise_s3.
+    const long double y3 = -1 - Raise[4], y2 = Raise[3];
+    return reduced(Raise[0] - y2 - y3, y2, y3);
+  };
+  const std::optional<TSafeBound> empty = bounds.Bound({B, N, N, B, B}, branch, 4, tableau);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->Value, -1);
+  // Other multipliers, (2; 0; -1), are read as given: their bound 8 - 5 proves nothing.
+  const std::optional<TSafeBound> loose = bounds.Bound(
+      {B, N, N, B, B}, branch, 4, [&](std::optional<size_t>, const TExtArray&) { return reduced(2, 0, -1); });
+  ASSERT_TRUE(loose);
+  EXPECT_EQ(loose->Value, 3);
+}
