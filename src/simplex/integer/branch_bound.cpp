@@ -234,7 +234,7 @@ class TSearch {
   int BranchVariable(const TDualTableau& Tableau) {
     struct TCandidate {
       size_t Variable;
-      long double Value;
+      long double X;  // what a branch on it moves, now
       long double Score;
     };
     std::vector<TCandidate> candidates;
@@ -254,10 +254,10 @@ class TSearch {
     for (size_t k = 0; k < candidates.size() && unchanged < kLookahead; ++k) {
       TCandidate& candidate = candidates[k];
       if (FCosts.Reliable(candidate.Variable)) continue;
-      const std::optional<long double> tried = TryBranches(Tableau, candidate.Variable, candidate.Value);
+      const std::optional<long double> tried = TryBranches(Tableau, candidate.Variable, candidate.X);
       if (!tried) break;
       candidate.Score = *tried;
-      if (candidate.Score > candidates[best].Score || k == 0) {
+      if (k == 0 || candidate.Score > candidates[best].Score) {
         best = k;
         unchanged = 0;
       } else {
