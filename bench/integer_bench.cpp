@@ -55,9 +55,8 @@ void MixedSearch(benchmark::State& state) {
     if (state.range(2) != 0)
       cut = CutRoot(task, generated.Marked, cut.Basis, linear.GetCriterionValue(),
                     TSolveDeadline{}.Within(std::chrono::seconds(1)));
-    const TBranchResult result =
-        BranchAndBound(cut.Task, TSolveDeadline{}.Within(std::chrono::seconds(60)), cut.Basis,
-                                                generated.Marked, {}, cut.Cuts);
+    const TBranchResult result = BranchAndBound(cut.Task, TSolveDeadline{}.Within(std::chrono::seconds(60)),
+                                                cut.Basis, generated.Marked, {}, cut.Cuts);
     state.counters["nodes"] = static_cast<double>(result.Nodes);
     state.counters["cuts"] = static_cast<double>(cut.Cuts);
     state.counters["moved"] = static_cast<double>(cut.Moved);

@@ -51,11 +51,12 @@ mpq_class FractionalPart(const mpq_class& Value);
 // The nearest whole numbers to Values (which must be below 2^63 in magnitude).
 std::vector<mpq_class> NearestWhole(const TExtArray& Values);
 
-// Value exactly, as the rational it is.
+// Value (finite) exactly, as the rational it is.
 mpq_class ExactBinary(long double Value);
 
-// The fraction of least denominator within a part in 2^50 of Value, by its continued fraction; Value
-// itself where no denominator up to 2^24 comes that near (or it is 2^30 or more).
+// The first convergent of Value's continued fraction within a part in 2^50 of it (Value finite): the short
+// fraction an 80-bit result of a small basis stands for. Value itself where none with a denominator up to
+// 2^24 comes that near, or where it is 2^30 or more.
 mpq_class SimplestFraction(long double Value);
 
 // The extended real nearest to Value, or next to it.

@@ -335,7 +335,8 @@ class TSearch {
     // basis is small; only where that point breaks a row are they solved for in rationals.
     if (!FMarked.empty()) {
       for (size_t j = 0; j < point.size(); ++j)
-        if (!IsMarked(j)) point[j] = SimplestFraction(Tableau.Variable(j));
+        if (!IsMarked(j) && std::isfinite(Tableau.Variable(j)))
+          point[j] = SimplestFraction(Tableau.Variable(j));
       if (!CheckIntegerPoint(FTask, point, FMarked)) {
         std::optional<std::vector<mpq_class>> completed =
             CompleteMixedPoint(FUncut ? *FUncut : FTask, FMarked, point, FDeadline);
@@ -362,10 +363,6 @@ class TSearch {
   mpq_class Gain() const {
     if (FWholeSteps) return 1;
     return mpq_class(double(kMixedGain * Scale(FIncumbentValue)));
-  }
-
-  static TNodeDuals DualsOf(const TDualTableau& Tableau) {
-    return [&Tableau](std::optional<size_t> Unit, const TExtArray& Raise) { return Tableau.Duals(Unit, Raise); };
   }
 
   // A node is cut off only by a bound that rounding cannot have lowered (see safe_bound.h): below the gain

@@ -61,9 +61,15 @@ TDualTableau::~TDualTableau() {
 
 std::vector<TNodeVariable> TDualTableau::States() const {
   std::vector<TNodeVariable> states(FRows - 1, TNodeVariable::Basic);
-  for (size_t j = 1; j < FColumns; ++j) states[static_cast<size_t>(FColumnVariable[j])] = TNodeVariable::NonBasic;
+  for (size_t j = 1; j < FColumns; ++j)
+    states[static_cast<size_t>(FColumnVariable[j])] = TNodeVariable::NonBasic;
   for (const size_t v : FFixed) states[v] = TNodeVariable::FixedAtZero;
   return states;
+}
+
+TNodeDuals DualsOf(const TDualTableau& Tableau) {
+  return
+      [&Tableau](std::optional<size_t> Unit, const TExtArray& Raise) { return Tableau.Duals(Unit, Raise); };
 }
 
 TExtArray TDualTableau::Duals(std::optional<size_t> Unit, const TExtArray& Raise) const {

@@ -62,7 +62,8 @@ class TDualTableau {
 
   // The dual simplex until every row holds; CutOff as soon as the value falls below Floor, Unfinished after
   // Pivots pivots where that is given (the value is then still a bound on the node's).
-  TEnd Restore(long double Floor, const TSolveDeadline& Deadline, std::optional<int64_t> Pivots = std::nullopt);
+  TEnd Restore(long double Floor, const TSolveDeadline& Deadline,
+               std::optional<int64_t> Pivots = std::nullopt);
 
  private:
   long double* Column(size_t J) { return FEntries.data() + J * FRows; }
@@ -82,3 +83,6 @@ class TDualTableau {
   size_t FInfeasibleRow = 0;
   TTableauStore* FStore = nullptr;
 };
+
+// Tableau's duals for a node's safe bound; Tableau must outlive what is returned.
+TNodeDuals DualsOf(const TDualTableau& Tableau);

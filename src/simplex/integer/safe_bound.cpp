@@ -38,7 +38,8 @@ std::optional<TMultipliers> Multipliers(const TExtArray& Y) {
     int exponent = 0;
     const long double mantissa = std::ldexp(std::fabs(std::frexp(value, &exponent)), 64);  // whole
     numerator = static_cast<unsigned long>(mantissa);
-    mpz_mul_2exp(numerator.get_mpz_t(), numerator.get_mpz_t(), static_cast<mp_bitcnt_t>(exponent - 64 - lowest));
+    mpz_mul_2exp(numerator.get_mpz_t(), numerator.get_mpz_t(),
+                 static_cast<mp_bitcnt_t>(exponent - 64 - lowest));
     if (value < 0) mpz_neg(numerator.get_mpz_t(), numerator.get_mpz_t());
   }
   return y;

@@ -50,7 +50,8 @@ class TNodeBounds {
   // given, spares the factoring of the basis where every row has a slack: y is read at the slacks.
   std::optional<TSafeBound> Bound(const std::vector<TNodeVariable>& States,
                                   const std::vector<TBranchRow>& Branches,
-                                  std::optional<size_t> Unit = std::nullopt, const TNodeDuals& Duals = {}) const;
+                                  std::optional<size_t> Unit = std::nullopt,
+                                  const TNodeDuals& Duals = {}) const;
 
  private:
   struct TEntry {
@@ -62,7 +63,7 @@ class TNodeBounds {
     size_t Variable;
     int Sign;  // its entry in its row
   };
-  std::vector<std::vector<TEntry>> FColumns;  // the equality form's, by variable
+  std::vector<std::vector<TEntry>> FColumns;   // the equality form's, by variable
   std::vector<std::optional<TSlack>> FSlacks;  // by row; none for an equation
   std::vector<mpq_class> FB;
   std::vector<mpq_class> FCriterion;             // maximised, by variable

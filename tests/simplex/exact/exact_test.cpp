@@ -2,8 +2,8 @@
 // whole point and the exact linear solve.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -193,7 +193,8 @@ TEST(SimplestFraction, FindsTheShortFractionOrKeepsTheValue) {
   // Whatever it gives lies within a part in 2^50 of the value.
   std::mt19937_64 random(50);
   for (int i = 0; i < 1000; ++i) {
-    const long double value = std::ldexp(static_cast<long double>(random()), -static_cast<int>(random() % 80));
+    const long double value =
+        std::ldexp(static_cast<long double>(random()), -static_cast<int>(random() % 80));
     const mpq_class found = SimplestFraction(i % 2 == 0 ? value : -value);
     ASSERT_LE(abs(found - ExactBinary(i % 2 == 0 ? value : -value)),
               ExactBinary(std::max(1.0L, value) * 0x1p-50L))

@@ -11,10 +11,6 @@ namespace {
 // row's slack s3.
 TExactTask Task() { return TExactTask{{3, 2}, true, {{{1, 1}, rcLessEqual, 4}, {{1, 3}, rcLessEqual, 7}}}; }
 
-TNodeDuals DualsOf(const TDualTableau& Tableau) {
-  return [&Tableau](std::optional<size_t> Unit, const TExtArray& Raise) { return Tableau.Duals(Unit, Raise); };
-}
-
 }  // namespace
 
 // Below x <= 3 the optimum is 11 at (3; 1), on the basis {x, y, s2} with multipliers (2; 0; 1): the tableau
@@ -59,7 +55,8 @@ TEST(DualTableau, AnEmptyNodeIsProvenFromItsTableau) {
   EXPECT_NEAR(static_cast<double>(reduced[2]), 1, 1e-15);
 
   const TNodeBounds bounds(task);
-  const std::optional<TSafeBound> proof = bounds.Bound(branched.States(), branched.Branches(), 4, DualsOf(branched));
+  const std::optional<TSafeBound> proof =
+      bounds.Bound(branched.States(), branched.Branches(), 4, DualsOf(branched));
   ASSERT_TRUE(proof);
   EXPECT_EQ(proof->Value, -1);
 }
