@@ -333,17 +333,17 @@ class TSearch {
     std::vector<mpq_class> point = NearestWhole(x);
     // The other values are first taken in their simplest fractions, which are the exact ones where the
     // basis is small; only where that point breaks a row are they solved for in rationals.
-    if (!FMarked.empty()) {
-      for (size_t j = 0; j < point.size(); ++j)
-        if (!IsMarked(j) && std::isfinite(Tableau.Variable(j)))
-          point[j] = SimplestFraction(Tableau.Variable(j));
-      if (!CheckIntegerPoint(FTask, point, FMarked)) {
-        std::optional<std::vector<mpq_class>> completed =
-            CompleteMixedPoint(FUncut ? *FUncut : FTask, FMarked, point, FDeadline);
-        if (completed) point = std::move(*completed);
+    for (size_t j = 0; j < point.size(); ++j)
+      if (!IsMarked(j) && std::isfinite(Tableau.Variable(j)))
+        point[j] = SimplestFraction(Tableau.Variable(j));
+    std::optional<mpq_class> value = CheckIntegerPoint(FTask, point, FMarked);
+    if (!value && !FMarked.empty()) {
+      if (std::optional<std::vector<mpq_class>> completed =
+              CompleteMixedPoint(FUncut ? *FUncut : FTask, FMarked, point, FDeadline)) {
+        point = std::move(*completed);
+        value = CheckIntegerPoint(FTask, point, FMarked);
       }
     }
-    const std::optional<mpq_class> value = CheckIntegerPoint(FTask, point, FMarked);
     const std::optional<mpq_class> whole = CheckIntegerPoint(FWhole, point, FMarked);
     if (!value || !whole) {
       Spoil(TNotProven::PointRefused);
