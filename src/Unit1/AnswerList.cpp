@@ -4,6 +4,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "TableCopy.h"
+
 TAnswerList::TAnswerList(QWidget* parent) : QDialog(parent), tblAnswer(new QTableWidget(this)) {
   setWindowTitle(QStringLiteral("Решение по переменным"));
   tblAnswer->setColumnCount(2);
@@ -11,6 +13,7 @@ TAnswerList::TAnswerList(QWidget* parent) : QDialog(parent), tblAnswer(new QTabl
   tblAnswer->verticalHeader()->hide();
   tblAnswer->horizontalHeader()->setStretchLastSection(true);
   tblAnswer->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  EnableTableCopy(*tblAnswer);
   auto* column = new QVBoxLayout(this);
   column->addWidget(tblAnswer);
   resize(320, 400);

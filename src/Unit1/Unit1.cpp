@@ -155,6 +155,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     FImported.reset();
     if (FAnalysedCode) status->SetText(QString());  // the verdict was of the task before the edit
     ForgetAnalysis();
+    if (FStepWindow) FStepWindow->SetStale(true);
     ShowMarksInBox();
   });
   connect(&FHistory->Steps(), &QUndoStack::cleanChanged, this, &TfrmMain::UpdateTitle);
@@ -333,15 +334,18 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!FHistory->Steps().isClean()) {
-    const TSaveAnswer answer = FSaveQuestion(this);
-    if (answer == TSaveAnswer::Cancel || (answer == TSaveAnswer::Save && !SaveCommand(false))) {
-      event->ignore();
-      return;
-    }
+  if (!MayDropTask()) {
+    event->ignore();
+    return;
   }
   FormClose();
   event->accept();
+}
+
+bool TfrmMain::MayDropTask() {
+  if (FHistory->Steps().isClean()) return true;
+  const TSaveAnswer answer = FSaveQuestion(this);
+  return answer == TSaveAnswer::Discard || (answer == TSaveAnswer::Save && SaveCommand(false));
 }
 
 void TfrmMain::InitGrid() {
@@ -481,6 +485,7 @@ void TfrmMain::Button1Click() {
 
 void TfrmMain::N2Click() {
   RunGuarded([this] {
+    if (!MayDropTask()) return;
     dlgOpen.Title = QStringLiteral("Открыть задачу...");
     if (dlgOpen.Execute(this, *FFileChooser)) OpenTask(dlgOpen.FileName);
   });
@@ -494,8 +499,9 @@ void TfrmMain::OpenTask(const QString& fileName) {
     ClearAnswer();
     FImported.reset();
     if (!opened) return;
+    // Undo must not bring the earlier task back under this file's name.
+    FHistory->Forget();
     FTaskFileName = fileName;
-    FHistory->MarkSaved();
     UpdateTitle();
     status->SetText(QStringLiteral("Задача открыта из файла ") + QFileInfo(fileName).fileName());
   });
@@ -534,7 +540,9 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     return;
   }
   event->acceptProposedAction();
-  OpenTask(*file);
+  RunGuarded([this, &file] {
+    if (MayDropTask()) OpenTask(*file);
+  });
 }
 
 void TfrmMain::N3Click() { SaveCommand(false); }
@@ -553,20 +561,24 @@ bool TfrmMain::SaveCommand(bool askName) {
         return;
       }
     }
-    if (askName || dlgSave.FileName.isEmpty()) {
+    // Save writes the file the title names; an imported or a new task has none yet.
+    QString fileName = FTaskFileName;
+    if (askName || fileName.isEmpty()) {
       dlgSave.Title = QStringLiteral("Сохранить задачу как...");
+      if (!FTaskFileName.isEmpty()) dlgSave.FileName = FTaskFileName;
       if (!dlgSave.Execute(this, *FFileChooser)) return;
+      fileName = dlgSave.FileName;
     }
-    saved = SaveTask();
+    saved = SaveTask(fileName);
   });
   return saved;
 }
 
-bool TfrmMain::SaveTask() {
+bool TfrmMain::SaveTask(const QString& fileName) {
   try {
     const int n = sgData->ColCount() - 3;
     const int m = sgData->RowCount() - 2;
-    taskfile::SaveTaskFile(FilePath(dlgSave.FileName), n, m, [this](int column, int row) {
+    taskfile::SaveTaskFile(FilePath(fileName), n, m, [this](int column, int row) {
       return sgData->Cell(column, row).toStdU16String();
     });
   } catch (...) {
@@ -574,10 +586,10 @@ bool TfrmMain::SaveTask() {
                     QString::fromUtf8(CaughtFileError().what()));
     return false;
   }
-  FTaskFileName = dlgSave.FileName;
+  FTaskFileName = fileName;
   FHistory->MarkSaved();
   UpdateTitle();
-  status->SetText(QStringLiteral("Задача сохранена в файл ") + QFileInfo(dlgSave.FileName).fileName());
+  status->SetText(QStringLiteral("Задача сохранена в файл ") + QFileInfo(fileName).fileName());
   return true;
 }
 
@@ -585,6 +597,7 @@ bool TfrmMain::SaveTask() {
 // marks set the integer box when they are on every variable or none, else they mark the columns.
 void TfrmMain::N12Click() {
   RunGuarded([this] {
+    if (!MayDropTask()) return;
     dlgImport.Title = QStringLiteral("Импортировать задачу...");
     if (!dlgImport.Execute(this, *FFileChooser)) return;
     try {
@@ -603,13 +616,14 @@ void TfrmMain::N12Click() {
             sgData->SetCell(column, row, ModelCellText(task, column, row, separator));
         WriteMarks(task.Marked);
       });
+      // The task is in its file: nothing to save, and nothing of the earlier task to undo into.
+      FHistory->Forget();
       ClearAnswer();
       if (task.Marked.empty()) chbInteger->setChecked(task.Integer);
       ShowMarksInBox();
       // The answers of this task are shown in the file's terms until the task is edited.
       FImported = std::move(task);
       FTaskFileName.clear();
-      FHistory->MarkSaved();  // the task is in its file
       UpdateTitle();
       status->SetText(QStringLiteral("Задача импортирована из файла ") +
                       QFileInfo(dlgImport.FileName).fileName());
@@ -694,7 +708,7 @@ void TfrmMain::UpdateTitle() {
 void TfrmMain::SetSolveRecord(TSolveRecord Record) {
   FSolveTask = TaskTextFromCells([this](int column, int row) { return sgData->Cell(column, row); },
                                  sgData->ColCount() - 3, sgData->RowCount() - 2, Record.Names);
-  FSolveTask.Whole = MarkedNames(Marks(), nullptr);
+  FSolveTask.Whole = MarkedNames(Marks(), FImported ? &*FImported : nullptr);
   FSolveRecord = std::move(Record);
   N14->setEnabled(true);
   if (FStepWindow) FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
@@ -708,7 +722,7 @@ void TfrmMain::N14Click() {
       FStepWindow = new TStepWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
       connect(FStepWindow, &TStepWindow::StepShown, FGraph, &TGraphCommand::ShowStep);
       FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
-      FStepWindow->SetAnalysis(FAnalysis ? &*FAnalysis : nullptr);
+      FStepWindow->SetAnalysis(FAnalysis ? &*FAnalysis : nullptr, &FAnalysisNames);
       // Beside the main window where its screen has room, so that neither hides the other.
       if (const QScreen* screen = this->screen())
         if (const auto place = PlaceBeside(frameGeometry(), FStepWindow->frameGeometry().size(),
@@ -737,7 +751,7 @@ void TfrmMain::ForgetAnalysis() {
   FAnalysis.reset();
   sgData->SetMarkedRows({});
   N15->setEnabled(false);
-  if (FStepWindow) FStepWindow->SetAnalysis(nullptr);
+  if (FStepWindow) FStepWindow->SetAnalysis(nullptr, nullptr);
   if (FAnalysisWindow) FAnalysisWindow->hide();
 }
 
@@ -760,7 +774,7 @@ void TfrmMain::N15Click() {
             break;
           }
     }
-    FAnalysisWindow->SetAnalysis(*FAnalysis, FSolveTask);
+    FAnalysisWindow->SetAnalysis(*FAnalysis, FAnalysisNames, FSolveTask);
     FAnalysisWindow->show();
     FAnalysisWindow->raise();
     FAnalysisWindow->activateWindow();
@@ -789,11 +803,12 @@ bool TfrmMain::ComputeAnalysis() {
     return false;
   }
   FAnalysis = std::move(analysis);
+  FAnalysisNames = FImported ? ImportedAnalysisNames(*FImported) : TAnalysisNames{};
   QList<int> conflict;
   if (FAnalysis->Conflict)
     for (const int32_t row : FAnalysis->Conflict->Rows) conflict << row + 2;  // below the header and L(X)
   sgData->SetMarkedRows(conflict);
-  if (FStepWindow) FStepWindow->SetAnalysis(&*FAnalysis);
+  if (FStepWindow) FStepWindow->SetAnalysis(&*FAnalysis, &FAnalysisNames);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "AnalysisText.h"
 #include "FileDialog.h"
 #include "RegIniFile.h"
 #include "SaveQuestion.h"
@@ -63,8 +64,9 @@ class TfrmMain : public QMainWindow {
   bool ReadTask();
   // Open without the dialog: `fileName` becomes the open dialog's remembered name, as if confirmed there.
   void OpenTask(const QString& fileName);
-  // Writes the grid to the save dialog's file; false when that failed (the status bar says why).
-  bool SaveTask();
+  // Writes the grid to `fileName`, which the title then names; false when that failed (the status bar says
+  // why).
+  bool SaveTask(const QString& fileName);
   // The integer marks of the grid's variables, as their column headers show them; empty when none is marked.
   std::vector<bool> Marks() const;
   // Makes variable `variable` (1-based) whole or not, as one step of the history; the header's context menu
@@ -145,9 +147,13 @@ class TfrmMain : public QMainWindow {
   // The bodies of Open (after the dialog) and Clear, each run as one step of the history.
   bool ReadTaskFile();
   void ClearTask();
-  // Saves under the current name, asking for one first when `askName` or when there is none; true once
-  // the task is in a file.
+  // Saves to the file the title names, asking for a name first when `askName` or when there is none (an
+  // imported or a new task); true once the task is in a file.
   bool SaveCommand(bool askName);
+  // Before the task in the grid gives way to another: asks "Сохранить изменения в задаче?" when it has
+  // unsaved changes; true when it may go (saved or dropped), false when the user cancelled or the save
+  // failed.
+  bool MayDropTask();
   // The answer fields hold only an answer of the task in the grid: emptied when it changes.
   void ShowAnswer(const TShownAnswer& answer);
   void ClearAnswer();
@@ -182,6 +188,7 @@ class TfrmMain : public QMainWindow {
   std::optional<int32_t> FAnalysedCode;    // the last solve's outcome, where it can be analysed
   std::unique_ptr<TIntSimplex> FAnalysed;  // its solver, kept for the analysis until the task changes
   std::optional<TSolveAnalysis> FAnalysis;
+  TAnalysisNames FAnalysisNames;               // the names it shows, as the answer and the steps show them
   TAnalysisWindow* FAnalysisWindow = nullptr;  // made when first opened, a child of the window
   TSaveQuestion FSaveQuestion;
   TMarksQuestion FMarksQuestion;

@@ -24,7 +24,8 @@ QString RelationText(uint8_t sign) {
                                   : QStringLiteral("=");
 }
 
-// Numbers of one view: the analysis's own type, exact or 80-bit.
+// Numbers of one view. 80-bit values as decimals; exact ones as fractions in the exact view, else as the
+// decimals nearest them, so that what the certificate knows to be 0 shows as 0 and not as rounding noise.
 class TNumbers {
  public:
   TNumbers(const TAnalysisStyle& style, bool markInexact) : FStyle(style), FMark(markInexact) {}
@@ -33,7 +34,9 @@ class TNumbers {
     const QString text = NumberToDisplayText(value, FStyle.Separator);
     return FMark ? QChar(kInexactMark) + text : text;
   }
-  QString operator()(const mpq_class& value) const { return QString::fromStdString(value.get_str()); }
+  QString operator()(const mpq_class& value) const {
+    return FStyle.Exact ? QString::fromStdString(value.get_str()) : Plain(ToExtended(value));
+  }
   template <class T>
   QString From(const std::optional<T>& value) const {
     return value ? (*this)(*value) : kMinusInfinity;
@@ -206,6 +209,16 @@ void ConflictLines(const TSolveAnalysis& analysis, const std::vector<T>& multipl
 
 }  // namespace
 
+TAnalysisNames ImportedAnalysisNames(const formats::TStandardTask& task) {
+  TAnalysisNames names;
+  for (const int32_t source : task.RowSource)
+    names.Rows.push_back(source >= 0 ? QString::fromStdString(task.RowNames[std::size_t(source)])
+                                     : QString());
+  if (task.Names.size() == task.ColumnCount)
+    for (const std::string& name : task.Names) names.Columns.push_back(QString::fromStdString(name));
+  return names;
+}
+
 std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, const TAnalysisNames& names,
                                                const TAnalysisStyle& style) {
   std::vector<TAnalysisSection> sections;
@@ -213,17 +226,24 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
   const TNumbers exact(style, false);
   if (analysis.Integer && HasAnswer(analysis.Code)) {
     TAnalysisSection integer{QStringLiteral("Целочисленная задача"), {}, std::nullopt, {}};
-    integer.Lines << QStringLiteral(
-        "Для целочисленной задачи теневые цены не определены. Ниже — анализ линейной "
-        "задачи, в которой переменные закреплены в найденных значениях; оценка "
-        "переменной — теневая цена её закрепления.");
+    integer.Lines
+        << (analysis.Marked.empty()
+                ? QStringLiteral(
+                      "Для целочисленной задачи теневые цены не определены. Ниже — анализ линейной "
+                      "задачи, в которой переменные закреплены в найденных значениях; оценка "
+                      "переменной — теневая цена её закрепления.")
+                : QStringLiteral(
+                      "Для частично целочисленной задачи теневые цены не определены. Ниже — анализ "
+                      "линейной задачи, в которой целочисленные переменные закреплены в найденных "
+                      "значениях, а непрерывные остаются свободными; оценка закреплённой переменной — "
+                      "теневая цена её закрепления."));
     QStringList whole;
     for (std::size_t j = 0; j < analysis.Marked.size(); ++j)
       if (analysis.Marked[j]) whole << Name(names.Columns, j, u'x');
     if (!whole.isEmpty()) integer.Lines << MarkedNamesLine(whole);
     const QString linear = QStringLiteral("Оптимум линейной задачи без условия целочисленности: ");
     const QString gap = QStringLiteral("; разрыв с целочисленным: ");
-    if (style.Exact && analysis.ExactLinearValue && analysis.Exact)
+    if (analysis.ExactLinearValue && analysis.Exact)
       integer.Lines << linear + exact(*analysis.ExactLinearValue) + gap +
                            exact(mpq_class(abs(*analysis.ExactLinearValue - analysis.Exact->Value))) + u'.';
     else if (analysis.LinearValue && analysis.Optimum)
@@ -233,7 +253,7 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
                            u'.';
     sections.push_back(std::move(integer));
   }
-  if (style.Exact && analysis.Exact)
+  if (analysis.Exact)
     OptimumSections(analysis, *analysis.Exact, names, exact, sections);
   else if (analysis.Optimum)
     OptimumSections(analysis, *analysis.Optimum, names, approximate, sections);
@@ -255,7 +275,7 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
                                 "; без любого из них остальные "
                                 "совместны. Повторных решений: ") +
                             QString::number(analysis.Conflict->Solves) + u'.';
-      if (style.Exact && !analysis.Conflict->ExactMultipliers.empty())
+      if (!analysis.Conflict->ExactMultipliers.empty())
         ConflictLines(analysis, analysis.Conflict->ExactMultipliers, names, exact, conflict);
       else
         ConflictLines(analysis, analysis.Conflict->Multipliers, names, approximate, conflict);
@@ -265,7 +285,7 @@ std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, c
   if (analysis.Ray) {
     const TRayAnalysis& ray = *analysis.Ray;
     TAnalysisSection section{QStringLiteral("Неограниченный луч"), {}, std::nullopt, {}};
-    const bool useExact = style.Exact && !ray.ExactDirection.empty() && ray.ExactRate;
+    const bool useExact = !ray.ExactDirection.empty() && ray.ExactRate;
     section.Lines << QStringLiteral("X(t) = X0 + t·D, t >= 0: все точки луча допустимы.");
     section.Lines << QStringLiteral("X0 = ") + (useExact && !ray.ExactPoint.empty()
                                                     ? VectorText(ray.ExactPoint, exact)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "StandardForm.h"
 #include "solve_analysis.h"
 
 struct TAnalysisTable {
@@ -34,6 +35,10 @@ struct TAnalysisStyle {
   bool Exact = false;  // exact fractions where the analysis has them
   QChar Separator = u'.';
 };
+
+// An imported task's names as the file gives them: its rows where they are the file's own (a row the
+// rewriting added has none), and its variables.
+TAnalysisNames ImportedAnalysisNames(const formats::TStandardTask& task);
 
 std::vector<TAnalysisSection> AnalysisSections(const TSolveAnalysis& analysis, const TAnalysisNames& names,
                                                const TAnalysisStyle& style);

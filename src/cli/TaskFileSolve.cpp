@@ -197,15 +197,7 @@ void AddAnalysis(const TReadTask& task, bool integer, bool exact, TSolveProgress
   if (!outcome.Code || !IsAnalysed(*outcome.Code)) return;
   const TSolveDeadline deadline = TSolveDeadline().StoppedBy(progress);
   outcome.Analysis = AnalyseSolve(*task.Simplex, *outcome.Code, integer, exact, deadline);
-  if (!task.Rewritten) return;
-  const formats::TStandardTask& file = *task.Rewritten;
-  for (std::size_t i = 0; i < file.RowSource.size(); ++i)
-    outcome.AnalysisNames.Rows.push_back(
-        file.RowSource[i] >= 0 ? QString::fromStdString(file.RowNames[std::size_t(file.RowSource[i])])
-                               : QString());
-  if (file.Names.size() == file.ColumnCount)
-    for (const std::string& name : file.Names)
-      outcome.AnalysisNames.Columns.push_back(QString::fromStdString(name));
+  if (task.Rewritten) outcome.AnalysisNames = ImportedAnalysisNames(*task.Rewritten);
 }
 
 // The solve of a task read, by solve (RunSolve with an observer, say).

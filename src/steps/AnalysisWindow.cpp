@@ -56,15 +56,17 @@ TAnalysisWindow::TAnalysisWindow(std::function<TFileChooser&()> chooser, QWidget
   });
 }
 
-void TAnalysisWindow::SetAnalysis(const TSolveAnalysis& analysis, const TReportTask& task) {
+void TAnalysisWindow::SetAnalysis(const TSolveAnalysis& analysis, const TAnalysisNames& names,
+                                  const TReportTask& task) {
   FAnalysis = &analysis;
+  FNames = &names;
   FTask = &task;
   ShowAnalysis();
 }
 
 std::vector<TAnalysisSection> TAnalysisWindow::Sections() const {
   if (!FAnalysis) return {};
-  return AnalysisSections(*FAnalysis, {}, {chbExact->isChecked(), DecimalSeparator()});
+  return AnalysisSections(*FAnalysis, *FNames, {chbExact->isChecked(), DecimalSeparator()});
 }
 
 void TAnalysisWindow::ShowAnalysis() { txtAnalysis->setHtml(AnalysisSectionHtml(Sections())); }

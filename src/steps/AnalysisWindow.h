@@ -24,7 +24,8 @@ class TAnalysisWindow : public QDialog {
   // `chooser` answers the report's save dialog.
   TAnalysisWindow(std::function<TFileChooser&()> chooser, QWidget* parent);
 
-  void SetAnalysis(const TSolveAnalysis& analysis, const TReportTask& task);
+  // `names` name the rows and variables as the rest of the window does (an imported file's own names).
+  void SetAnalysis(const TSolveAnalysis& analysis, const TAnalysisNames& names, const TReportTask& task);
   // The page in the number view now chosen.
   QString ReportHtml() const;
   bool SaveReport(const QString& fileName);
@@ -43,5 +44,6 @@ class TAnalysisWindow : public QDialog {
 
   std::function<TFileChooser&()> FChooser;
   const TSolveAnalysis* FAnalysis = nullptr;
+  const TAnalysisNames* FNames = nullptr;
   const TReportTask* FTask = nullptr;
 };

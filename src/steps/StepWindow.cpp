@@ -19,6 +19,7 @@
 #include "ExerciseWindow.h"
 #include "HtmlReportFile.h"
 #include "StepTableau.h"
+#include "TableCopy.h"
 
 namespace {
 
@@ -67,6 +68,12 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   setModal(false);
   resize(900, 540);
 
+  lblStale = new QLabel(
+      QStringLiteral("Задача изменена после этого решения: здесь ход решения прежней задачи, он и попадёт "
+                     "в отчёт. Нажмите \"Решить\", чтобы увидеть ход решения новой."));
+  lblStale->setWordWrap(true);
+  lblStale->setStyleSheet(QStringLiteral("QLabel { background: #fff3c4; padding: 4px; }"));
+  lblStale->hide();
   txtRewriting = new QPlainTextEdit;
   txtRewriting->setReadOnly(true);
   txtRewriting->setMaximumHeight(txtRewriting->fontMetrics().lineSpacing() * 5);
@@ -78,7 +85,7 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   lblSentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
   tblTableau = new QTableWidget;
   tblTableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tblTableau->setSelectionMode(QAbstractItemView::NoSelection);
+  EnableTableCopy(*tblTableau);
   chbExact = new QCheckBox(QStringLiteral("Точные дроби"));
   chbExact->setToolTip(kExactTip);
   btnSave = new QPushButton(QStringLiteral("Сохранить отчёт..."));
@@ -105,6 +112,7 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({260, 640});
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblStale);
   layout->addWidget(txtRewriting);
   layout->addWidget(splitter, 1);
 
@@ -125,9 +133,15 @@ TStepWindow::TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent
   });
 }
 
+void TStepWindow::SetStale(bool stale) {
+  lblStale->setVisible(stale);
+  setWindowTitle(stale ? QStringLiteral("Ход решения (прежняя задача)") : QStringLiteral("Ход решения"));
+}
+
 void TStepWindow::SetRecord(const TSolveRecord& record, const TReportTask& task) {
   FRecord = &record;
   FTask = &task;
+  SetStale(false);
   if (FExercise) FExercise->SetRecord(record);
   const QString rewriting = RewritingText(record);
   txtRewriting->setPlainText(rewriting);
@@ -184,10 +198,10 @@ void TStepWindow::ShowStep() {
 QString TStepWindow::ReportHtml() const {
   if (!FRecord) return QString();
   const TNumberStyle style = Style();
-  const QString analysis = FAnalysis
-                               ? AnalysisSectionHtml(AnalysisSections(
-                                     *FAnalysis, {}, {style.View == TNumberView::Exact, style.Separator}))
-                               : QString();
+  const QString analysis = FAnalysis ? AnalysisSectionHtml(AnalysisSections(
+                                           *FAnalysis, FAnalysisNames ? *FAnalysisNames : TAnalysisNames{},
+                                           {style.View == TNumberView::Exact, style.Separator}))
+                                     : QString();
   return StepReportHtml(*FRecord, *FTask, style, analysis);
 }
 
@@ -197,7 +211,10 @@ bool TStepWindow::SaveReport(const QString& fileName) {
 
 void TStepWindow::PrintReport(QPrinter& printer) const { PrintHtmlReport(ReportHtml(), printer); }
 
-void TStepWindow::SetAnalysis(const TSolveAnalysis* analysis) { FAnalysis = analysis; }
+void TStepWindow::SetAnalysis(const TSolveAnalysis* analysis, const TAnalysisNames* names) {
+  FAnalysis = analysis;
+  FAnalysisNames = names;
+}
 
 void TStepWindow::btnSaveClick() {
   RunGuarded([this] {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "AnalysisText.h"
 #include "FileDialog.h"
 #include "StepReport.h"
 #include "solve_analysis.h"
@@ -29,9 +30,13 @@ class TStepWindow : public QDialog {
   // `chooser` answers the report's save dialog.
   TStepWindow(std::function<TFileChooser&()> chooser, QWidget* parent);
 
+  // Not stale: the record is of the task in the main window.
   void SetRecord(const TSolveRecord& record, const TReportTask& task);
+  // The main window's task changed since this record was made: the window says that it shows the earlier
+  // task (which its report names) until the next record comes.
+  void SetStale(bool stale);
   // The analysis of the same solve, the report's last section; nullptr for none. The caller keeps it.
-  void SetAnalysis(const TSolveAnalysis* analysis);
+  void SetAnalysis(const TSolveAnalysis* analysis, const TAnalysisNames* names);
   void SelectStep(int index);
   // The report in the number view now chosen.
   QString ReportHtml() const;
@@ -48,6 +53,7 @@ class TStepWindow : public QDialog {
   QPushButton* btnPrint;
   QPushButton* btnExercise;  // opens the exercise on the same record
   QLabel* lblMessage;
+  QLabel* lblStale;  // shown while the record is of an earlier task
   TFileDialog dlgReport;
 
  signals:
@@ -65,4 +71,5 @@ class TStepWindow : public QDialog {
   const TReportTask* FTask = nullptr;
   TExerciseWindow* FExercise = nullptr;  // made when first opened
   const TSolveAnalysis* FAnalysis = nullptr;
+  const TAnalysisNames* FAnalysisNames = nullptr;
 };

@@ -5,13 +5,19 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <functional>
 
 #include "ByteStream.h"
 #include "ReadFile.h"
@@ -201,28 +207,99 @@ TEST_F(FileCommands, TextsThatLookLikeAByteOrderMarkComeBackExactly) {
   }
 }
 
-TEST_F(FileCommands, SaveWritesTheLastSaveAsFileNotTheOpenedOne) {
+// Save writes the file the title names, whatever name Save As chose before; so does the close prompt's "Да".
+TEST_F(FileCommands, SaveWritesTheFileTheTitleNames) {
   enterWorkedTask();
   window->N3Click();  // nothing chosen yet: Save asks like Save As, and the user cancels
   ASSERT_EQ(chooser->Requests.size(), 1u);
   EXPECT_EQ(chooser->Requests.back().Title, QStringLiteral("Сохранить задачу как..."));
-  EXPECT_FALSE(QFile::exists(path("a.ltb")));
+  EXPECT_FALSE(QFile::exists(path("r.ltb")));
 
-  saveAs("a.ltb");
-  WriteTaskBytes(path("b.ltb"), 1, 1, {{"7", "--->", "min"}, {"1", ">=", "2"}});
-  const QByteArray bBefore = FileBytes(path("b.ltb"));
-  open("b.ltb");
-  const size_t asked = chooser->Requests.size();
-  window->N3Click();
-  EXPECT_EQ(chooser->Requests.size(), asked);  // no dialog
-  EXPECT_EQ(FileBytes(path("a.ltb")), bBefore);
-  EXPECT_EQ(FileBytes(path("b.ltb")), bBefore);
+  saveAs("r.ltb");
+  const QByteArray rBefore = FileBytes(path("r.ltb"));
+  WriteTaskBytes(path("q.ltb"), 1, 1, {{"7", "--->", "min"}, {"1", ">=", "2"}});
+  for (const bool byClosing : {false, true}) {
+    open("q.ltb");
+    ASSERT_EQ(window->windowTitle(), QStringLiteral("q.ltb — Симплекс-метод с отсечениями Гомори"));
+    edit(1, {byClosing ? "9" : "8"});
+    const size_t asked = chooser->Requests.size();
+    if (byClosing) {
+      saveAnswer = TSaveAnswer::Save;
+      EXPECT_TRUE(window->close());
+    } else {
+      window->N3Click();
+      EXPECT_EQ(statusText(), QStringLiteral("Задача сохранена в файл q.ltb"));
+    }
+    EXPECT_EQ(chooser->Requests.size(), asked);  // no dialog
+    EXPECT_EQ(FileBytes(path("r.ltb")), rBefore);
+    openWindow();
+    open("q.ltb");
+    EXPECT_EQ(row(1).mid(1), QStringList({byClosing ? "9" : "8", "--->", "min"}));
+  }
+  // Save As starts at the file the title names.
+  window->N4Click();
+  EXPECT_EQ(chooser->Requests.back().FileName, path("q.ltb"));
 }
 
-TEST_F(FileCommands, SaveAfterOpenAsksForAName) {
-  WriteTaskBytes(path("b.ltb"), 1, 1, {{"7", "--->", "min"}, {"1", ">=", "2"}});
-  open("b.ltb");
+// A task with unsaved changes gives way to another only once the user said so: "Отмена" keeps it, "Да"
+// saves it first, "Нет" drops it; either way the new task's history starts with it, so that undo cannot
+// bring the old task back under the new name.
+TEST_F(FileCommands, OpenImportAndDropAskBeforeUnsavedChangesGo) {
+  WriteTaskBytes(path("q.ltb"), 1, 1, {{"7", "--->", "min"}, {"1", ">=", "2"}});
+  QFile lp(path("q.lp"));
+  ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+  lp.write("Minimize\n obj: 7 x1\nSubject To\n c1: x1 >= 2\nEnd\n");
+  lp.close();
+  const struct {
+    const char* Name;
+    QString File;
+    std::function<void()> Command;
+  } commands[] = {
+      {"open", path("q.ltb"), [this] { open("q.ltb"); }},
+      {"import", path("q.lp"),
+       [this] {
+         chooser->Answers.push_back(path("q.lp"));
+         window->N12Click();
+       }},
+      {"drop", path("q.ltb"),
+       [this] {
+         QMimeData data;
+         data.setUrls({QUrl::fromLocalFile(path("q.ltb"))});
+         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(window.get(), &enter);
+         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(window.get(), &drop);
+       }},
+  };
+  for (const auto& command : commands) {
+    for (const TSaveAnswer answer : {TSaveAnswer::Cancel, TSaveAnswer::Save, TSaveAnswer::Discard}) {
+      openWindow();
+      enterWorkedTask();
+      saveAs("mine.ltb");
+      edit(2, {"6"});
+      const QByteArray before = FileBytes(path("mine.ltb"));
+      const int asked = saveQuestions;
+      saveAnswer = answer;
+      command.Command();
+      EXPECT_EQ(saveQuestions, asked + 1) << command.Name;
+      if (answer == TSaveAnswer::Cancel) {
+        EXPECT_EQ(cell(1, 2), "6") << command.Name;
+        EXPECT_EQ(FileBytes(path("mine.ltb")), before) << command.Name;
+        continue;
+      }
+      EXPECT_EQ(cell(1, 1), "7") << command.Name;
+      EXPECT_NE(FileBytes(path("mine.ltb")) == before, answer == TSaveAnswer::Save) << command.Name;
+      EXPECT_FALSE(window->History().Steps().canUndo()) << command.Name;
+      EXPECT_FALSE(window->windowTitle().startsWith(u'*')) << command.Name;
+    }
+  }
+  // An imported task is in no task file: Save asks for a name.
+  openWindow();
+  commands[1].Command();
+  ASSERT_EQ(cell(1, 1), "7");
+  const size_t asked = chooser->Requests.size();
   window->N3Click();
+  EXPECT_EQ(chooser->Requests.size(), asked + 1);
   EXPECT_EQ(chooser->Requests.back().Kind, TFileDialogKind::Save);
 }
 
@@ -318,12 +395,15 @@ TEST_F(FileCommands, FailedSaveKeepsTheNameAndTheOldFile) {
   EXPECT_EQ(statusText(),
             QStringLiteral("Не удалось сохранить файл: Cannot create file \"%1\". No such file or directory")
                 .arg(path("gone/task.ltb")));
+  // The title still names the file that was saved, and Save writes it, without asking.
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("kept.ltb — Симплекс-метод с отсечениями Гомори"));
   ASSERT_TRUE(QDir(files.path()).mkdir("gone"));
+  edit(2, {"6"});
   const size_t asked = chooser->Requests.size();
-  window->N3Click();  // the same name again, without asking
+  window->N3Click();
   EXPECT_EQ(chooser->Requests.size(), asked);
-  EXPECT_EQ(FileBytes(path("gone/task.ltb")), before);
-  EXPECT_EQ(FileBytes(path("kept.ltb")), before);
+  EXPECT_FALSE(QFile::exists(path("gone/task.ltb")));
+  EXPECT_NE(FileBytes(path("kept.ltb")), before);
 }
 
 TEST_F(FileCommands, CancelChangesNothing) {

@@ -56,15 +56,15 @@ TEST_F(IntegerMarks, ImportedMixedModelKeepsItsMarksAndIsSolvedWithThem) {
   EXPECT_EQ(answer(), QStringLiteral("x = 2; y = 1,5 | 5,5"));
   EXPECT_EQ(statusText(), QStringLiteral("Решение найдено. Целочисленные переменные: x."));
 
-  // The step window's task and the analysis name them too, in the grid's names.
+  // The step window's task and the analysis name them too, in the file's names as the answer does.
   window->N14Click();
   const auto* steps = window->findChild<TStepWindow*>();
   ASSERT_NE(steps, nullptr);
-  EXPECT_TRUE(steps->ReportHtml().contains(QStringLiteral("x ≥ 0, x1 целые")));
+  EXPECT_TRUE(steps->ReportHtml().contains(QStringLiteral("x ≥ 0, x целые")));
   window->N15Click();
   const auto* analysis = window->findChild<TAnalysisWindow*>();
   ASSERT_NE(analysis, nullptr);
-  EXPECT_TRUE(analysis->txtAnalysis->toPlainText().contains(QStringLiteral("Целочисленные переменные: x1.")));
+  EXPECT_TRUE(analysis->txtAnalysis->toPlainText().contains(QStringLiteral("Целочисленные переменные: x.")));
 }
 
 TEST_F(IntegerMarks, TheBoxGoesToAllThenNoneAndUndoBringsTheMarksBack) {

@@ -79,6 +79,11 @@ QString SettingsTarget(const QString& path) {
   return target;
 }
 
+bool IsOtherThanFile(const QString& path) {
+  const QFileInfo info(SettingsTarget(path));
+  return info.exists() && !info.isFile();
+}
+
 bool IsReadOnlySettings(const QString& path) {
   const QFileInfo info(SettingsTarget(path));
   return info.exists() &&
@@ -89,6 +94,10 @@ std::optional<QString> TRegFile::Save(const QString& path) const {
   // Through a symbolic link to the file it names, so that the link stays.
   const QString target = SettingsTarget(path);
   const QFileInfo info(target);
+  // The rename below would replace a device, a pipe or a folder with a settings file.
+  if (IsOtherThanFile(target)) {
+    return QStringLiteral("это не обычный файл");
+  }
   // The rename below would go round a read-only file.
   if (IsReadOnlySettings(target)) {
     return QStringLiteral("он только для чтения");

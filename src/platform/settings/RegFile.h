@@ -23,9 +23,14 @@ struct TRegFile {
   static TRegFile Load(const QString& path);
   // Writes the whole document to a temporary file in the same folder (made when missing), then renames it
   // over the old file, whose permissions it keeps; a failure leaves the old file as it was. A file without
-  // write permission is not written. Needs a document. Gives nothing when written, else why not, in Russian.
+  // write permission, or anything but a regular file, is not written. Needs a document. Gives nothing when
+  // written, else why not, in Russian.
   [[nodiscard]] std::optional<QString> Save(const QString& path) const;
 };
+
+// Something that exists at the path (through its links) and is no regular file: a folder, a device, a pipe
+// or a socket. The store neither writes through it nor moves it.
+bool IsOtherThanFile(const QString& path);
 
 // A settings file that exists without any write permission: the user keeps it as it is.
 bool IsReadOnlySettings(const QString& path);

@@ -200,6 +200,12 @@ void TRegIniFile::SetAsideUnreadable(const std::string& failure) const {
   const QString target = SettingsTarget(FFilePath);
   const QString unreadable =
       QStringLiteral("Файл настроек \"%1\" не удалось прочитать: %2.").arg(target, file.Problem);
+  // Not ours to move: renaming a device or a folder away would break what else uses it.
+  if (IsOtherThanFile(target)) {
+    throw ERegistryException(
+        failure + ".\n\n" +
+        (unreadable + QStringLiteral(" Он оставлен как есть, настройки не сохранены.")).toStdString());
+  }
   const QFileInfo info(target);
   const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
   const auto asideName = [&](const QString& suffix) {

@@ -8,8 +8,9 @@
 // the program never mix their values; the values written before a failing write are kept. A file that cannot
 // be read or parsed is never rewritten: reads give the defaults; the first update moves it aside (same
 // folder, the date in its name), stores its writes in a fresh file and then throws a Russian note of where
-// the file was and why it could not be read. A read-only file is the user's way to keep the settings as
-// they are: updates pass it over without a word.
+// the file was and why it could not be read. A folder, device, pipe or socket in the file's place (or where
+// its link leads) is not the store's to move: every update leaves it alone and throws the note. A read-only
+// file is the user's way to keep the settings as they are: updates pass it over without a word.
 
 #include <QString>
 #include <cstdint>
@@ -63,7 +64,7 @@ class TRegIniFile {
   // Stores the document of the last write that fits; gives the message of the first that did not.
   std::optional<std::string> StoreSteps() const;
   // Moves the unreadable file aside so that the update's writes start a fresh one; throws `failure` with
-  // the reason when it cannot be moved.
+  // the reason when it cannot or must not be moved.
   void SetAsideUnreadable(const std::string& failure) const;
 
   QString FFilePath;

@@ -29,6 +29,10 @@ bool StillNamed(int descriptor, const QByteArray& path) {
 
 TSettingsLock::TSettingsLock(const QString& path) {
   const QString target = SettingsTarget(path);
+  // Opening a device can act on it, and the store never writes anything but a regular file anyway.
+  if (IsOtherThanFile(target)) {
+    return;
+  }
   QDir().mkpath(QFileInfo(target).absolutePath());
   const QByteArray name = QFile::encodeName(target);
   QElapsedTimer waited;

@@ -6,8 +6,9 @@
 
 // An exclusive advisory lock (flock) on the settings file, the file a symbolic link leads to included, held
 // while the object lives. A missing file is made empty to be locked. When the file is replaced by another
-// copy while this one waits, the new file is locked instead. Where no lock can be had (no folder, a folder
-// in the file's place) or another copy holds it for longer than a few seconds, the object holds none.
+// copy while this one waits, the new file is locked instead. Where no lock can be had (no folder, anything
+// but a regular file in the file's place, which is not even opened) or another copy holds it for longer than
+// a few seconds, the object holds none.
 class TSettingsLock {
  public:
   explicit TSettingsLock(const QString& path);

@@ -47,22 +47,26 @@ void AnalyseOptimum(const TIntSimplex& Simplex, bool Exact, TSolveAnalysis& Anal
     Analysis.Exact = AnalyseBasis(RationalTask(*task), certificate.Basis);
 }
 
-// The task with one more "=" row per variable, fixing it at Point: its analysis says what the rows are
-// worth at the integer answer. Each variable's reduced cost is its fixing row's shadow price; the dual
-// value stays the fixed task's, fixing rows included.
-void AnalyseFixed(const TTaskOf<long double>& Task, const TExtArray& Point, bool Exact,
-                  TSolveAnalysis& Analysis) {
+// The task with one more "=" row per whole variable (every variable when Whole is empty), fixing it at
+// Point: its analysis says what the rows are worth at the integer answer, the continuous variables left free
+// to move. A fixed variable's reduced cost is its fixing row's shadow price; the dual value stays the fixed
+// task's, fixing rows included.
+void AnalyseFixed(const TTaskOf<long double>& Task, const TExtArray& Point, const std::vector<bool>& Whole,
+                  bool Exact, TSolveAnalysis& Analysis) {
   TTaskOf<long double> fixed = Task;
+  std::vector<size_t> fixedColumns;
   for (size_t j = 0; j < Point.size(); ++j) {
+    if (!Whole.empty() && (j >= Whole.size() || !Whole[j])) continue;
     TExtArray coefs(Point.size(), 0.0L);
     coefs[j] = 1;
     fixed.Rows.push_back({std::move(coefs), rcEqual, Point[j]});
+    fixedColumns.push_back(j);
   }
   TIntSimplex simplex = SimplexOfRows(fixed, AllRows(fixed.Rows.size()), true);
   if (simplex.SolveLinear() != srSolved) return;
-  const auto trim = [&Task](auto& analysis) {
-    for (size_t j = 0; j < analysis.Columns.size(); ++j)
-      analysis.Columns[j].ReducedCost = analysis.Rows[Task.Rows.size() + j].Dual;
+  const auto trim = [&Task, &fixedColumns](auto& analysis) {
+    for (size_t k = 0; k < fixedColumns.size(); ++k)
+      analysis.Columns[fixedColumns[k]].ReducedCost = analysis.Rows[Task.Rows.size() + k].Dual;
     analysis.Rows.resize(Task.Rows.size());
   };
   TSolveAnalysis fixedAnalysis;
@@ -151,7 +155,7 @@ TSolveAnalysis AnalyseSolve(const TIntSimplex& Solved, int32_t Code, bool Intege
   if (Integer && Solved.IsMixed()) analysis.Marked = Solved.GetMarked();
   analysis.Task = ExtendedTask(Solved);
   if (HasAnswer(Code) && Integer) {
-    AnalyseFixed(analysis.Task, Solved.GetSolution(), Exact, analysis);
+    AnalyseFixed(analysis.Task, Solved.GetSolution(), analysis.Marked, Exact, analysis);
     TIntSimplex relaxation(analysis.Task.Criterion, analysis.Task.Maximize);
     if (SolveRows(analysis.Task, {}, true, relaxation) == srSolved) {
       analysis.LinearValue = relaxation.GetCriterionValue();

@@ -1,7 +1,8 @@
 // Why a solve ended as it did: after an optimum, the analysis of its basis (basis_analysis.h) and the dual
 // task's optimum; after "no solution", a smallest set of rows that cannot hold together and the Farkas
 // combination that proves it; after "unbounded", the ray along which the criterion grows; in integer mode,
-// the linear task with the variables fixed at the answer, and the linear relaxation's optimum.
+// the linear task with the whole variables fixed at the answer (the continuous ones of a mixed task left
+// free), and the linear relaxation's optimum.
 #pragma once
 
 #include <gmpxx.h>
@@ -37,8 +38,9 @@ struct TSolveAnalysis {
   bool Integer = false;
   std::vector<bool> Marked;   // integer mode, when only some variables must be whole: which
   TTaskOf<long double> Task;  // the task as given, for the dual task's text
-  std::optional<TOptimumAnalysis<long double>> Optimum;  // of the linear task; in integer mode, fixed
-  std::optional<TOptimumAnalysis<mpq_class>> Exact;      // the same in rationals, where the task fits
+  // Of the linear task; in integer mode, of the task with the whole variables fixed at the answer.
+  std::optional<TOptimumAnalysis<long double>> Optimum;
+  std::optional<TOptimumAnalysis<mpq_class>> Exact;  // the same in rationals, where the task fits
   std::optional<TConflict> Conflict;
   std::optional<TRayAnalysis> Ray;
   std::optional<long double> LinearValue;     // integer mode: the optimum of the linear relaxation

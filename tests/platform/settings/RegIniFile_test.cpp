@@ -1,10 +1,13 @@
 #include "RegIniFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringConverter>
+#include <functional>
 
 #include "SettingsTestSupport.h"
 
@@ -239,7 +242,7 @@ TEST_F(RegIniFileTest, KeepsTheEncodingItFoundTheFileIn) {
 TEST_F(RegIniFileTest, AFileItCannotReadIsSetAsideOnceWithItsPathAndReason) {
   const struct {
     const char* Name;
-    QByteArray Bytes;  // empty: a folder in the file's place
+    QByteArray Bytes;
     const char* Reason;
   } cases[] = {
       {"NoHeader", "not a registry export\n", "первая строка не \"Windows Registry Editor Version 5.00\""},
@@ -255,15 +258,10 @@ TEST_F(RegIniFileTest, AFileItCannotReadIsSetAsideOnceWithItsPathAndReason) {
       {"TooLarge",
        RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Form]\n") + QByteArray(2 << 20, ';'),
        "он больше 1 МБ"},
-      {"Folder", QByteArray(), "на его месте папка"},
   };
   for (const auto& c : cases) {
     QDir(FDir.path() + QStringLiteral("/Quarnel")).removeRecursively();
-    if (c.Bytes.isEmpty()) {
-      ASSERT_TRUE(QDir().mkpath(FilePath()));
-    } else {
-      PutFile(c.Bytes);
-    }
+    PutFile(c.Bytes);
     TRegIniFile store(kKeyPath);
     EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 100) << c.Name;
     const QString note =
@@ -280,11 +278,9 @@ TEST_F(RegIniFileTest, AFileItCannotReadIsSetAsideOnceWithItsPathAndReason) {
                     .match(aside.front())
                     .hasMatch())
         << aside.front().toStdString();
-    if (!c.Bytes.isEmpty()) {
-      QFile kept(folder.filePath(aside.front()));
-      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-      EXPECT_EQ(kept.readAll(), c.Bytes) << c.Name;
-    }
+    QFile kept(folder.filePath(aside.front()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), c.Bytes) << c.Name;
     // The write that found the file unreadable is kept in the fresh file; the next one goes there without
     // a word.
     EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo]\n\n"
@@ -294,6 +290,66 @@ TEST_F(RegIniFileTest, AFileItCannotReadIsSetAsideOnceWithItsPathAndReason) {
     EXPECT_EQ(ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Left"), 2); }), "") << c.Name;
     EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 1) << c.Name;
     EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Left"), 100), 2) << c.Name;
+  }
+}
+
+// A folder, a pipe or a device in the file's place, or where its link leads, is not the store's: reads give
+// the defaults, and every write says why without moving it or writing through it.
+TEST_F(RegIniFileTest, WhatIsNoRegularFileIsLeftAlone) {
+  const QString folder = FDir.path() + QStringLiteral("/Quarnel");
+  const QString elsewhere = FDir.path() + QStringLiteral("/elsewhere");
+  const struct {
+    const char* Name;
+    std::function<bool(const QString& path)> Make;  // false: this machine cannot make it
+    const char* Reason;
+  } cases[] = {
+      {"Folder", [](const QString& path) { return QDir().mkpath(path); }, "на его месте папка"},
+      {"Fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+       "это не обычный файл"},
+      // A private node with /dev/zero's numbers: only root may make one.
+      {"Device",
+       [](const QString& path) {
+         return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+       },
+       "это не обычный файл"},
+  };
+  for (const bool linked : {false, true}) {
+    for (const auto& c : cases) {
+      QDir(folder).removeRecursively();
+      QDir(elsewhere).removeRecursively();
+      ASSERT_TRUE(QDir().mkpath(folder));
+      ASSERT_TRUE(QDir().mkpath(elsewhere));
+      const QString node = linked ? elsewhere + QStringLiteral("/node") : FilePath();
+      if (!c.Make(node)) {
+        continue;
+      }
+      if (linked) {
+        ASSERT_TRUE(QFile::link(node, FilePath()));
+      }
+      const QFileInfo before(node);
+      TRegIniFile store(kKeyPath);
+      EXPECT_EQ(store.ReadInteger(kForm, QStringLiteral("Top"), 100), 100) << c.Name;
+      for (int write = 0; write < 2; ++write) {
+        EXPECT_EQ(
+            ErrorOf([&] { store.WriteInteger(kForm, QStringLiteral("Top"), 1); }),
+            QStringLiteral("Failed to create key Form.\n\nФайл настроек \"%1\" не удалось прочитать: %2. "
+                           "Он оставлен как есть, настройки не сохранены.")
+                .arg(node, QString::fromUtf8(c.Reason))
+                .toStdString())
+            << c.Name << linked;
+      }
+      const QFileInfo after(node);
+      EXPECT_TRUE(after.exists() && !after.isFile() && after.isDir() == before.isDir()) << c.Name << linked;
+      EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.bad")}, QDir::AllEntries | QDir::System),
+                QStringList())
+          << c.Name;
+      EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                linked ? QStringList{QStringLiteral("node")} : QStringList())
+          << c.Name;
+      if (linked) {
+        EXPECT_TRUE(QFileInfo(FilePath()).isSymLink()) << c.Name;
+      }
+    }
   }
 }
 

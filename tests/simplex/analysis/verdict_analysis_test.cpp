@@ -141,4 +141,38 @@ TEST(IntegerAnalysis, AnalysesTheFixedTaskAndGivesTheRelaxationsOptimum) {
   EXPECT_EQ(analysis.Exact->Columns[1].Value, 2);
 }
 
+// Two depots that may open (y1, y2 whole, fixed costs 10 and 12, 20 units each) serve two customers (8 and
+// 6 units) through continuous flows x11, x12, x21, x22 at costs 1, 4, 3, 1: both open, cost 36. Only the
+// whole variables are fixed, so the demand rows are priced by the flows that serve them (1 and 1, as glpsol
+// gives for the task with y fixed), and the flows left at 0 keep their own reduced costs (3 and 2).
+TEST(IntegerAnalysis, AMixedTaskFixesOnlyItsWholeVariables) {
+  TIntSimplex simplex = MakeTask<TIntSimplex>({1, 4, 3, 1, 10, 12}, false,
+                                              {{{1, 1, 0, 0, -20, 0}, rcLessEqual, 0},
+                                               {{0, 0, 1, 1, 0, -20}, rcLessEqual, 0},
+                                               {{1, 0, 1, 0, 0, 0}, rcGreaterEqual, 8},
+                                               {{0, 1, 0, 1, 0, 0}, rcGreaterEqual, 6},
+                                               {{0, 0, 0, 0, 1, 0}, rcLessEqual, 1},
+                                               {{0, 0, 0, 0, 0, 1}, rcLessEqual, 1}});
+  simplex.SetMarked({false, false, false, false, true, true});
+  const int32_t code = RunSolve(simplex, true);
+  const TSolveAnalysis analysis = AnalyseSolve(simplex, code, true, true);
+  ASSERT_EQ(analysis.Code, srSolved);
+  ASSERT_TRUE(analysis.Exact);
+  const TOptimumAnalysis<mpq_class>& exact = *analysis.Exact;
+  EXPECT_EQ(exact.Value, 36);
+  ASSERT_EQ(exact.Rows.size(), 6U);
+  EXPECT_EQ(exact.Rows[2].Dual, 1);
+  EXPECT_EQ(exact.Rows[3].Dual, 1);
+  EXPECT_EQ(exact.Rows[0].Slack, 12);
+  ASSERT_EQ(exact.Columns.size(), 6U);
+  const mpq_class values[] = {8, 0, 0, 6, 1, 1};
+  const mpq_class reducedCosts[] = {0, 3, 2, 0, 10, 12};
+  for (size_t j = 0; j < 6; ++j) {
+    EXPECT_EQ(exact.Columns[j].Value, values[j]) << j;
+    EXPECT_EQ(exact.Columns[j].ReducedCost, reducedCosts[j]) << j;
+  }
+  ASSERT_TRUE(analysis.ExactLinearValue);
+  EXPECT_EQ(*analysis.ExactLinearValue, mpq_class(108, 5));  // 8 * 1.5 + 6 * 1.6
+}
+
 }  // namespace
