@@ -2,7 +2,6 @@
 # metainfo and man pages; `make package` builds a Debian package of the same files with CPack.
 include(GNUInstallDirs)
 
-set(LINTABO_APP_ID org.example.Lintabo)
 set(LINTABO_MIME_ICON application-x-lintabo-task)
 
 install(TARGETS lintabo lintabo-solve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -63,7 +62,8 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lintabo)
 set(CPACK_PACKAGE_VENDOR Quarnel)
-set(CPACK_PACKAGE_CONTACT "Quarnel <support@lintabo.example.org>")
+# Quarnel has no public address to give.
+set(CPACK_PACKAGE_CONTACT Quarnel)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "linear programming by the simplex method with Gomory cuts")
 # One string: a list of two would reach the control file joined by a ";".
 set(CPACK_PACKAGE_DESCRIPTION
@@ -75,7 +75,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://lintabo.example.org/)
 # The runtime libraries the programs link, as dpkg-shlibdeps finds them (never the -dev packages).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")

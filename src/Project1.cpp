@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
   QApplication application(argumentCount, argv);
   // The application title; message boxes of the error report carry it as their caption.
   QApplication::setApplicationName(QStringLiteral("Симплекс-метод линейного программирования"));
+  // Names the desktop entry, so that a Wayland shell shows the window under the program's own name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(LINTABO_APP_ID));
 
   InstallFontSubstitutes();
   InstallQtTranslations(application);

@@ -1,12 +1,11 @@
 #include "about.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
+#include "HelpWindow.h"
 #include "LabelPlacement.h"
 #include "LinkLabel.h"
 
@@ -102,12 +101,12 @@ TAboutBox::TAboutBox(QWidget* parent)
   PlaceCredit(Label3, QStringLiteral("Разработка графической оболочки:"), {8, 120}, Label5,
               {248, 120, 63, 13});
 
-  Comments->setText(QStringLiteral("По вопросам поддержки обращайтесь по адресу"));
+  Comments->setText(QStringLiteral("Как пользоваться программой, рассказывает"));
   Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Comments->setWordWrap(true);
   Comments->setGeometry(8, 164, 273, 21);
 
-  Label1->setText(QString::fromLatin1(kSupportAddress));
+  Label1->setText(QStringLiteral("Руководство пользователя"));
   QFont linkFont = DesignFont(QStringLiteral("MS Sans Serif"), 10, QFont::Bold);
   linkFont.setUnderline(true);
   Label1->setFont(linkFont);
@@ -151,4 +150,7 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 
 void TAboutBox::OKButtonClick() { accept(); }
 
-void TAboutBox::Label1Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kSupportAddress))); }
+void TAboutBox::Label1Click() {
+  accept();
+  ShowUserGuide(parentWidget() ? parentWidget() : this);
+}

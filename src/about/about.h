@@ -1,5 +1,5 @@
 #pragma once
-// The About box: names the program and its version, credits its makers and links to the support address.
+// The About box: names the program and its version, credits its makers and links to the user guide.
 // Created hidden once at start-up and shown modally from the Help menu for as long as the program runs.
 
 #include <QDialog>
@@ -8,9 +8,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class TLinkLabel;
-
-// Where users are sent for help: shown by Label1 and opened by Label1Click.
-inline constexpr char kSupportAddress[] = "https://lintabo.example.org/support";
 
 class TAboutBox : public QDialog {
   Q_OBJECT
@@ -34,7 +31,8 @@ class TAboutBox : public QDialog {
 
  public slots:
   void OKButtonClick();
-  // Opens the support address in the system's browser; whether that worked is not looked at.
+  // Closes the box and opens the user guide: the guide is read beside the task, which a modal box would
+  // keep out of reach.
   void Label1Click();
 
  protected:

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
+#include "HelpWindow.h"
 #include "LinkLabel.h"
 
 // Stands in for the system's browser: notes every address it is asked to open.
@@ -38,8 +40,8 @@ TEST(AboutBox, ShowsItsTextsUnderTheirNames) {
       {"Label4", QStringLiteral("Команда Lintabo")},
       {"Label3", QStringLiteral("Разработка графической оболочки:")},
       {"Label5", QStringLiteral("Команда Lintabo")},
-      {"Comments", QStringLiteral("По вопросам поддержки обращайтесь по адресу")},
-      {"Label1", QStringLiteral("https://lintabo.example.org/support")},
+      {"Comments", QStringLiteral("Как пользоваться программой, рассказывает")},
+      {"Label1", QStringLiteral("Руководство пользователя")},
   };
   for (const auto& [name, text] : texts) {
     const auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
@@ -95,23 +97,34 @@ TEST(AboutBox, CreditThatFitsStartsAtItsPlace) {
   EXPECT_TRUE(box.Label4->alignment() & Qt::AlignLeft);
 }
 
-TEST(AboutBox, LinkLooksLikeOneAndOpensTheSupportAddress) {
-  TAboutBox box;
+TEST(AboutBox, LinkLooksLikeOneAndOpensTheGuideInPlaceOfTheBox) {
+  QWidget mainWindow;
+  TAboutBox box(&mainWindow);
   const QFont font = box.Label1->font();
   EXPECT_TRUE(font.bold() && font.underline());
   EXPECT_EQ(font.pointSize(), 10);
   EXPECT_EQ(box.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
   EXPECT_EQ(box.Label1->cursor().shape(), Qt::PointingHandCursor);
 
+  // The guide is built in: nothing is handed to the system's browser.
   TUrlCatcher browser;
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+  for (const char* scheme : {"http", "https", "file", "qrc"})
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &browser, "Open");
   box.open();
   QTest::mouseClick(box.Label1, Qt::RightButton);
-  EXPECT_TRUE(browser.Opened.isEmpty());
-  QTest::mouseClick(box.Label1, Qt::LeftButton);
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-  EXPECT_EQ(browser.Opened, QList<QUrl>{QUrl(QStringLiteral("https://lintabo.example.org/support"))});
   EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(mainWindow.findChild<THelpWindow*>(), nullptr);
+
+  QTest::mouseClick(box.Label1, Qt::LeftButton);
+  for (const char* scheme : {"http", "https", "file", "qrc"})
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  EXPECT_TRUE(browser.Opened.isEmpty());
+  // The modal box would keep the guide out of reach, so it closes.
+  EXPECT_FALSE(box.isVisible());
+  const auto* help = mainWindow.findChild<THelpWindow*>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(help->Browser->document()->isEmpty());
 }
 
 TEST(AboutBox, EnterOkAndTheCloseButtonEachCloseIt) {

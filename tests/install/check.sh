@@ -20,11 +20,11 @@ expect_files() {
 case "$mode" in
   desktop)
     need desktop-file-validate desktop-file-utils
-    desktop-file-validate "$source/data/org.example.Lintabo.desktop"
+    desktop-file-validate "$source/data/com.quarnel.Lintabo.desktop"
     ;;
   metainfo)
     need appstreamcli appstream
-    appstreamcli validate --no-net "$source/data/org.example.Lintabo.metainfo.xml"
+    appstreamcli validate --no-net "$source/data/com.quarnel.Lintabo.metainfo.xml"
     ;;
   mime)
     need xdg-mime xdg-utils

@@ -1,0 +1,51 @@
+#include "HelpWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "WindowPlacement.h"
+
+THelpWindow::THelpWindow(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      Browser(new QTextBrowser(this)) {  // owned by the window
+  setObjectName(QStringLiteral("HelpWindow"));
+  setWindowTitle(QStringLiteral("Руководство пользователя"));
+  setModal(false);
+  Browser->setObjectName(QStringLiteral("Browser"));
+  // The guide links only to its own sections; nothing leaves the program.
+  Browser->setOpenExternalLinks(false);
+  Browser->setSource(QUrl(QString::fromLatin1(kUserGuideSource)));
+  Browser->document()->setDocumentMargin(10);
+  auto* layout = new QVBoxLayout(this);  // owned by the window
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Browser);
+
+  // A page of reading wide, never larger than the screen; beside the owner so that the task stays in view.
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  resize(QSize(720, 640).boundedTo(area.size() * 0.9));
+  if (parent)
+    if (const auto place = PlaceBeside(parent->window()->frameGeometry(), frameGeometry().size(), area))
+      move(*place);
+}
+
+void THelpWindow::ShowTopic(const QString& anchor) {
+  show();
+  raise();
+  activateWindow();
+  if (!anchor.isEmpty()) Browser->scrollToAnchor(anchor);
+}
+
+THelpWindow* ShowUserGuide(QWidget* owner, const QString& anchor) {
+  QWidget* window = owner->window();
+  auto* help = window->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!help) help = new THelpWindow(window);  // owned by the window
+  help->ShowTopic(anchor);
+  return help;
+}
