@@ -33,6 +33,7 @@
 #include "FileErrors.h"
 #include "GraphCommand.h"
 #include "GridCommands.h"
+#include "HelpWindow.h"
 #include "ImportedRecord.h"
 #include "MenuKeys.h"
 #include "ModelCells.h"
@@ -256,6 +257,8 @@ void TfrmMain::CreateMenu() {
   N16 = N7->addAction(QStringLiteral("&График..."));
   N7->setToolTipsVisible(true);  // the graph's item says why it is disabled
   N10 = MainMenu1->addMenu(QStringLiteral("&Справка"));
+  N17 = N10->addAction(QStringLiteral("&Руководство"));
+  N17->setShortcut(QKeySequence::HelpContents);
   N11 = N10->addAction(QStringLiteral("&О программе..."));
   N2->setShortcut(QKeySequence::Open);
   N3->setShortcut(QKeySequence::Save);
@@ -273,6 +276,7 @@ void TfrmMain::CreateMenu() {
   connect(N14, &QAction::triggered, this, &TfrmMain::N14Click);
   connect(N15, &QAction::triggered, this, &TfrmMain::N15Click);
   connect(N11, &QAction::triggered, this, &TfrmMain::N11Click);
+  connect(N17, &QAction::triggered, this, &TfrmMain::N17Click);
 }
 
 void TfrmMain::FormCreate(QObject* designSize) {
@@ -824,4 +828,8 @@ void TfrmMain::N11Click() {
   RunGuarded([this] {
     if (FAboutBox) FAboutBox->exec();
   });
+}
+
+void TfrmMain::N17Click() {
+  RunGuarded([this] { ShowUserGuide(this); });
 }

@@ -110,6 +110,7 @@ class TfrmMain : public QMainWindow {
   QAction* N16;
   QMenu* N10;
   QAction* N11;
+  QAction* N17;               // "Руководство": the user guide inside the program
   TSolveRunner* SolveRunner;  // runs the solve command's solve off the user-interface thread
   TFileDialog dlgOpen;
   TFileDialog dlgSave;
@@ -130,6 +131,7 @@ class TfrmMain : public QMainWindow {
   void N14Click();
   void N15Click();
   void N11Click();
+  void N17Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <utility>
 
+#include "HelpWindow.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -223,6 +225,22 @@ TEST_F(MainWindow, EnterInTheCellEditorSolves) {
   EXPECT_EQ(cell(1, 1), "7");
   EXPECT_EQ(statusText(), QStringLiteral("Решение найдено."));
   EXPECT_EQ(window->edtOptimal->text(), "44");  // 7 x1 + 5 x2 is largest at (2; 6)
+}
+
+// F1 anywhere in the window, as "Справка" → "Руководство", opens the guide beside it, once.
+TEST_F(MainWindow, F1OpensTheGuide) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  grid().setFocus();
+  QTest::keyClick(&grid(), Qt::Key_F1);
+  const QList<THelpWindow*> guides = window->findChildren<THelpWindow*>();
+  ASSERT_EQ(guides.size(), 1);
+  EXPECT_TRUE(guides.front()->isVisible());
+  window->N17Click();
+  EXPECT_EQ(window->findChildren<THelpWindow*>().size(), 1);
+  EXPECT_EQ(window->N17->text(), QStringLiteral("&Руководство"));
+  EXPECT_EQ(window->N10->actions().indexOf(window->N17), 0);
 }
 
 TEST_F(MainWindow, FloatingPointFaultGoesToTheErrorReport) {
