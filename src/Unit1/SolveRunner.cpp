@@ -27,6 +27,7 @@ constexpr int kQuietWaitMs = 40;
 // The progress line shows after this time and is brought up to date at this interval.
 constexpr std::chrono::milliseconds kProgressDelay(450);
 constexpr int kProgressIntervalMs = 250;
+const QString kStoppingText = QStringLiteral("Решение прерывается пользователем...");
 // The most a solve's answer waits for the exact fractions of its record (1 s), and the largest task (its
 // coefficients) read into fractions for them; no larger tableau is kept in the record either, which keeps
 // a large solve's record to its step lines.
@@ -86,7 +87,12 @@ TSolveRunner::TSolveRunner(QWidget* Window, QStatusBar* Bar, QWidget* StatusText
 }
 
 void TSolveRunner::Stop() {
-  if (FProgress != nullptr) FProgress->RequestStop();
+  if (FProgress == nullptr) return;
+  FProgress->RequestStop();
+  // The solver hears the stop at its next step, which may be a while inside an exact stage: the line says
+  // at once that the stop was heard, and no later stage's name takes its place.
+  ProgressLine->setText(kStoppingText);
+  StopButton->setEnabled(false);
 }
 
 int32_t TSolveRunner::Run(TIntSimplex& Simplex, bool Integer, TSolveRecord& Record) {
@@ -157,7 +163,7 @@ void TSolveRunner::RunWork(const std::function<void(TSolveProgress&)>& Work, con
 }
 
 void TSolveRunner::ShowProgress(const TProgressLine& Line, std::chrono::milliseconds Elapsed) {
-  ProgressLine->setText(Line(*FProgress, Elapsed));
+  ProgressLine->setText(FProgress->StopAsked() ? kStoppingText : Line(*FProgress, Elapsed));
   if (ProgressLine->isVisible()) return;
   FStatusText->hide();
   ProgressLine->show();
@@ -167,6 +173,7 @@ void TSolveRunner::ShowProgress(const TProgressLine& Line, std::chrono::millisec
 void TSolveRunner::HideProgress() {
   ProgressLine->hide();
   StopButton->hide();
+  StopButton->setEnabled(true);
   FStatusText->show();
 }
 

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,6 +61,7 @@
 namespace {
 
 constexpr int kDesignCount = 3;
+constexpr int32_t kMaxSearchSeconds = 24 * 60 * 60;
 const QString kCaption = QStringLiteral("Симплекс-метод с отсечениями Гомори");
 
 std::filesystem::path FilePath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
@@ -255,6 +257,7 @@ void TfrmMain::CreateMenu() {
   N15 = N7->addAction(QStringLiteral("&Анализ решения..."));
   N15->setEnabled(false);  // until a solve has reached a verdict
   N16 = N7->addAction(QStringLiteral("&График..."));
+  N18 = N7->addAction(QStringLiteral("&Время поиска..."));
   N7->setToolTipsVisible(true);  // the graph's item says why it is disabled
   N10 = MainMenu1->addMenu(QStringLiteral("&Справка"));
   N17 = N10->addAction(QStringLiteral("&Руководство"));
@@ -277,6 +280,7 @@ void TfrmMain::CreateMenu() {
   connect(N15, &QAction::triggered, this, &TfrmMain::N15Click);
   connect(N11, &QAction::triggered, this, &TfrmMain::N11Click);
   connect(N17, &QAction::triggered, this, &TfrmMain::N17Click);
+  connect(N18, &QAction::triggered, this, &TfrmMain::N18Click);
 }
 
 void TfrmMain::FormCreate(QObject* designSize) {
@@ -291,27 +295,29 @@ void TfrmMain::FormCreate(QObject* designSize) {
       InitGrid();
     });
     FIniFile = std::make_unique<TRegIniFile>(QString::fromLatin1(kProgramKeyPath));
-    ReadWindowSettings(*FIniFile, {.Top = [this](int32_t top) { move(x(), top); },
-                                   .Left = [this](int32_t left) { move(left, y()); },
-                                   // None stored leaves the design size; a stored one is not sized
-                                   // again once framed. The minimum size holds.
-                                   .Width =
-                                       [this, designSize](int32_t width) {
-                                         if (width <= 0) return;
-                                         removeEventFilter(designSize);
-                                         resize(width, height());
-                                       },
-                                   .Height =
-                                       [this](int32_t height) {
-                                         if (height > 0) resize(width(), height);
-                                       },
-                                   .InitMax =
-                                       [this](bool maximized) {
-                                         setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
-                                       },
-                                   .VarCount = [this](int32_t count) { sedVars->SetValue(count); },
-                                   .LimitsCount = [this](int32_t count) { sedLimits->SetValue(count); },
-                                   .Integer = [this](bool integer) { chbInteger->setChecked(integer); }});
+    ReadWindowSettings(
+        *FIniFile,
+        {.Top = [this](int32_t top) { move(x(), top); },
+         .Left = [this](int32_t left) { move(left, y()); },
+         // None stored leaves the design size; a stored one is not sized
+         // again once framed. The minimum size holds.
+         .Width =
+             [this, designSize](int32_t width) {
+               if (width <= 0) return;
+               removeEventFilter(designSize);
+               resize(width, height());
+             },
+         .Height =
+             [this](int32_t height) {
+               if (height > 0) resize(width(), height);
+             },
+         .InitMax =
+             [this](bool maximized) { setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState); },
+         .VarCount = [this](int32_t count) { sedVars->SetValue(count); },
+         .LimitsCount = [this](int32_t count) { sedLimits->SetValue(count); },
+         .Integer = [this](bool integer) { chbInteger->setChecked(integer); },
+         .SearchTime =
+             [this](int32_t seconds) { FSearchSeconds = std::clamp(seconds, 1, kMaxSearchSeconds); }});
   });
 }
 
@@ -326,7 +332,8 @@ void TfrmMain::FormClose() {
                                     .InitMax = isMaximized(),
                                     .VarCount = sedVars->Value(),
                                     .LimitsCount = sedLimits->Value(),
-                                    .Integer = chbInteger->checkState() == Qt::Checked});
+                                    .Integer = chbInteger->checkState() == Qt::Checked,
+                                    .SearchTime = FSearchSeconds});
   });
 }
 
@@ -392,6 +399,7 @@ bool TfrmMain::ReadTask() {
   }
   FSimplex = std::move(result.Simplex);
   FSimplex->SetMarked(Marks());
+  FSimplex->SetSearchTime(std::chrono::seconds(FSearchSeconds));
   return true;
 }
 
@@ -472,9 +480,11 @@ void TfrmMain::Button1Click() {
     const int32_t code = SolveRunner->Run(*FSimplex, chbInteger->isChecked(), record);
     if (FImported) DescribeImport(record, *FImported, DecimalSeparator());
     const bool stopped = SolveRunner->StopAsked() && code != srSolved;
-    const auto text = stopped ? StatusTextAfterStop(code)
-                              : SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(),
-                                                DecimalSeparator());
+    const auto text =
+        stopped ? StatusTextAfterStop(code)
+        : code == srCutLimit && chbInteger->isChecked()
+            ? SearchTimeOutText(FSearchSeconds)
+            : SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(), DecimalSeparator());
     const QString marked = MarkedNamesLine(MarkedNames(Marks(), FImported ? &*FImported : nullptr));
     if (text) status->SetText(marked.isEmpty() ? *text : *text + u' ' + marked);
     SetSolveRecord(std::move(record));
@@ -832,4 +842,16 @@ void TfrmMain::N11Click() {
 
 void TfrmMain::N17Click() {
   RunGuarded([this] { ShowUserGuide(this); });
+}
+
+void TfrmMain::N18Click() {
+  RunGuarded([this] {
+    bool ok = false;
+    const int seconds = QInputDialog::getInt(
+        this, QStringLiteral("Время поиска"),
+        QStringLiteral("Сколько секунд целочисленный поиск может идти после отсечений Гомори\n"
+                       "(ветвей и границ и точного метода вместе):"),
+        FSearchSeconds, 1, kMaxSearchSeconds, 10, &ok);
+    if (ok) SetSearchSeconds(seconds);
+  });
 }

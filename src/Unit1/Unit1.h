@@ -69,6 +69,9 @@ class TfrmMain : public QMainWindow {
   bool SaveTask(const QString& fileName);
   // The integer marks of the grid's variables, as their column headers show them; empty when none is marked.
   std::vector<bool> Marks() const;
+  // The seconds an integer search may take after its cuts; "Время поиска..." asks for them.
+  int SearchSeconds() const { return FSearchSeconds; }
+  void SetSearchSeconds(int seconds) { FSearchSeconds = seconds; }
   // Makes variable `variable` (1-based) whole or not, as one step of the history; the header's context menu
   // does this. With the integer box ticked and no marks, the other variables stay whole.
   void MarkVariable(int variable, bool whole);
@@ -111,6 +114,7 @@ class TfrmMain : public QMainWindow {
   QMenu* N10;
   QAction* N11;
   QAction* N17;               // "Руководство": the user guide inside the program
+  QAction* N18;               // "Время поиска...": the integer search's time, kept in the settings
   TSolveRunner* SolveRunner;  // runs the solve command's solve off the user-interface thread
   TFileDialog dlgOpen;
   TFileDialog dlgSave;
@@ -132,6 +136,7 @@ class TfrmMain : public QMainWindow {
   void N15Click();
   void N11Click();
   void N17Click();
+  void N18Click();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -197,6 +202,7 @@ class TfrmMain : public QMainWindow {
   Qt::CheckState FBoxWithoutMarks =
       Qt::Unchecked;         // the integer box's state the last time no variable was marked
   TAnswerList* FAnswerList;  // a child of the window
-  QString FTaskFileName;     // the file the task was last opened from or saved to
+  int FSearchSeconds = 40;
+  QString FTaskFileName;                            // the file the task was last opened from or saved to
   std::optional<formats::TStandardTask> FImported;  // the grid's task as imported, until it is edited
 };

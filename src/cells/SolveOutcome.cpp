@@ -55,6 +55,13 @@ std::optional<QString> SolveStatusText(int32_t code, long double value, std::opt
       .arg(NumberToDisplayText(*bound, separator), GapText(value, *bound, separator));
 }
 
+QString SearchTimeOutText(int32_t seconds) {
+  return QStringLiteral(
+             "Целочисленное решение не найдено: за отведённое время (%1 с) поиск не нашёл ни одной целой "
+             "точки и не завершился. Время поиска задаётся в меню \"Задача\" → \"Время поиска...\".")
+      .arg(seconds);
+}
+
 QString SolutionText(const TExtArray& solution, QChar separator) {
   QString text = QStringLiteral("(");
   for (std::size_t i = 0; i < solution.size(); ++i) {

@@ -20,6 +20,9 @@ QString GapText(long double value, long double bound, QChar separator);
 // too: "..., но его оптимальность не доказана: оценка оптимума не лучше 12,5, разрыв 4,17 %."
 std::optional<QString> SolveStatusText(int32_t code, long double value, std::optional<long double> bound,
                                        QChar separator);
+// The window's text for an integer search whose time (`seconds` after the cuts) ran out before any whole
+// point was checked: the time ran out, not the cuts, and where the user sets it.
+QString SearchTimeOutText(int32_t seconds);
 
 // "(x1; x2; ...)" with each value in display form.
 QString SolutionText(const TExtArray& solution, QChar separator);

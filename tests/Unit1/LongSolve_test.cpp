@@ -88,6 +88,7 @@ TEST_P(LongSolveStop, RefusesInputShowsProgressAndStops) {
     QTest::mouseClick(window->MainMenu1, Qt::LeftButton, {}, menu.center());
   });
   QString progress;
+  QString stoppingLine;  // the progress line right after the stop
   bool busyCursor = false;
   bool gripAllowed = false;
   QTimer::singleShot(900, [&] {
@@ -109,6 +110,7 @@ TEST_P(LongSolveStop, RefusesInputShowsProgressAndStops) {
     } else {
       QTest::keyClick(&grid(), Qt::Key_Escape);
     }
+    stoppingLine = runner().ProgressLine->text();
   });
   window->Button1Click();
 
@@ -119,6 +121,8 @@ TEST_P(LongSolveStop, RefusesInputShowsProgressAndStops) {
       << progress.toStdString();
   EXPECT_TRUE(busyCursor);
   EXPECT_TRUE(gripAllowed);
+  // The stop is acknowledged at once, before the solver hears it.
+  EXPECT_EQ(stoppingLine, QStringLiteral("Решение прерывается пользователем..."));
   EXPECT_EQ(statusText(), QStringLiteral("Решение прервано пользователем."));
   EXPECT_EQ(window->edtAnswer->text(), "(1; 2)");
   EXPECT_EQ(window->edtOptimal->text(), "3");

@@ -53,6 +53,7 @@ TEST_F(Settings, CloseAndStartAgainRestoresEverything) {
   window->resize(730, 610);
   setSizes(7, 4);
   window->chbInteger->setChecked(false);
+  window->SetSearchSeconds(90);
   window->close();
   const QString text = settingsText();
   EXPECT_TRUE(text.contains(QStringLiteral("\"Top\"=dword:00000078"))) << text.toStdString();
@@ -60,8 +61,10 @@ TEST_F(Settings, CloseAndStartAgainRestoresEverything) {
   EXPECT_TRUE(text.contains(QStringLiteral("\"InitMax\"=\"0\""))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("\"VarCount\"=dword:00000007"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("\"Integer\"=\"0\""))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\"SearchTime\"=dword:0000005a"))) << text.toStdString();
 
   openWindow();
+  EXPECT_EQ(window->SearchSeconds(), 90);
   EXPECT_EQ(window->pos(), QPoint(150, 120));
   EXPECT_EQ(window->size(), QSize(730, 610));
   EXPECT_EQ(window->sedVars->Value(), 7);

@@ -48,12 +48,13 @@ class StepWindowTest : public WindowTest {
 
 TEST_F(StepWindowTest, MenuItemStandsAfterClearAndWaitsForARecord) {
   const QList<QAction*> actions = window->N7->actions();
-  ASSERT_EQ(actions.size(), 5);
+  ASSERT_EQ(actions.size(), 6);
   EXPECT_EQ(actions[0], window->N8);
   EXPECT_EQ(actions[1], window->N9);
   EXPECT_EQ(actions[2], window->N14);
   EXPECT_EQ(actions[3], window->N15);
   EXPECT_EQ(actions[4], window->N16);
+  EXPECT_EQ(actions[5], window->N18);
   EXPECT_EQ(window->N14->text(), QStringLiteral("&Ход решения..."));
   EXPECT_EQ(window->N14->shortcut(), QKeySequence());
   EXPECT_FALSE(window->N14->isEnabled());

@@ -25,6 +25,7 @@ void ReadWindowSettings(const TRegIniFile& store, const TWindowSettingsSink& app
   apply.VarCount(ReadSetting(store, kVarCountSetting));
   apply.LimitsCount(ReadSetting(store, kLimitsCountSetting));
   apply.Integer(ReadSetting(store, kIntegerSetting));
+  apply.SearchTime(ReadSetting(store, kSearchTimeSetting));
 }
 
 void WriteWindowSettings(TRegIniFile& store, const TWindowSettings& settings) {
@@ -37,5 +38,6 @@ void WriteWindowSettings(TRegIniFile& store, const TWindowSettings& settings) {
     WriteSetting(store, kVarCountSetting, settings.VarCount);
     WriteSetting(store, kLimitsCountSetting, settings.LimitsCount);
     WriteSetting(store, kIntegerSetting, settings.Integer);
+    WriteSetting(store, kSearchTimeSetting, settings.SearchTime);
   });
 }

@@ -26,6 +26,8 @@ inline constexpr TSetting<bool> kInitMaxSetting{"Form", "InitMax", false};
 inline constexpr TSetting<int32_t> kVarCountSetting{"Sizes", "VarCount", 3};
 inline constexpr TSetting<int32_t> kLimitsCountSetting{"Sizes", "LimitsCount", 3};
 inline constexpr TSetting<bool> kIntegerSetting{"Task", "Integer", true};
+// The seconds an integer search may take after its cuts.
+inline constexpr TSetting<int32_t> kSearchTimeSetting{"Task", "SearchTime", 40};
 
 int32_t ReadSetting(const TRegIniFile& store, const TSetting<int32_t>& setting);
 bool ReadSetting(const TRegIniFile& store, const TSetting<bool>& setting);
@@ -42,6 +44,7 @@ struct TWindowSettings {
   int32_t VarCount;
   int32_t LimitsCount;
   bool Integer;
+  int32_t SearchTime;
 };
 
 // What the window does with each setting as soon as it is read. Every member must be set.
@@ -54,11 +57,12 @@ struct TWindowSettingsSink {
   std::function<void(int32_t)> VarCount;
   std::function<void(int32_t)> LimitsCount;
   std::function<void(bool)> Integer;
+  std::function<void(int32_t)> SearchTime;
 };
 
-// Reads Top, Left, Width, Height, InitMax, VarCount, LimitsCount and Integer in this order, handing each to
-// its member of apply before the next is read. A failing read throws ERegistryException: the settings before
-// it have been applied, the ones after it are neither read nor applied.
+// Reads Top, Left, Width, Height, InitMax, VarCount, LimitsCount, Integer and SearchTime in this order,
+// handing each to its member of apply before the next is read. A failing read throws ERegistryException: the
+// settings before it have been applied, the ones after it are neither read nor applied.
 void ReadWindowSettings(const TRegIniFile& store, const TWindowSettingsSink& apply);
 
 // Writes the settings in the same order, in one read-modify-write of the file; a failing write throws

@@ -39,7 +39,14 @@ bool TIntSimplex::IsInteger(long double Value) {
   return std::fabs(Value - std::round(Value)) < kChopBound * std::max(1.0L, std::fabs(Value));
 }
 
-int32_t TIntSimplex::SolveInteger() { return SolveInteger(TIntegerBudget{}); }
+TIntegerBudget SearchBudget(std::chrono::milliseconds SearchTime) {
+  TIntegerBudget budget;
+  budget.Branch = SearchTime * 3 / 4;
+  budget.Exact = SearchTime - budget.Branch;
+  return budget;
+}
+
+int32_t TIntSimplex::SolveInteger() { return SolveInteger(FBudget); }
 
 int32_t TIntSimplex::SolveInteger(const TIntegerBudget& Given) {
   FCertificate = {};
@@ -96,7 +103,9 @@ TSolveEventOut TIntSimplex::TellBranchEnd(const TBranchResult& Branch) {
   TSolveEventOut stage;
   stage.Stage = TRescueStage::BranchAndBound;
   stage.Mixed = IsMixed();
-  stage.Code = !Branch.Point ? (Branch.Complete ? srNoBasis : srCutLimit) : Branch.Complete ? srSolved : srNotProven;
+  stage.Code = !Branch.Point     ? (Branch.Complete ? srNoBasis : srCutLimit)
+               : Branch.Complete ? srSolved
+                                 : srNotProven;
   FNotProven = Branch.NotProven;
   if (stage.Code == srNotProven) stage.NotProven = FNotProven;
   Tell(TSolveEvent::Rescue, stage);

@@ -25,6 +25,10 @@ struct TIntegerBudget {
   std::chrono::milliseconds Branch{30000};  // branch and bound
 };
 
+// The budget of a search that may take SearchTime after the 80-bit cuts: three quarters of it for branch
+// and bound, the rest for the exact method. The default budget is that of 40 s.
+TIntegerBudget SearchBudget(std::chrono::milliseconds SearchTime);
+
 class TIntSimplex : public TSimplex {
  public:
   using TSimplex::TSimplex;
@@ -39,7 +43,7 @@ class TIntSimplex : public TSimplex {
   // there is no point at all or none bounded; then branch and bound on the marked variables, the others of
   // each point it finds solved for in rationals and the whole point checked exactly. It finding none proves
   // nothing (its nodes are judged in 80 bits): srCutLimit.
-  int32_t SolveInteger();
+  int32_t SolveInteger();  // within the budget SetSearchTime gave, the default one unless it was called
   int32_t SolveInteger(const TIntegerBudget& Budget);
   // The 80-bit cuts alone: srCutLimit once MaxCuts cuts have not made every task variable whole. An
   // unbounded relaxation is srUnbounded once its ray is proven and a whole point found (as SolveInteger
@@ -55,6 +59,8 @@ class TIntSimplex : public TSimplex {
   // every one.
   void SetMarked(std::vector<bool> Marked);
   const std::vector<bool>& GetMarked() const { return FMarked; }
+  // The time SolveInteger() gives the search after the cuts (see SearchBudget).
+  void SetSearchTime(std::chrono::milliseconds SearchTime) { FBudget = SearchBudget(SearchTime); }
   // Some task variables must be whole, and not all.
   bool IsMixed() const;
   // After srNotProven: no point of the task is better than this, as far as the search could tell (in the
@@ -111,6 +117,7 @@ class TIntSimplex : public TSimplex {
   TCertificate FCertificate;
   std::vector<bool> FMarked;
   std::optional<long double> FBound;
+  TIntegerBudget FBudget;
 };
 
 // Runs the integer or the continuous solve (SolveLinear), as Integer asks.

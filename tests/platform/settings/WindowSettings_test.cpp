@@ -19,8 +19,8 @@ struct TRecorder {
     const auto note = [this](const char* name) {
       return [this, name](auto value) { Applied << QStringLiteral("%1=%2").arg(name).arg(value); };
     };
-    return {note("Top"),     note("Left"),     note("Width"),       note("Height"),
-            note("InitMax"), note("VarCount"), note("LimitsCount"), note("Integer")};
+    return {note("Top"),      note("Left"),        note("Width"),   note("Height"),    note("InitMax"),
+            note("VarCount"), note("LimitsCount"), note("Integer"), note("SearchTime")};
   }
 };
 
@@ -36,7 +36,7 @@ using WindowSettingsTest = TSettingsDirTest;
 
 TEST_F(WindowSettingsTest, FirstStartAppliesTheDefaultsInOrder) {
   EXPECT_EQ(AppliedAtStart(), QStringList({"Top=100", "Left=100", "Width=0", "Height=0", "InitMax=0",
-                                           "VarCount=3", "LimitsCount=3", "Integer=1"}));
+                                           "VarCount=3", "LimitsCount=3", "Integer=1", "SearchTime=40"}));
 }
 
 TEST_F(WindowSettingsTest, WhatIsWrittenAtCloseIsReadAtTheNextStart) {
@@ -49,7 +49,8 @@ TEST_F(WindowSettingsTest, WhatIsWrittenAtCloseIsReadAtTheNextStart) {
                                 .InitMax = true,
                                 .VarCount = 1500,
                                 .LimitsCount = 1,
-                                .Integer = false});
+                                .Integer = false,
+                                .SearchTime = 90});
   }
   EXPECT_EQ(FileBytes(), RegText("[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo]\n"
                                  "\n"
@@ -66,9 +67,10 @@ TEST_F(WindowSettingsTest, WhatIsWrittenAtCloseIsReadAtTheNextStart) {
                                  "\n"
                                  "[HKEY_CURRENT_USER\\SOFTWARE\\Quarnel\\Lintabo\\Task]\n"
                                  "\"Integer\"=\"0\"\n"
+                                 "\"SearchTime\"=dword:0000005a\n"
                                  "\n"));
   EXPECT_EQ(AppliedAtStart(), QStringList({"Top=-4", "Left=30", "Width=700", "Height=480", "InitMax=1",
-                                           "VarCount=1500", "LimitsCount=1", "Integer=0"}));
+                                           "VarCount=1500", "LimitsCount=1", "Integer=0", "SearchTime=90"}));
 }
 
 TEST_F(WindowSettingsTest, AReadThatFailsLeavesTheSettingsBeforeItApplied) {
@@ -112,7 +114,8 @@ TEST_F(WindowSettingsTest, AWriteThatFailsStopsTheRestAndKeepsWhatCameBefore) {
                                 .InitMax = true,
                                 .VarCount = 5,
                                 .LimitsCount = 6,
-                                .Integer = true});
+                                .Integer = true,
+                                .SearchTime = 40});
     ADD_FAILURE() << "no error";
   } catch (const ERegistryException& e) {
     EXPECT_EQ(e.what(),
@@ -154,7 +157,8 @@ TEST_F(WindowSettingsTest, TwoCopiesClosingAtOnceDoNotMixTheirSettings) {
                                       .InitMax = copy == 1,
                                       .VarCount = value,
                                       .LimitsCount = value,
-                                      .Integer = copy == 1});
+                                      .Integer = copy == 1,
+                                      .SearchTime = value});
         } catch (const ERegistryException&) {
           std::_Exit(2);
         }
@@ -169,12 +173,12 @@ TEST_F(WindowSettingsTest, TwoCopiesClosingAtOnceDoNotMixTheirSettings) {
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
     const QStringList applied = AppliedAtStart();
-    ASSERT_EQ(applied.size(), 8);
+    ASSERT_EQ(applied.size(), 9);
     const QString value = applied[0].section(u'=', 1);
     const QString flag = value.startsWith(u'2') ? QStringLiteral("1") : QStringLiteral("0");
     EXPECT_EQ(applied, QStringList({"Top=" + value, "Left=" + value, "Width=" + value, "Height=" + value,
                                     "InitMax=" + flag, "VarCount=" + value, "LimitsCount=" + value,
-                                    "Integer=" + flag}))
+                                    "Integer=" + flag, "SearchTime=" + value}))
         << "round " << round;
   }
 }
