@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
   TfrmMain frmMain;
   TAboutBox AboutBox(&frmMain);
   frmMain.SetAboutBox(&AboutBox);
-  // As if the name had been confirmed in the Open dialog, which gives full paths.
-  if (start.File) frmMain.OpenTask(QFileInfo(QString::fromLocal8Bit(*start.File)).absoluteFilePath());
+  // As if the name had been confirmed in the Open (or Import) dialog, which gives full paths.
+  if (start.File) frmMain.OpenFile(QFileInfo(QString::fromLocal8Bit(*start.File)).absoluteFilePath());
   frmMain.show();
   return QApplication::exec();
 }

@@ -393,7 +393,7 @@ bool TfrmMain::ReadTask() {
   TReadTaskResult result = ReadTaskFromCells(
       [this](int column, int row) { return sgData->Cell(column, row); }, n, m, DecimalSeparator());
   if (!result.Simplex) {
-    status->SetText(result.Error);
+    status->SetText(ReadErrorText(result));
     if (result.BadCell) sgData->ShowCell(result.BadCell->x(), result.BadCell->y());
     return false;
   }
@@ -555,7 +555,7 @@ void TfrmMain::dropEvent(QDropEvent* event) {
   }
   event->acceptProposedAction();
   RunGuarded([this, &file] {
-    if (MayDropTask()) OpenTask(*file);
+    if (MayDropTask()) OpenFile(*file);
   });
 }
 
@@ -613,9 +613,15 @@ void TfrmMain::N12Click() {
   RunGuarded([this] {
     if (!MayDropTask()) return;
     dlgImport.Title = QStringLiteral("Импортировать задачу...");
-    if (!dlgImport.Execute(this, *FFileChooser)) return;
+    if (dlgImport.Execute(this, *FFileChooser)) ImportTask(dlgImport.FileName);
+  });
+}
+
+void TfrmMain::ImportTask(const QString& fileName) {
+  RunGuarded([this, &fileName] {
+    dlgImport.FileName = fileName;
     try {
-      const std::filesystem::path path = FilePath(dlgImport.FileName);
+      const std::filesystem::path path = FilePath(fileName);
       const formats::TLpModel model =
           formats::ReadModelFile(path, ModelFormat(path), {.MaxCount = formats::kMaxGridCount});
       formats::TStandardTask task = formats::ToStandardForm(model, path.string());
@@ -639,13 +645,19 @@ void TfrmMain::N12Click() {
       FImported = std::move(task);
       FTaskFileName.clear();
       UpdateTitle();
-      status->SetText(QStringLiteral("Задача импортирована из файла ") +
-                      QFileInfo(dlgImport.FileName).fileName());
+      status->SetText(QStringLiteral("Задача импортирована из файла ") + QFileInfo(fileName).fileName());
     } catch (...) {
       status->SetText(QStringLiteral("Не удалось импортировать файл: ") +
                       QString::fromUtf8(CaughtFileError().what()));
     }
   });
+}
+
+void TfrmMain::OpenFile(const QString& fileName) {
+  if (formats::FormatOfPath(FilePath(fileName)) == formats::TFileFormat::Ltb)
+    OpenTask(fileName);
+  else
+    ImportTask(fileName);
 }
 
 // Export: the grid's task, read as Solve reads it, written as LP or MPS by the chosen extension.
@@ -661,7 +673,7 @@ bool TfrmMain::ExportCommand() {
     const TReadTaskResult read = ReadTaskFromCells(
         [this](int column, int row) { return sgData->Cell(column, row); }, n, m, DecimalSeparator());
     if (!read.Simplex) {
-      status->SetText(read.Error);
+      status->SetText(ReadErrorText(read));
       return;
     }
     read.Simplex->SetMarked(Marks());

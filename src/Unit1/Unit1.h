@@ -64,6 +64,11 @@ class TfrmMain : public QMainWindow {
   bool ReadTask();
   // Open without the dialog: `fileName` becomes the open dialog's remembered name, as if confirmed there.
   void OpenTask(const QString& fileName);
+  // Import without the dialog: an LP or MPS file (by its extension) into the grid, as if confirmed there.
+  void ImportTask(const QString& fileName);
+  // A file from outside the menus (the command line, a drop): an LP or MPS file is imported, any other
+  // opened as a task file.
+  void OpenFile(const QString& fileName);
   // Writes the grid to `fileName`, which the title then names; false when that failed (the status bar says
   // why).
   bool SaveTask(const QString& fileName);

@@ -390,7 +390,8 @@ TEST_F(GridEditing, TheBadCellOfAFailedSolveIsShown) {
   grid().SetCell(kN + 2, 36, "1.0");  // no number under a comma locale
   grid().SetCurrentCell(1, 1);
   window->Button1Click();
-  EXPECT_EQ(statusText(), QStringLiteral("Ячейка (32,36): ошибка преобразования в число!"));
+  EXPECT_EQ(statusText(), QStringLiteral("Ячейка (32,36): ошибка преобразования в число! (g35, b: в этой "
+                                         "системе дробная часть отделяется запятой)"));
   EXPECT_EQ(grid().CurrentCol(), kN + 2);
   EXPECT_EQ(grid().CurrentRow(), 36);
   const QRect shown = grid().visualRect(grid().currentIndex());

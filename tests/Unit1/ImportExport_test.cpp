@@ -148,7 +148,8 @@ TEST_F(ImportExport, ExportOfABadGridShowsTheCellAndAsksNothing) {
   enterWorkedTask();
   grid().SetCell(2, 3, "два");
   exportTo(path("task.lp"));
-  EXPECT_EQ(statusText(), QStringLiteral("Ячейка (2,3): ошибка преобразования в число!"));
+  EXPECT_EQ(statusText(),
+            QStringLiteral("Ячейка (2,3): ошибка преобразования в число! (g2, x2: это не число)"));
   EXPECT_TRUE(chooser->Requests.empty());
   EXPECT_FALSE(QFile::exists(path("task.lp")));
 }

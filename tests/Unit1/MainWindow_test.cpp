@@ -205,7 +205,8 @@ TEST_F(MainWindow, ReadingMessagesNameTheCell) {
   enterWorkedTask();
   grid().SetCell(2, 3, "2.0");
   window->Button1Click();
-  EXPECT_EQ(statusText(), QStringLiteral("Ячейка (2,3): ошибка преобразования в число!"));
+  EXPECT_EQ(statusText(), QStringLiteral("Ячейка (2,3): ошибка преобразования в число! (g2, x2: в этой "
+                                         "системе дробная часть отделяется запятой)"));
   grid().SetCell(4, 1, "Max");
   window->Button1Click();
   EXPECT_EQ(statusText(), QStringLiteral("Неверный тип критерия! Введите \"max\" или \"min\"."));

@@ -73,4 +73,19 @@ TEST_F(OpenFromOutside, OtherDropsAreRefused) {
   EXPECT_EQ(window->sedVars->Value(), 4);
 }
 
+// An LP or MPS file given on the command line or dropped is imported, as "Импорт..." would.
+TEST_F(OpenFromOutside, ModelFilesAreImported) {
+  const QString lp = write("mix.lp", "Maximize\n obj: 2 x + y\nSubject To\n c: x + y <= 3\nEnd\n");
+  const QString mps =
+      write("mix.MPS", "NAME T\nROWS\n N obj\n L c\nCOLUMNS\n x obj -1 c 1\nRHS\n rhs c 4\nENDATA\n");
+  window->OpenFile(lp);
+  EXPECT_EQ(statusText(), QStringLiteral("Задача импортирована из файла mix.lp"));
+  EXPECT_EQ(row(2), (QStringList{"g1(x): ", "1", "1", "<=", "3"}));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(mps)});
+  EXPECT_TRUE(drop(data));
+  EXPECT_EQ(statusText(), QStringLiteral("Задача импортирована из файла mix.MPS"));
+  EXPECT_EQ(row(2), (QStringList{"g1(x): ", "1", "<=", "4"}));
+}
+
 }  // namespace

@@ -126,6 +126,32 @@ TEST(ReadTaskFromCells, FirstBadCellEndsTheReadingWithItsMessage) {
   }
 }
 
+// The window adds why a cell is no number, naming it by the grid's headers.
+TEST(ReadTaskFromCells, SaysWhyACellIsNoNumber) {
+  const struct {
+    int Column, Row;
+    const char* Text;
+    QChar Separator;
+    const char* Reason;
+  } cases[] = {
+      {2, 1, "", u',', "L(X), x2: пустая ячейка"},
+      {4, 3, "  ", u',', "g2, b: пустая ячейка"},
+      {1, 2, "1.5", u',', "g1, x1: в этой системе дробная часть отделяется запятой"},
+      {1, 2, "1,5", u'.', "g1, x1: в этой системе дробная часть отделяется точкой"},
+      {1, 2, "1e5000", u'.', "g1, x1: число вне допустимого диапазона"},
+      {1, 2, "два", u'.', "g1, x1: это не число"},
+      {1, 2, "1,5.2", u'.', "g1, x1: это не число"},
+  };
+  for (const auto& c : cases) {
+    TGridTexts grid = WorkedTask();
+    grid.Set(c.Column, c.Row, c.Text);
+    const TReadTaskResult result = grid.Read(c.Separator);
+    EXPECT_EQ(result.Reason, QString::fromUtf8(c.Reason)) << c.Text;
+    EXPECT_EQ(ReadErrorText(result), result.Error + " (" + result.Reason + ")") << c.Text;
+  }
+  EXPECT_EQ(ReadErrorText(WorkedTask().Read()), QString());
+}
+
 TEST(ReadTaskFromCells, FreshGridFailsAtTheFirstCoefficient) {
   const TGridTexts grid(3, 3);
   EXPECT_EQ(grid.Read().Error, QStringLiteral("Ячейка (1,1): ошибка преобразования в число!"));
