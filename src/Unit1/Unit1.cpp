@@ -749,6 +749,9 @@ void TfrmMain::N14Click() {
       connect(FStepWindow, &TStepWindow::StepShown, FGraph, &TGraphCommand::ShowStep);
       FStepWindow->SetRecord(*FSolveRecord, FSolveTask);
       FStepWindow->SetAnalysis(FAnalysis ? &*FAnalysis : nullptr, &FAnalysisNames);
+      FStepWindow->SetAnalysisRequest([this] {
+        if (FAnalysedCode && !FAnalysis && !SolveRunner->Running()) ComputeAnalysis();
+      });
       // Beside the main window where its screen has room, so that neither hides the other.
       if (const QScreen* screen = this->screen())
         if (const auto place = PlaceBeside(frameGeometry(), FStepWindow->frameGeometry().size(),

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -47,13 +46,8 @@ TAnalysisWindow::TAnalysisWindow(std::function<TFileChooser&()> chooser, QWidget
       if (dlgReport.Execute(this, FChooser())) SaveReport(dlgReport.FileName);
     });
   });
-  connect(btnPrint, &QPushButton::clicked, this, [this] {
-    RunGuarded([this] {
-      QPrinter printer;
-      QPrintDialog dialog(&printer, this);
-      if (dialog.exec() == QDialog::Accepted) PrintReport(printer);
-    });
-  });
+  connect(btnPrint, &QPushButton::clicked, this,
+          [this] { RunGuarded([this] { PreviewHtmlReport(this, [this] { return ReportHtml(); }); }); });
 }
 
 void TAnalysisWindow::SetAnalysis(const TSolveAnalysis& analysis, const TAnalysisNames& names,

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
@@ -206,7 +205,12 @@ QString TStepWindow::ReportHtml() const {
 }
 
 bool TStepWindow::SaveReport(const QString& fileName) {
+  RequestAnalysis();
   return SaveHtmlReport(fileName, ReportHtml(), *lblMessage);
+}
+
+void TStepWindow::RequestAnalysis() {
+  if (!FAnalysis && FAnalysisRequest) FAnalysisRequest();
 }
 
 void TStepWindow::PrintReport(QPrinter& printer) const { PrintHtmlReport(ReportHtml(), printer); }
@@ -225,8 +229,7 @@ void TStepWindow::btnSaveClick() {
 
 void TStepWindow::btnPrintClick() {
   RunGuarded([this] {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) PrintReport(printer);
+    RequestAnalysis();
+    PreviewHtmlReport(this, [this] { return ReportHtml(); });
   });
 }

@@ -37,6 +37,9 @@ class TStepWindow : public QDialog {
   void SetStale(bool stale);
   // The analysis of the same solve, the report's last section; nullptr for none. The caller keeps it.
   void SetAnalysis(const TSolveAnalysis* analysis, const TAnalysisNames* names);
+  // Asked for the analysis (which it then gives through SetAnalysis) when a report is saved or printed
+  // without one: the analysis is made when first wanted, and the report must not go without it.
+  void SetAnalysisRequest(std::function<void()> request) { FAnalysisRequest = std::move(request); }
   void SelectStep(int index);
   // The report in the number view now chosen.
   QString ReportHtml() const;
@@ -65,6 +68,7 @@ class TStepWindow : public QDialog {
   void btnSaveClick();
   void btnPrintClick();
   TNumberStyle Style() const;
+  void RequestAnalysis();
 
   std::function<TFileChooser&()> FChooser;
   const TSolveRecord* FRecord = nullptr;
@@ -72,4 +76,5 @@ class TStepWindow : public QDialog {
   TExerciseWindow* FExercise = nullptr;  // made when first opened
   const TSolveAnalysis* FAnalysis = nullptr;
   const TAnalysisNames* FAnalysisNames = nullptr;
+  std::function<void()> FAnalysisRequest;
 };

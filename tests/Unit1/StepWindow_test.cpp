@@ -2,6 +2,7 @@
 
 #include "StepWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -14,9 +15,13 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
+#include <cmath>
+#include <memory>
 
 #include "AnalysisWindow.h"
+#include "HtmlReportFile.h"
 #include "StepRecords.h"
 #include "StepTableau.h"
 #include "StepText.h"
@@ -291,6 +296,59 @@ TEST_F(StepWindowTest, ReportPrints) {
   ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
   EXPECT_TRUE(printed.read(5).startsWith("%PDF-"));
   EXPECT_GT(printed.size(), 2000);
+}
+
+// Printed, a table that would cross a page's end but fits on one page starts on the next one; a table
+// taller than a page still runs on.
+TEST_F(StepWindowTest, PrintedTablesAreNotCutWhereTheyFitOnAPage) {
+  QString html = QStringLiteral("<html><body>");
+  for (int table = 0; table < 12; ++table) {
+    html += QStringLiteral("<p>Шаг %1</p><table border=1>").arg(table);
+    for (int row = 0; row < 7 + table % 5; ++row) html += QStringLiteral("<tr><td>1</td><td>2</td></tr>");
+    html += QStringLiteral("</table>");
+  }
+  html += QStringLiteral("<table border=1>");
+  for (int row = 0; row < 200; ++row) html += QStringLiteral("<tr><td>tall</td></tr>");
+  html += QStringLiteral("</table></body></html>");
+  QPrinter printer;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(configHome.filePath(QStringLiteral("paged.pdf")));
+  const std::unique_ptr<QTextDocument> document = PagedReport(html, printer);
+  const qreal page = document->pageSize().height();
+  ASSERT_GT(page, 0);
+  int crossing = 0;
+  for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+    const QRectF box = document->documentLayout()->frameBoundingRect(frame);
+    const bool crosses = std::floor(box.top() / page) != std::floor((box.bottom() - 1) / page);
+    if (box.height() < page)
+      EXPECT_FALSE(crosses) << box.top() << " " << box.bottom();
+    else
+      crossing += crosses;
+  }
+  EXPECT_EQ(crossing, 1);
+  EXPECT_GT(document->pageCount(), 2);
+}
+
+// The saved report carries the analysis even when its window was never opened; after an edit the step
+// window says its record is of the earlier task.
+TEST_F(StepWindowTest, TheReportCarriesTheAnalysisAndTheWindowSaysWhenItIsStale) {
+  enterWorkedTask();
+  window->chbInteger->setChecked(false);
+  window->Button1Click();
+  window->N14->trigger();
+  auto* steps = window->findChild<TStepWindow*>();
+  ASSERT_NE(steps, nullptr);
+  EXPECT_FALSE(steps->lblStale->isVisibleTo(steps));
+  ASSERT_TRUE(steps->SaveReport(configHome.filePath(QStringLiteral("report.html"))));
+  EXPECT_TRUE(steps->ReportHtml().contains(QStringLiteral("Двойственная задача")));
+  EXPECT_EQ(window->findChild<TAnalysisWindow*>(), nullptr);
+
+  edit(2, {"2"});
+  EXPECT_TRUE(steps->lblStale->isVisibleTo(steps));
+  EXPECT_EQ(steps->windowTitle(), QStringLiteral("Ход решения (прежняя задача)"));
+  window->Button1Click();
+  EXPECT_FALSE(steps->lblStale->isVisibleTo(steps));
+  EXPECT_EQ(steps->windowTitle(), QStringLiteral("Ход решения"));
 }
 
 }  // namespace
