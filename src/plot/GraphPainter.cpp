@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "LabelLayout.h"
@@ -64,7 +65,7 @@ class TLabels {
   // Places at Gap pixels beside At: right below, right above, left below, left above.
   void Around(TRank Rank, const QString& Text, const QColor& Color, const QPointF& At, double Gap) {
     const QSizeF size = Size(Text);
-    Add(Rank, Text, Color,
+    Add(Rank, Text, Color, At,
         {{At.x() + Gap, At.y() + Gap / 2},
          {At.x() + Gap, At.y() - Gap / 2 - size.height()},
          {At.x() - Gap - size.width(), At.y() + Gap / 2},
@@ -85,11 +86,14 @@ class TLabels {
       corners.push_back({point.x() + 4, point.y() - 4 - size.height()});
       corners.push_back({point.x() - 4 - size.width(), point.y() + 4});
     }
-    Add(Rank, Text, Color, corners);
+    Add(Rank, Text, Color, std::nullopt, corners);
   }
 
-  // Places every label inside Area and draws it; returns where each went.
+  // Places every label inside Area and draws it; returns where each went. A point's label goes with its
+  // point: where the view has left the point out, its label would only pile up at the edge.
   std::vector<QRectF> Draw(QPainter& Painter, const QRectF& Area) {
+    const QRectF shown = Area.adjusted(-1, -1, 1, 1);
+    std::erase_if(FLabels, [&shown](const TLabel& label) { return label.At && !shown.contains(*label.At); });
     std::stable_sort(FLabels.begin(), FLabels.end(),
                      [](const TLabel& A, const TLabel& B) { return A.Rank < B.Rank; });
     std::vector<TLabelWish> wishes;
@@ -111,17 +115,19 @@ class TLabels {
     TRank Rank;
     QString Text;
     QColor Color;
+    std::optional<QPointF> At;  // the point it names, for a label beside one
     TLabelWish Wish;
   };
 
   QSizeF Size(const QString& Text) const { return {FMetrics.horizontalAdvance(Text), FMetrics.height()}; }
 
-  void Add(TRank Rank, const QString& Text, const QColor& Color, const std::vector<QPointF>& Corners) {
+  void Add(TRank Rank, const QString& Text, const QColor& Color, std::optional<QPointF> At,
+           const std::vector<QPointF>& Corners) {
     const QSizeF size = Size(Text);
     TLabelWish wish{size.width(), size.height(), {}};
     for (const QPointF& corner : Corners)
       wish.Places.push_back({corner.x(), corner.y(), size.width(), size.height()});
-    FLabels.push_back({Rank, Text, Color, std::move(wish)});
+    FLabels.push_back({Rank, Text, Color, At, std::move(wish)});
   }
 
   const QFontMetricsF& FMetrics;

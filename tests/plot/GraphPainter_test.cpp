@@ -130,6 +130,15 @@ TEST(GraphPainter, LabelsDoNotOverlap) {
     }
 }
 
+// Zoomed in away from the optimum, its label and the gradient's go with it, not to a corner of the view.
+TEST(GraphPainter, LabelsOfPointsOutOfViewAreLeftOut) {
+  QImage image(kSize, QImage::Format_RGB32);
+  QPainter painter(&image);
+  const std::vector<QRectF> labels =
+      PaintGraph(painter, kSize, Pentagon(), TPlotBox{0, 0, 1, 1}, 0, {}, u'.');
+  EXPECT_EQ(labels.size(), 2u);  // the axes' names alone: no line and no point of the task is in view
+}
+
 TEST(GraphView, SavesPngAndSvg) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
