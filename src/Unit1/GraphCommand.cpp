@@ -9,6 +9,7 @@
 #include "StringGrid.h"
 #include "TaskFromCells.h"
 #include "TaskGraph.h"
+#include "WindowBeside.h"
 #include "exact_task.h"
 
 namespace {
@@ -76,7 +77,10 @@ void TGraphCommand::ShowStep(int index) {
 
 void TGraphCommand::Open() {
   RunGuarded([this] {
-    if (!FWindow) FWindow = new TGraphWindow(FChooser, FParent);
+    if (!FWindow) {
+      FWindow = new TGraphWindow(FChooser, FParent);
+      PlaceBesideWindow(*FWindow, *FParent);
+    }
     Redraw();
     FWindow->show();
     FWindow->raise();

@@ -54,6 +54,7 @@
 #include "TaskFromCells.h"
 #include "TaskHistory.h"
 #include "VariableMarks.h"
+#include "WindowBeside.h"
 #include "WindowPlacement.h"
 #include "WindowSettings.h"
 #include "about.h"
@@ -290,6 +291,8 @@ void TfrmMain::FormCreate(QObject* designSize) {
       FIniFile.reset();
       // A stored place off every screen would leave the title bar out of reach. (A move when none is needed
       // would end a maximised state.)
+      // Nor may a stored or design size be larger than the screen, at any scale.
+      if (!isMaximized()) FitToScreen(*this);
       const QPoint place = PlaceOnScreens(QRect(pos(), size()), AvailableScreenAreas());
       if (place != pos()) move(place);
       InitGrid();
@@ -752,11 +755,8 @@ void TfrmMain::N14Click() {
       FStepWindow->SetAnalysisRequest([this] {
         if (FAnalysedCode && !FAnalysis && !SolveRunner->Running()) ComputeAnalysis();
       });
-      // Beside the main window where its screen has room, so that neither hides the other.
-      if (const QScreen* screen = this->screen())
-        if (const auto place = PlaceBeside(frameGeometry(), FStepWindow->frameGeometry().size(),
-                                           screen->availableGeometry()))
-          FStepWindow->move(*place);
+      // Beside the main window, so that neither hides the other.
+      PlaceBesideWindow(*FStepWindow, *this);
     }
     FStepWindow->show();
     FStepWindow->raise();
@@ -791,17 +791,8 @@ void TfrmMain::N15Click() {
     if (!FAnalysis && !ComputeAnalysis()) return;
     if (!FAnalysisWindow) {
       FAnalysisWindow = new TAnalysisWindow([this]() -> TFileChooser& { return *FFileChooser; }, this);
-      // Beside the step window when it is open and its screen has room, else beside the main window.
-      std::vector<const QWidget*> anchors;
-      if (FStepWindow && FStepWindow->isVisible()) anchors.push_back(FStepWindow);
-      anchors.push_back(this);
-      for (const QWidget* anchor : anchors)
-        if (const QScreen* screen = anchor->screen())
-          if (const auto place = PlaceBeside(anchor->frameGeometry(), FAnalysisWindow->frameGeometry().size(),
-                                             screen->availableGeometry())) {
-            FAnalysisWindow->move(*place);
-            break;
-          }
+      // Beside the main window, and beside the step window too when it is open.
+      PlaceBesideWindow(*FAnalysisWindow, *this, FStepWindow);
     }
     FAnalysisWindow->SetAnalysis(*FAnalysis, FAnalysisNames, FSolveTask);
     FAnalysisWindow->show();

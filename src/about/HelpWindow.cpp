@@ -7,11 +7,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "WindowPlacement.h"
+#include "WindowBeside.h"
 
 THelpWindow::THelpWindow(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       Browser(new QTextBrowser(this)) {  // owned by the window
   setObjectName(QStringLiteral("HelpWindow"));
   setWindowTitle(QStringLiteral("Руководство пользователя"));
@@ -28,11 +28,8 @@ THelpWindow::THelpWindow(QWidget* parent)
   // A page of reading wide, never larger than the screen; beside the owner so that the task stays in view.
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  resize(QSize(720, 640).boundedTo(area.size() * 0.9));
-  if (parent)
-    if (const auto place = PlaceBeside(parent->window()->frameGeometry(), frameGeometry().size(), area))
-      move(*place);
+  resize(QSize(720, 640).boundedTo(screen->availableGeometry().size() * 0.9));
+  if (parent) PlaceBesideWindow(*this, *parent);
 }
 
 void THelpWindow::ShowTopic(const QString& anchor) {

@@ -43,7 +43,8 @@ void TFixedHeader::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && OnFarBorder(event->position().toPoint())) {
     FDragging = true;
     // The border follows the mouse from where it was grabbed.
-    FGrabOffset = (orientation() == Qt::Horizontal ? height() : width()) - Across(event->position().toPoint());
+    FGrabOffset =
+        (orientation() == Qt::Horizontal ? height() : width()) - Across(event->position().toPoint());
     event->accept();
     return;
   }

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "WindowBeside.h"
+
 TOuterSize::TOuterSize(QWidget& Window, QSize Outer) : QObject(&Window), FWindow(Window), FOuter(Outer) {
   FWindow.resize(FOuter);
   FWindow.installEventFilter(this);
@@ -28,6 +30,8 @@ bool TOuterSize::eventFilter(QObject*, QEvent* Event) {
   if (frame.isNull()) return false;
   FWindow.removeEventFilter(this);
   FWindow.resize(FOuter.shrunkBy(frame));
+  // The design size is no larger than the screen has room for, at any scale.
+  FitToScreen(FWindow);
   deleteLater();
   return false;
 }

@@ -51,9 +51,20 @@ QList<QRect> AvailableScreenAreas() {
   return areas;
 }
 
-std::optional<QPoint> PlaceBeside(const QRect& main, const QSize& size, const QRect& screen) {
+QRect FrameBeside(const QRect& main, QSize size, const QRect& screen, int minWidth) {
+  size = size.boundedTo(screen.size());
   const int top = std::max(screen.top(), std::min(main.top(), screen.bottom() + 1 - size.height()));
-  if (main.right() + size.width() <= screen.right()) return QPoint(main.right() + 1, top);
-  if (main.left() - size.width() >= screen.left()) return QPoint(main.left() - size.width(), top);
-  return std::nullopt;
+  const int rightRoom = screen.right() - main.right();
+  const int leftRoom = main.left() - screen.left();
+  if (rightRoom >= size.width()) return {QPoint(main.right() + 1, top), size};
+  if (leftRoom >= size.width()) return {QPoint(main.left() - size.width(), top), size};
+  const bool right = rightRoom >= leftRoom;
+  const int room = right ? rightRoom : leftRoom;
+  if (room >= std::min(minWidth, size.width())) {
+    size.setWidth(room);
+    return {QPoint(right ? main.right() + 1 : screen.left(), top), size};
+  }
+  // The side of the screen away from the main window's middle covers the least of it.
+  const bool atRight = main.center().x() - screen.left() < screen.right() - main.center().x();
+  return {QPoint(atRight ? screen.right() + 1 - size.width() : screen.left(), top), size};
 }

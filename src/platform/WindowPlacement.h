@@ -18,7 +18,9 @@ QPoint PlaceOnScreens(const QRect& frame, const QList<QRect>& screens);
 // The available areas of the screens the application has now.
 QList<QRect> AvailableScreenAreas();
 
-// The place for a window of `size` beside the frame `main` on the screen `screen`: right of it where the
-// screen has room, else left of it, top edges level (moved up as far as the screen's bottom needs); nothing
-// when neither side has room.
-std::optional<QPoint> PlaceBeside(const QRect& main, const QSize& size, const QRect& screen);
+// The frame for a window that wants `size` beside the frame `main` on the available area `screen`, so that
+// it leaves the main window in view: right of it where the screen has room, else left of it; where neither
+// side has room for the whole width, on the wider side narrowed to its room while that keeps `minWidth`;
+// else at the screen's edge farther from the main window, over it only as far as the screen forces. Top
+// edges level, moved up as far as the screen's bottom needs; never larger than the screen.
+QRect FrameBeside(const QRect& main, QSize size, const QRect& screen, int minWidth);

@@ -48,15 +48,24 @@ TEST(PlaceOnScreensWithout, ScreensKeepsTheStoredPlace) {
   EXPECT_EQ(::PlaceOnScreens(QRect(30000, 30000, 10, 10), {}), QPoint(30000, 30000));
 }
 
-TEST(PlaceBeside, RightThenLeftThenNowhere) {
+TEST(FrameBeside, RightThenLeftThenNarrowedThenAtTheFarEdge) {
   const QRect screen(0, 0, 1920, 1040);
   const QSize steps(900, 540);
-  EXPECT_EQ(PlaceBeside(QRect(224, 89, 657, 540), steps, screen), QPoint(881, 89));
-  EXPECT_EQ(PlaceBeside(QRect(1100, 89, 657, 540), steps, screen), QPoint(200, 89));
+  EXPECT_EQ(FrameBeside(QRect(224, 89, 657, 540), steps, screen, 360), QRect(QPoint(881, 89), steps));
+  EXPECT_EQ(FrameBeside(QRect(1100, 89, 657, 540), steps, screen, 360), QRect(QPoint(200, 89), steps));
   // Level with the main window's top unless the screen's bottom is nearer.
-  EXPECT_EQ(PlaceBeside(QRect(224, 700, 657, 300), steps, screen), QPoint(881, 500));
-  EXPECT_EQ(PlaceBeside(QRect(600, 89, 657, 540), steps, screen), std::nullopt);
-  EXPECT_EQ(PlaceBeside(QRect(2000, 89, 657, 540), steps, QRect(1920, 0, 1280, 1024)), std::nullopt);
+  EXPECT_EQ(FrameBeside(QRect(224, 700, 657, 300), steps, screen, 360), QRect(QPoint(881, 500), steps));
+  // Neither side has the whole width: the wider one, narrowed to its room.
+  EXPECT_EQ(FrameBeside(QRect(600, 89, 657, 540), steps, screen, 360), QRect(1257, 89, 663, 540));
+  EXPECT_EQ(FrameBeside(QRect(700, 89, 657, 540), steps, screen, 360), QRect(0, 89, 700, 540));
+  EXPECT_EQ(FrameBeside(QRect(2000, 89, 657, 540), steps, QRect(1920, 0, 1280, 1024), 360),
+            QRect(2657, 89, 543, 540));
+  // No side keeps it usable: at the edge farther from the main window's middle, no larger than the screen
+  // (a 1600 x 1000 screen at twice the scale).
+  const QRect scaled(0, 0, 800, 470);
+  EXPECT_EQ(FrameBeside(QRect(100, 20, 657, 440), steps, scaled, 360), QRect(0, 0, 800, 470));
+  EXPECT_EQ(FrameBeside(QRect(200, 20, 500, 440), QSize(640, 560), scaled, 360), QRect(0, 0, 640, 470));
+  EXPECT_EQ(FrameBeside(QRect(50, 20, 500, 440), QSize(640, 560), scaled, 360), QRect(160, 0, 640, 470));
 }
 
 }  // namespace
