@@ -492,7 +492,7 @@ void TfrmMain::Button1Click() {
     if (text) status->SetText(marked.isEmpty() ? *text : *text + u' ' + marked);
     SetSolveRecord(std::move(record));
     if (HasAnswer(code))
-      ShowAnswer(ShownAnswer(FSimplex->GetSolution(), FSimplex->GetCriterionValue(),
+      ShowAnswer(ShownAnswer(ProvenPoint(*FSimplex, code), FSimplex->GetCriterionValue(),
                              FImported ? &*FImported : nullptr, DecimalSeparator()));
     else if (!stopped)
       ClearAnswer();  // a stop leaves the answer of this same task, if one was shown

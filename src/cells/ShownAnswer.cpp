@@ -25,3 +25,12 @@ TShownAnswer ShownAnswer(const TExtArray& solution, long double value, const for
   }
   return shown;
 }
+
+TExtArray ProvenPoint(const TIntSimplex& solved, int32_t code) {
+  const TCertificate& certificate = solved.GetCertificate();
+  TExtArray point = solved.GetSolution();
+  if (certificate.Kind == TCertificateKind::Exact && certificate.Code == code &&
+      certificate.Point.size() == point.size())
+    point = certificate.Point;
+  return point;
+}

@@ -42,4 +42,19 @@ TEST(AnalysisText, IntegerGapInFractions) {
   EXPECT_TRUE(Shown(analysis, true).contains(QStringLiteral(": ≈23.75; разрыв с целочисленным: ≈0.75.")));
 }
 
+// The decimal view shows what the certificate proves: 80-bit rounding noise on a binding row's slack (a
+// "<=" row's negative slack would read as a broken row) shows as the 0 it is.
+TEST(AnalysisText, NumbersComeFromTheExactCertificate) {
+  TSolveAnalysis analysis = Analysed({3, 5}, {{{1, 0}, rcLessEqual, 4}, {{3, 2}, rcLessEqual, 18}}, false);
+  ASSERT_EQ(analysis.Code, srSolved);
+  ASSERT_TRUE(analysis.Optimum && analysis.Exact);
+  ASSERT_EQ(analysis.Exact->Rows[1].Slack, 0);
+  analysis.Optimum->Rows[1].Slack = -5.42101086242752e-20L;
+  analysis.Optimum->Rows[1].Value = 18.000000000000000001L;
+  const QString shown = Shown(analysis, false);
+  EXPECT_FALSE(shown.contains(QStringLiteral("E-20"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("g2           <=    18            18        0")))
+      << shown.toStdString();
+}
+
 }  // namespace
