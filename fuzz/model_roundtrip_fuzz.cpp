@@ -37,7 +37,7 @@ void CheckRoundTrip(const TLpModel& model, TNameFormat format) {
   } catch (const TFormatError& error) {
     Report("written file refused", written, error.what());
   }
-  const std::string difference = TaskDifference(model, back, format);
+  const std::string difference = TaskDifference(model, back);
   if (!difference.empty()) Report("written file is another task", written, difference);
 }
 

@@ -78,9 +78,6 @@ struct TReadLimits {
 // "file:line: text", or "file: text" for line 0.
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& text);
 
-// The text after a UTF-8 byte order mark, which some editors put at the start of a file.
-std::string_view WithoutBom(std::string_view text);
-
 // The index of a variable by name, adding it (with default bounds) when it is new.
 class TVariableIndex {
  public:

@@ -1,12 +1,9 @@
 #include "ModelFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <span>
 
 #include "LpReader.h"
@@ -14,6 +11,7 @@
 #include "MpsReader.h"
 #include "SaveFile.h"
 #include "TaskFileError.h"
+#include "TextFile.h"
 
 namespace formats {
 
@@ -22,11 +20,6 @@ namespace {
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
-}
-
-[[noreturn]] void FailFile(const char* action, const std::filesystem::path& path, int error) {
-  throw TFormatError(std::string("Cannot ") + action + " file \"" + std::filesystem::absolute(path).string() +
-                     "\". " + std::strerror(error));
 }
 
 // Why a file could not be made, for the export messages, which are all Russian.
@@ -73,22 +66,9 @@ TFileFormat FormatOfPath(const std::filesystem::path& path) {
 }
 
 TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format, const TReadLimits& limits) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) FailFile("open", path, errno);
-  // Read in blocks straight into one string: a string stream would hold the text twice at its end.
-  std::string text;
-  std::error_code noSize;
-  const std::uintmax_t size = std::filesystem::file_size(path, noSize);
-  if (!noSize) text.reserve(size);
-  std::array<char, 1 << 16> block{};
-  while (stream.read(block.data(), block.size()) || stream.gcount() > 0) {
-    text.append(block.data(), static_cast<std::size_t>(stream.gcount()));
-    limits.CheckStop();
-  }
-  if (stream.bad()) FailFile("read", path, errno);
+  TTextFile file(path);
   const std::string name = path.string();
-  if (text.find('\0') != std::string::npos) Fail(name, 0, "это не текстовый файл");
-  return format == TFileFormat::Mps ? ReadMps(text, name, limits) : ReadLp(text, name, limits);
+  return format == TFileFormat::Mps ? ReadMps(file, name, limits) : ReadLp(file, name, limits);
 }
 
 void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format) {
