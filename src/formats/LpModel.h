@@ -57,7 +57,7 @@ class TFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A stop asked for while a file was being read: Ctrl+C or a time limit.
+// A stop asked for while a file was being read or written: Ctrl+C or a time limit.
 class TReadStopped : public TFormatError {
  public:
   using TFormatError::TFormatError;

@@ -71,14 +71,22 @@ TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format, co
   return format == TFileFormat::Mps ? ReadMps(file, name, limits) : ReadLp(file, name, limits);
 }
 
-void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format) {
+void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format,
+                    const std::function<bool()>& stop) {
   const std::string name = path.string();
+  const TReadLimits limits{.Stop = stop};
   const std::string text = format == TFileFormat::Mps ? WriteMps(model, name) : WriteLp(model, name);
-  // Written as a task is saved: a fresh temporary file that takes the name only once it is whole.
+  // Written as a task is saved: a fresh temporary file that takes the name only once it is whole. A stop
+  // is heard between pieces; the temporary file then goes, and the old file stays.
   try {
     taskfile::TSaveFile file(path);
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (file.Write(bytes) != bytes.size()) throw taskfile::TTaskFileError(taskfile::kStreamWriteError);
+    for (std::size_t done = 0; done < text.size();) {
+      limits.CheckStop();
+      const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()) + done,
+                            std::min(kTextPieceSize, text.size() - done));
+      if (file.Write(bytes) != bytes.size()) throw taskfile::TTaskFileError(taskfile::kStreamWriteError, errno);
+      done += bytes.size();
+    }
     file.Commit();
   } catch (const taskfile::TTaskFileError& error) {
     const std::string file = "\"" + std::filesystem::absolute(path).lexically_normal().string() + "\"";
