@@ -22,8 +22,13 @@ namespace {
 TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
   // Non-blocking, so that opening a FIFO cannot wait for a writer; no terminal becomes ours by opening it.
   FFile = taskfile::TFileHandle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!FFile.IsOpen()) FailFile("open", path, errno);
   struct stat status {};
+  if (!FFile.IsOpen()) {
+    const int error = errno;
+    // A socket, or a device without its driver, cannot even be opened.
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) Fail(path.string(), 0, "это не обычный файл");
+    FailFile("open", path, error);
+  }
   if (::fstat(FFile.Descriptor(), &status) != 0) FailFile("open", path, errno);
   if (!S_ISREG(status.st_mode)) Fail(path.string(), 0, "это не обычный файл");
   // A regular file's reads never wait; the flag goes all the same, so that no file system reports EAGAIN.
