@@ -299,8 +299,9 @@ TFileOutcome ExportTaskFile(const std::filesystem::path& path, formats::TFileFor
   const auto stopped = [progress] {
     // Ctrl+C is the user's own stop; otherwise the time ran out.
     return ErrorOutcome(TOutcomeKind::Stopped,
-                        progress->StopAsked() ? QStringLiteral("Экспорт прерван пользователем.")
-                                              : QStringLiteral("Экспорт прерван: превышено допустимое время."),
+                        progress->StopAsked()
+                            ? QStringLiteral("Экспорт прерван пользователем.")
+                            : QStringLiteral("Экспорт прерван: превышено допустимое время."),
                         {});
   };
   formats::TLpModel model;

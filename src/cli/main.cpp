@@ -97,8 +97,9 @@ int main(int argc, char* argv[]) {
     WatchStops(progress, options);
     TFileOutcome outcome;
     if (const auto internal = InternalErrorOf([&] {
-          outcome = ExportTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer,
-                                   separator, options.Output, *options.ExportFormat, &progress);
+          outcome =
+              ExportTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer,
+                             separator, options.Output, *options.ExportFormat, &progress);
         })) {
       outcome.Kind = TOutcomeKind::Fault;
       outcome.Status = *internal;

@@ -64,8 +64,9 @@ class TReadStopped : public TFormatError {
 };
 
 // What a reader may take: at most MaxCount variables and as many rows, checked as each one is read, so that
-// a file far beyond the limit is refused at the line that passes it; and Stop, asked every so many lines,
-// which ends the reading with TReadStopped when it says yes.
+// a file far beyond the limit is refused at the line that passes it; and Stop, asked before each piece of
+// the text (see TextSource.h) and every so many lines, which ends the reading with TReadStopped when it
+// says yes.
 struct TReadLimits {
   std::size_t MaxCount = SIZE_MAX;
   std::function<bool()> Stop{};

@@ -293,6 +293,7 @@ class TLpTokenizer {
   // Signs in a row, over line ends too, up to a line that opens with a keyword.
   void TakeSigns(int line) {
     bool minus = false;
+    bool ended = false;
     while (true) {
       const int c = FText.Peek();
       if (c == '+' || c == '-') {
@@ -303,15 +304,15 @@ class TLpTokenizer {
       }
       if (c != TLpLineText::kEndOfLine) break;
       if (!ReachToken()) {
-        // The End token stays last.
-        FPending.insert(FPending.end() - 1, MakeToken(minus ? TTokenKind::Minus : TTokenKind::Plus,
-                                                      minus ? "-" : "+", line));
-        return;
+        ended = true;
+        break;
       }
       if (LineKeyword() != nullptr) break;
       FAtLineStart = false;
     }
-    FPending.push_back(MakeToken(minus ? TTokenKind::Minus : TTokenKind::Plus, minus ? "-" : "+", line));
+    // At the end of the text the End token stays last.
+    FPending.insert(ended ? FPending.end() - 1 : FPending.end(),
+                    MakeToken(minus ? TTokenKind::Minus : TTokenKind::Plus, minus ? "-" : "+", line));
   }
 
   void TakeNumber(int line) {

@@ -84,7 +84,8 @@ void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TF
       limits.CheckStop();
       const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()) + done,
                             std::min(kTextPieceSize, text.size() - done));
-      if (file.Write(bytes) != bytes.size()) throw taskfile::TTaskFileError(taskfile::kStreamWriteError, errno);
+      if (file.Write(bytes) != bytes.size())
+        throw taskfile::TTaskFileError(taskfile::kStreamWriteError, errno);
       done += bytes.size();
     }
     file.Commit();

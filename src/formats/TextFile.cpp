@@ -26,14 +26,16 @@ TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
   if (!FFile.IsOpen()) {
     const int error = errno;
     // A socket, or a device without its driver, cannot even be opened.
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) Fail(path.string(), 0, "это не обычный файл");
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+      Fail(path.string(), 0, "это не обычный файл");
     FailFile("open", path, error);
   }
   if (::fstat(FFile.Descriptor(), &status) != 0) FailFile("open", path, errno);
   if (!S_ISREG(status.st_mode)) Fail(path.string(), 0, "это не обычный файл");
   // A regular file's reads never wait; the flag goes all the same, so that no file system reports EAGAIN.
   const int flags = ::fcntl(FFile.Descriptor(), F_GETFL);
-  if (flags < 0 || ::fcntl(FFile.Descriptor(), F_SETFL, flags & ~O_NONBLOCK) != 0) FailFile("open", path, errno);
+  if (flags < 0 || ::fcntl(FFile.Descriptor(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+    FailFile("open", path, errno);
 }
 
 std::string_view TTextFile::NextPiece() {

@@ -25,9 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using taskfile::test::TTempDir;
 
-void PutText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+void PutText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // A file that is all hole past its first bytes: as long as a disk, and NUL throughout.
 void PutSparse(const fs::path& path, const std::string& start) {

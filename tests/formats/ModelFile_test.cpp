@@ -14,7 +14,6 @@
 
 #include "FileHandle.h"
 #include "LpWriter.h"
-
 #include "TestSupport.h"
 
 namespace {
@@ -148,9 +147,8 @@ TEST_F(ModelFileWrite, AFullDiskIsNamed) {
 TEST_F(ModelFileWrite, AStopLeavesTheOldFile) {
   taskfile::test::PutFile(Out, taskfile::test::Ascii("old"));
   int asked = 0;
-  EXPECT_THROW(formats::WriteModelFile(Out, ManyVariables(), formats::TFileFormat::Lp, [&asked] {
-    return ++asked == 3;
-  }),
+  EXPECT_THROW(formats::WriteModelFile(Out, ManyVariables(), formats::TFileFormat::Lp,
+                                       [&asked] { return ++asked == 3; }),
                formats::TReadStopped);
   EXPECT_EQ(asked, 3);
   EXPECT_EQ(Text(Out), "old");

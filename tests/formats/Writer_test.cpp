@@ -54,15 +54,12 @@ class WriterRoundTrip : public testing::TestWithParam<bool> {};
 
 TEST_P(WriterRoundTrip, LpReadsBackTheSameTask) {
   const formats::TLpModel model = EveryConstruct(GetParam());
-  EXPECT_EQ(
-      TaskDifference(model, formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp")),
-      "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp")), "");
 }
 
 TEST_P(WriterRoundTrip, MpsReadsBackTheSameTask) {
   const formats::TLpModel model = EveryConstruct(GetParam());
-  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")),
-            "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ContinuousAndInteger, WriterRoundTrip, testing::Bool());
@@ -204,8 +201,7 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
             std::string::npos)
       << ranged;
   EXPECT_EQ(TaskDifference(model, formats::ReadLp(ranged, "out.lp")), "");
-  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")),
-            "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")), "");
 
   model.Rows[1].Upper = 1e20;
   EXPECT_THROW(
@@ -224,8 +220,7 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
 TEST(Writer, WritesARowWithoutVariablesOnlyInMps) {
   const formats::TLpModel model =
       formats::ReadMps("NAME a\nROWS\n N obj\n G g\nCOLUMNS\nRHS\n RHS g 1\nENDATA\n", "in.mps");
-  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")),
-            "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")), "");
   EXPECT_THROW(
       try { formats::WriteLp(model, "out.lp"); } catch (const formats::TFormatError& error) {
         EXPECT_STREQ(error.what(), "out.lp: строку 'g' задачи без переменных не записать в LP");
