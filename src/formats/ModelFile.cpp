@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <span>
 
+#include "FileFailure.h"
 #include "LpReader.h"
 #include "LpWriter.h"
 #include "MpsReader.h"
@@ -20,34 +20,6 @@ namespace {
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
-}
-
-// Why a file could not be made, for the export messages, which are all Russian.
-std::string RussianReason(int error) {
-  switch (error) {
-    case ENOENT:
-      return "нет такой папки";
-    case ENOTDIR:
-      return "часть пути не папка";
-    case EACCES:
-    case EPERM:
-      return "нет прав на запись";
-    case EAGAIN:
-      return "файл занят другой программой";
-    case EISDIR:
-      return "это папка";
-    case EROFS:
-      return "диск только для чтения";
-    case ENOSPC:
-    case EDQUOT:
-      return "нет места на диске";
-    case EMLINK:
-      return "у файла есть другие имена (жёсткие ссылки), запись отделила бы его от них";
-    case ENAMETOOLONG:
-      return "слишком длинное имя";
-    default:
-      return "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
-  }
 }
 
 }  // namespace
@@ -92,7 +64,7 @@ void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TF
   } catch (const taskfile::TTaskFileError& error) {
     const std::string file = "\"" + std::filesystem::absolute(path).lexically_normal().string() + "\"";
     if (error.ErrorNumber() == 0) throw TFormatError("ошибка записи файла " + file);
-    throw TFormatError(file + ": " + RussianReason(error.ErrorNumber()));
+    throw TFormatError(file + ": " + RussianReason(error.ErrorNumber(), TFileAccess::Write));
   }
 }
 

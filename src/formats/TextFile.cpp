@@ -5,16 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "FileFailure.h"
 #include "LpModel.h"
 
 namespace formats {
 namespace {
 
-[[noreturn]] void FailFile(const char* action, const std::filesystem::path& path, int error) {
-  throw TFormatError(std::string("Cannot ") + action + " file \"" + std::filesystem::absolute(path).string() +
-                     "\". " + std::strerror(error));
+[[noreturn]] void FailFile(const std::filesystem::path& path, int error) {
+  Fail(path.string(), 0, RussianReason(error, TFileAccess::Read));
 }
 
 }  // namespace
@@ -28,14 +27,14 @@ TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
     // A socket, or a device without its driver, cannot even be opened.
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
       Fail(path.string(), 0, "это не обычный файл");
-    FailFile("open", path, error);
+    FailFile(path, error);
   }
-  if (::fstat(FFile.Descriptor(), &status) != 0) FailFile("open", path, errno);
+  if (::fstat(FFile.Descriptor(), &status) != 0) FailFile(path, errno);
   if (!S_ISREG(status.st_mode)) Fail(path.string(), 0, "это не обычный файл");
   // A regular file's reads never wait; the flag goes all the same, so that no file system reports EAGAIN.
   const int flags = ::fcntl(FFile.Descriptor(), F_GETFL);
   if (flags < 0 || ::fcntl(FFile.Descriptor(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-    FailFile("open", path, errno);
+    FailFile(path, errno);
 }
 
 std::string_view TTextFile::NextPiece() {
@@ -44,7 +43,7 @@ std::string_view TTextFile::NextPiece() {
   do {
     count = ::read(FFile.Descriptor(), FPiece.data(), FPiece.size());
   } while (count < 0 && errno == EINTR);
-  if (count < 0) FailFile("read", FPath, errno);
+  if (count < 0) FailFile(FPath, errno);
   const std::string_view piece(FPiece.data(), static_cast<std::size_t>(count));
   if (piece.find('\0') != std::string_view::npos) Fail(FPath.string(), 0, "это не текстовый файл");
   return piece;

@@ -12,7 +12,7 @@ namespace formats {
 // An LP or MPS file read in pieces. Only a regular file, or a link to one, is read: a FIFO, a device, a
 // socket or a folder is refused at once ("<file>: это не обычный файл"), before a read could wait for a
 // writer or never end. A NUL byte ends the reading where it is found ("<file>: это не текстовый файл").
-// A file that cannot be opened or read throws "Cannot open file "<full path>". <OS text>" (or "read").
+// A file that cannot be opened or read throws "<file>: <reason in Russian>".
 class TTextFile final : public TTextSource {
  public:
   explicit TTextFile(const std::filesystem::path& path);

@@ -76,6 +76,7 @@ const std::string kLongLp = LongLine("Maximize\n obj: x", " + y");
 const std::string kLongMps = LongLine("NAME t\nROWS\n N obj\nCOLUMNS\n x", " obj ");
 
 const THostileCase kHostileCases[] = {
+    {"Missing", AnyFormat([](const fs::path&) {}), ": нет такого файла", ": нет такого файла"},
     {"Fifo", AnyFormat([](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }),
      ": это не обычный файл", ": это не обычный файл"},
     {"Folder", AnyFormat([](const fs::path& path) { fs::create_directory(path); }), ": это не обычный файл",
