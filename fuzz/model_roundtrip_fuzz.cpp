@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileName.h"
 #include "LpReader.h"
 #include "LpWriter.h"
 #include "MpsReader.h"

@@ -33,8 +33,7 @@ TTextFile::TTextFile(const std::filesystem::path& path) : FPath(path) {
   if (!S_ISREG(status.st_mode)) Fail(path.string(), 0, "это не обычный файл");
   // A regular file's reads never wait; the flag goes all the same, so that no file system reports EAGAIN.
   const int flags = ::fcntl(FFile.Descriptor(), F_GETFL);
-  if (flags < 0 || ::fcntl(FFile.Descriptor(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-    FailFile(path, errno);
+  if (flags < 0 || ::fcntl(FFile.Descriptor(), F_SETFL, flags & ~O_NONBLOCK) != 0) FailFile(path, errno);
 }
 
 std::string_view TTextFile::NextPiece() {
