@@ -2,7 +2,7 @@
 // texts, grid store) and as lintabo-solve reads and checks it, and LP and MPS files of 100 k and 1 M terms
 // as lintabo-solve reads them. Each read runs in a child process of its own, whose peak resident size
 // (VmHWM) less the size it started from is the figure: peak_per_file_byte. Targets: below 3 for task files,
-// about 5 for LP and MPS; the time per read is the benchmark's time.
+// about 5 for LP and MPS; the time per read is the benchmark's time. And an LP file of one long line.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -39,15 +39,20 @@ long StatusKilobytes(const char* field) {
   return -1;
 }
 
+// A new empty file in the temporary folder, its name starting with `stem`.
+std::filesystem::path TemporaryFile(const std::string& stem) {
+  std::string name = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+  const int descriptor = ::mkstemp(name.data());
+  if (descriptor < 0) throw std::runtime_error("cannot make a temporary file");
+  ::close(descriptor);
+  return name;
+}
+
 class TBenchFile {
  public:
   // A 1 x 1 task whose criterion coefficient is `text` repeated until it takes `bytes` bytes in memory.
   TBenchFile(const std::u16string& text, std::size_t bytes) {
-    std::string name = (std::filesystem::temp_directory_path() / "lintabo-open-XXXXXX").string();
-    const int descriptor = ::mkstemp(name.data());
-    if (descriptor < 0) throw std::runtime_error("cannot make a temporary file");
-    ::close(descriptor);
-    FPath = name;
+    FPath = TemporaryFile("lintabo-open");
     std::u16string cell;
     while (cell.size() * 2 < bytes) cell += text;
     const std::u16string rows[2][3] = {{cell, u"--->", u"max"}, {u"1", u"<=", u"2"}};
@@ -138,11 +143,7 @@ class TModelFile {
       for (std::size_t j = 0; j < kColumns; ++j) row.Terms.push_back({j, 0.25L * ((i * 7 + j * 3) % 41 + 1)});
       model.Rows.push_back(std::move(row));
     }
-    std::string name = (std::filesystem::temp_directory_path() / "lintabo-model-XXXXXX").string();
-    const int descriptor = ::mkstemp(name.data());
-    if (descriptor < 0) throw std::runtime_error("cannot make a temporary file");
-    ::close(descriptor);
-    FPath = name;
+    FPath = TemporaryFile("lintabo-model");
     formats::WriteModelFile(FPath, model, format);
   }
   ~TModelFile() { std::filesystem::remove(FPath); }
@@ -162,6 +163,21 @@ void ReadModel(benchmark::State& state, formats::TFileFormat format) {
 void ReadLpTerms(benchmark::State& state) { ReadModel(state, formats::TFileFormat::Lp); }
 void ReadMpsTerms(benchmark::State& state) { ReadModel(state, formats::TFileFormat::Mps); }
 
+// An LP criterion of `terms` terms on one line, over seven variables: the line is read a piece at a time,
+// so its memory stays that of seven terms, whatever its length (target: far below 1 per file byte).
+void ReadLpLongLine(benchmark::State& state) {
+  const std::filesystem::path path = TemporaryFile("lintabo-line");
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "Maximize\n obj: x0";
+    for (long i = 1; i < state.range(0); ++i) file << " + x" << i % 7;
+    file << "\nSubject To\n c: x0 <= 1\nEnd\n";
+  }
+  MeasureRead(state, path,
+              [&path] { benchmark::DoNotOptimize(formats::ReadModelFile(path, formats::TFileFormat::Lp)); });
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 
 BENCHMARK(OpenAsciiText)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -173,6 +189,7 @@ BENCHMARK(ReadLpTerms)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+BENCHMARK(ReadLpLongLine)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(ReadMpsTerms)
     ->Arg(100'000)
     ->Arg(1'000'000)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileName.h"
 #include "LpReader.h"
 #include "LpWriter.h"
 #include "MpsReader.h"
@@ -37,7 +38,7 @@ void CheckRoundTrip(const TLpModel& model, TNameFormat format) {
   } catch (const TFormatError& error) {
     Report("written file refused", written, error.what());
   }
-  const std::string difference = TaskDifference(model, back, format);
+  const std::string difference = TaskDifference(model, back);
   if (!difference.empty()) Report("written file is another task", written, difference);
 }
 

@@ -123,6 +123,12 @@ TFileOutcome StoppedOutcome(const TSolveProgress& progress) {
   return outcome;
 }
 
+// What asks the reading or writing of an LP or MPS file to stop: Ctrl+C or the time limit, when watched.
+std::function<bool()> StopOf(const TSolveProgress* progress) {
+  if (progress == nullptr) return {};
+  return [progress] { return progress->StopAsked() || progress->DeadlinePassed(); };
+}
+
 // Reads the task; the texts are dropped before the solve so that they never share memory with its tableaux.
 // An LP or MPS task goes to the solver from its numbers, as the grid would hold them. Ctrl+C and the time
 // limit stop the reading of an LP or MPS file too.
@@ -135,9 +141,7 @@ std::variant<TReadTask, TFileOutcome> ReadTask(const std::filesystem::path& path
       cells.emplace(ReadTaskCells(path));
     } else {
       // A file past the limit is refused as soon as its reading passes it.
-      formats::TReadLimits limits{.MaxCount = formats::kMaxSolveCount};
-      if (progress != nullptr)
-        limits.Stop = [progress] { return progress->StopAsked() || progress->DeadlinePassed(); };
+      const formats::TReadLimits limits{.MaxCount = formats::kMaxSolveCount, .Stop = StopOf(progress)};
       task.Rewritten = formats::ToStandardForm(formats::ReadModelFile(path, format, limits), path.string(),
                                                formats::kMaxSolveCount);
       task.Simplex = ModelSimplex(*task.Rewritten);
@@ -280,9 +284,18 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
       exact, analysis);
 }
 
-std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format,
-                                      bool integer, QChar separator, const std::filesystem::path& output,
-                                      formats::TFileFormat outputFormat) {
+TFileOutcome ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
+                            QChar separator, const std::filesystem::path& output,
+                            formats::TFileFormat outputFormat, TSolveProgress* progress) {
+  if (progress != nullptr) progress->Start();
+  const auto stopped = [progress] {
+    // Ctrl+C is the user's own stop; otherwise the time ran out.
+    return ErrorOutcome(TOutcomeKind::Stopped,
+                        progress->StopAsked()
+                            ? QStringLiteral("Экспорт прерван пользователем.")
+                            : QStringLiteral("Экспорт прерван: превышено допустимое время."),
+                        {});
+  };
   formats::TLpModel model;
   try {
     if (format == formats::TFileFormat::Ltb) {
@@ -290,20 +303,29 @@ std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats
       const TReadTaskResult read =
           ReadTaskFromCells([&cells](int column, int row) { return cells.Text(column, row); },
                             cells.VarCount(), cells.LimitCount(), separator);
-      if (!read.Simplex) return read.Error;
+      if (!read.Simplex) return ErrorOutcome(TOutcomeKind::CellError, read.Error, read.Error);
       model = ModelOfTask(*read.Simplex, integer);
     } else {
-      model = formats::ReadModelFile(path, format);
+      model = formats::ReadModelFile(path, format, {.Stop = StopOf(progress)});
     }
+  } catch (const formats::TReadStopped&) {
+    return stopped();
   } catch (...) {
-    return FileErrorStatus(QString::fromUtf8(CaughtFileError().what()));
+    const QString message = QString::fromUtf8(CaughtFileError().what());
+    return ErrorOutcome(TOutcomeKind::FileError, FileErrorStatus(message), message);
   }
   try {
-    formats::WriteModelFile(output, model, outputFormat);
+    formats::WriteModelFile(output, model, outputFormat, StopOf(progress));
+  } catch (const formats::TReadStopped&) {
+    return stopped();
   } catch (...) {
-    return QStringLiteral("Не удалось сохранить файл: ") + QString::fromUtf8(CaughtFileError().what());
+    const QString message = QString::fromUtf8(CaughtFileError().what());
+    return ErrorOutcome(TOutcomeKind::FileError, QStringLiteral("Не удалось сохранить файл: ") + message,
+                        message);
   }
-  return std::nullopt;
+  TFileOutcome written;
+  written.Kind = TOutcomeKind::Solved;
+  return written;
 }
 
 int ExitStatusFor(TOutcomeKind kind) {

@@ -62,10 +62,12 @@ TFileOutcome SolveTaskFile(const std::filesystem::path& path, formats::TFileForm
                            bool exact = false, bool analysis = false);
 
 // Writes the task of `path` (read in `format`; a task file's cells with `separator`, its variables integer
-// when `integer`) to `output` as LP or MPS. The message of what failed, or nothing.
-std::optional<QString> ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format,
-                                      bool integer, QChar separator, const std::filesystem::path& output,
-                                      formats::TFileFormat outputFormat);
+// when `integer`) to `output` as LP or MPS. Progress, when given, may stop the reading of an LP or MPS file
+// and the writing, by Ctrl+C or its time limit, which counts from the start. Solved once written; else a
+// file or cell error, or a stop, with the message in Status.
+TFileOutcome ExportTaskFile(const std::filesystem::path& path, formats::TFileFormat format, bool integer,
+                            QChar separator, const std::filesystem::path& output,
+                            formats::TFileFormat outputFormat, TSolveProgress* progress = nullptr);
 
 // 0 solved, 1 no solution, 2 an error, 3 stopped. A fault counts as an error: the task was not solved nor
 // proved to have no solution.

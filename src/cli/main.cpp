@@ -67,6 +67,13 @@ void PrintText(const QString& file, const TFileOutcome& outcome, QChar separator
           AnalysisPlainText(AnalysisSections(*outcome.Analysis, outcome.AnalysisNames, {exact, separator})));
 }
 
+// Ctrl+C, and the time limit when given, counting from Start.
+void WatchStops(TSolveProgress& progress, const TSolveOptions& options) {
+  if (!options.TimeLimit) return;
+  const std::chrono::duration<double> limit(std::min(*options.TimeLimit, kLongestTimeLimit));
+  progress.SetTimeLimit(std::chrono::duration_cast<TSolveProgress::TClock::duration>(limit));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,24 +93,26 @@ int main(int argc, char* argv[]) {
   const QChar separator = DecimalSeparator();
   if (options.ExportFormat) {
     const std::string& file = options.Files.front();
-    std::optional<QString> failure;
+    TSolveProgress progress(&gInterrupted);
+    WatchStops(progress, options);
+    TFileOutcome outcome;
     if (const auto internal = InternalErrorOf([&] {
-          failure = ExportTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)),
-                                   options.Integer, separator, options.Output, *options.ExportFormat);
-        }))
-      failure = internal;
-    if (!failure) return EXIT_SUCCESS;
-    Print(*failure + u'\n');
-    return ExitStatusFor(TOutcomeKind::FileError);
+          outcome =
+              ExportTaskFile(file, options.Format.value_or(formats::FormatOfPath(file)), options.Integer,
+                             separator, options.Output, *options.ExportFormat, &progress);
+        })) {
+      outcome.Kind = TOutcomeKind::Fault;
+      outcome.Status = *internal;
+    }
+    // The message may quote names from the file or the command line, which must not steer the terminal.
+    if (outcome.Kind != TOutcomeKind::Solved) Print(EscapeControls(outcome.Status) + u'\n');
+    return gInterrupted.load() ? kInterruptedStatus : ExitStatusFor(outcome.Kind);
   }
   int exitStatus = 0;
   for (std::size_t i = 0; i < options.Files.size() && !gInterrupted.load(); ++i) {
     const std::string& file = options.Files[i];
     TSolveProgress progress(&gInterrupted);
-    if (options.TimeLimit) {
-      const std::chrono::duration<double> limit(std::min(*options.TimeLimit, kLongestTimeLimit));
-      progress.SetTimeLimit(std::chrono::duration_cast<TSolveProgress::TClock::duration>(limit));
-    }
+    WatchStops(progress, options);
     TSolveRecord trace;
     TFileOutcome outcome;
     if (const auto internal = InternalErrorOf([&] {

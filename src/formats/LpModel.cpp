@@ -6,12 +6,6 @@ void Fail(const std::string& file, int line, const std::string& text) {
   throw TFormatError(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + text);
 }
 
-std::string_view WithoutBom(std::string_view text) {
-  constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
-  return text;
-}
-
 void TReadLimits::CheckStop() const {
   if (Stop && Stop()) throw TReadStopped("чтение файла прервано");
 }

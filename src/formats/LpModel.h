@@ -57,15 +57,16 @@ class TFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A stop asked for while a file was being read: Ctrl+C or a time limit.
+// A stop asked for while a file was being read or written: Ctrl+C or a time limit.
 class TReadStopped : public TFormatError {
  public:
   using TFormatError::TFormatError;
 };
 
 // What a reader may take: at most MaxCount variables and as many rows, checked as each one is read, so that
-// a file far beyond the limit is refused at the line that passes it; and Stop, asked every so many lines,
-// which ends the reading with TReadStopped when it says yes.
+// a file far beyond the limit is refused at the line that passes it; and Stop, asked before each piece of
+// the text (see TextSource.h) and every so many lines, which ends the reading with TReadStopped when it
+// says yes.
 struct TReadLimits {
   std::size_t MaxCount = SIZE_MAX;
   std::function<bool()> Stop{};
@@ -77,9 +78,6 @@ struct TReadLimits {
 
 // "file:line: text", or "file: text" for line 0.
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& text);
-
-// The text after a UTF-8 byte order mark, which some editors put at the start of a file.
-std::string_view WithoutBom(std::string_view text);
 
 // The index of a variable by name, adding it (with default bounds) when it is new.
 class TVariableIndex {

@@ -8,8 +8,10 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+#include "FileName.h"
 #include "FileNumber.h"
 
 namespace formats {
@@ -44,12 +46,13 @@ TToken MakeToken(TTokenKind kind, std::string text, int line) {
   return token;
 }
 
-bool IsNameChar(char c) {
+// For a byte as an unsigned char, or a negative mark of a line's or a text's end.
+bool IsNameChar(int c) {
   static constexpr std::string_view kSpecial = "!\"#$%&()/,.;?@_`'{}|~";
-  return std::isalnum(static_cast<unsigned char>(c)) || kSpecial.find(c) != std::string_view::npos;
+  return c >= 0 && (std::isalnum(c) || kSpecial.find(static_cast<char>(c)) != std::string_view::npos);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 // A section keyword that opens a line, with the length it takes; nothing when the line opens otherwise.
 struct TKeyword {
@@ -100,23 +103,107 @@ constexpr std::array kUnsupported{
 };
 
 // Does the lower-case line open with `word` as a whole word?
-bool OpensWith(const std::string& lower, std::string_view word) {
+bool OpensWith(std::string_view lower, std::string_view word) {
   if (!lower.starts_with(word)) return false;
   if (lower.size() == word.size()) return true;
-  const char next = lower[word.size()];
+  const unsigned char next = lower[word.size()];
   return !IsNameChar(next) || word.back() == '.';
 }
 
-// Splits the text into tokens a line at a time, as the parser asks for them, so that a large file never
-// stands in memory as tokens.
+// The characters of an LP file's lines with the comments taken out, tabs and carriage returns read as
+// blanks and each run of blanks as one, so that a keyword or a token is told with a few characters of
+// lookahead however long its line is.
+class TLpLineText {
+ public:
+  static constexpr int kEndOfLine = -2;  // the line has no more characters; TTextCursor::kEnd never comes
+
+  TLpLineText(TTextSource& source, const std::string& file, const TReadLimits& limits)
+      : FCursor(source, limits), FFile(file), FLimits(limits) {}
+
+  // The character `ahead` places on in this line, or kEndOfLine.
+  int Peek(std::size_t ahead = 0) {
+    while (FAhead.size() - FTaken <= ahead)
+      if (!TakeCharacter()) return kEndOfLine;
+    return static_cast<unsigned char>(FAhead[FTaken + ahead]);
+  }
+  void Skip() {
+    if (Peek() != kEndOfLine) ++FTaken;
+  }
+  // Moves to the next line once this one is used up; false at the end of the text.
+  bool NextLine() {
+    FAhead.clear();
+    FTaken = 0;
+    FLastBlank = false;
+    if (FCursor.Peek() == TTextCursor::kEnd) {
+      if (FInComment) Fail(FFile, FCommentLine, "комментарий '\\*' не закрыт знаками '*\\'");
+      return false;
+    }
+    FCursor.Skip();  // the newline
+    // A stop asked while reading is heard between lines, besides between the pieces of the text.
+    if (FCursor.Line() % 1024 == 0) FLimits.CheckStop();
+    return true;
+  }
+  int Line() const { return FCursor.Line(); }
+
+ private:
+  // Appends the line's next character to the lookahead; false at the end of the line.
+  bool TakeCharacter() {
+    while (true) {
+      const int c = FCursor.Peek();
+      if (c == TTextCursor::kEnd || c == '\n') return false;
+      if (FInComment) {
+        if (c == '*' && FCursor.Peek(1) == '\\') {
+          FCursor.Skip();
+          FInComment = false;
+        }
+        FCursor.Skip();
+        continue;
+      }
+      if (c == '\\' && FCursor.Peek(1) == '*') {
+        FInComment = true;
+        FCommentLine = FCursor.Line();
+        FCursor.Skip();
+        FCursor.Skip();
+        continue;
+      }
+      if (c == '\\') {
+        while (FCursor.Peek() != '\n' && FCursor.Peek() != TTextCursor::kEnd) FCursor.Skip();
+        return false;
+      }
+      FCursor.Skip();
+      const bool blank = c == ' ' || c == '\r' || c == '\t';
+      if (blank && FLastBlank) continue;
+      FLastBlank = blank;
+      // What was taken is dropped now and then, so a long line keeps only its lookahead.
+      if (FTaken > 64) {
+        FAhead.erase(0, FTaken);
+        FTaken = 0;
+      }
+      FAhead += blank ? ' ' : static_cast<char>(c);
+      return true;
+    }
+  }
+
+  TTextCursor FCursor;
+  const std::string& FFile;
+  const TReadLimits& FLimits;
+  std::string FAhead;
+  std::size_t FTaken = 0;
+  bool FLastBlank = false;
+  bool FInComment = false;
+  int FCommentLine = 0;
+};
+
+// Splits the text into tokens one at a time, as the parser asks for them, so that neither a large file nor
+// a long line ever stands in memory as tokens. A run of signs is one token, the sign it comes to.
 class TLpTokenizer {
  public:
-  TLpTokenizer(std::string_view text, const std::string& file, const TReadLimits& limits)
-      : FText(text), FFile(file), FLimits(limits) {}
+  TLpTokenizer(TTextSource& source, const std::string& file, const TReadLimits& limits)
+      : FText(source, file, limits), FFile(file) {}
 
   // The token `ahead` places on; the End token once the text is used up.
   const TToken& Peek(std::size_t ahead = 0) {
-    while (FPending.size() <= ahead && !FEnded) SplitNextLine();
+    while (FPending.size() <= ahead && !FEnded) TakeToken();
     return FPending[std::min(ahead, FPending.size() - 1)];
   }
   TToken Next() {
@@ -128,126 +215,151 @@ class TLpTokenizer {
   }
 
  private:
-  void SplitNextLine() {
-    // A stop asked while reading is heard between lines.
-    if (FLine % 1024 == 0) FLimits.CheckStop();
-    const std::size_t end = std::min(FText.find('\n', FStart), FText.size());
-    ++FLine;
-    SplitLine(StripComments(FText.substr(FStart, end - FStart), FInBlockComment), FLine);
-    if (end == FText.size()) {
-      FPending.push_back(MakeToken(TTokenKind::End, {}, FLine));
-      FEnded = true;
-      return;
-    }
-    FStart = end + 1;
+  void SkipBlanks() {
+    while (FText.Peek() == ' ') FText.Skip();
   }
 
-  static std::string StripComments(std::string_view raw, bool& inBlockComment) {
-    std::string content;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-      if (inBlockComment) {
-        if (raw.substr(i, 2) == "*\\") inBlockComment = false, ++i;
-        continue;
+  // Skips blanks and the ends of lines; false at the end of the text, which then stands as the End token.
+  bool ReachToken() {
+    while (true) {
+      SkipBlanks();
+      if (FText.Peek() != TLpLineText::kEndOfLine) return true;
+      if (!FText.NextLine()) {
+        FPending.push_back(MakeToken(TTokenKind::End, {}, FText.Line()));
+        FEnded = true;
+        return false;
       }
-      if (raw.substr(i, 2) == "\\*") {
-        inBlockComment = true;
-        ++i;
-        continue;
-      }
-      if (raw[i] == '\\') break;
-      content += raw[i] == '\r' || raw[i] == '\t' ? ' ' : raw[i];
+      FAtLineStart = true;
     }
-    return content;
   }
 
-  void SplitLine(const std::string& content, int line) {
-    std::size_t i = content.find_first_not_of(' ');
-    if (i == std::string::npos) return;
-    const std::string lower = Lower(content.substr(i));
+  // The section keyword the line opens with, if any; a section this program cannot solve is refused.
+  const TKeyword* LineKeyword() {
+    std::string lower;
+    for (std::size_t k = 0; k < kKeywordLookahead; ++k) {
+      const int c = FText.Peek(k);
+      if (c == TLpLineText::kEndOfLine) break;
+      lower += static_cast<char>(std::tolower(c));
+    }
     for (const TUnsupported& unsupported : kUnsupported)
       if (OpensWith(lower, unsupported.Text))
-        Fail(FFile, line, "не поддерживается: " + std::string(unsupported.What));
+        Fail(FFile, FText.Line(), "не поддерживается: " + std::string(unsupported.What));
     for (const TKeyword& keyword : kKeywords) {
       if (!OpensWith(lower, keyword.Text)) continue;
       // "max:" or "st:" names a row or the criterion, "max 3 x" is a keyword with the criterion after it
       const std::size_t after = lower.find_first_not_of(' ', keyword.Text.size());
-      if (after != std::string::npos && lower[after] == ':') break;
-      TToken token = MakeToken(TTokenKind::Section, content.substr(i, keyword.Text.size()), line);
-      token.Section = keyword.Section;
-      token.Maximize = keyword.Maximize;
-      FPending.push_back(std::move(token));
-      i += keyword.Text.size();
-      break;
+      if (after != std::string::npos && lower[after] == ':') return nullptr;
+      return &keyword;
     }
-    while (i < content.size()) {
-      const char c = content[i];
-      if (c == ' ') {
-        ++i;
-      } else if (IsDigit(c) || (c == '.' && i + 1 < content.size() && IsDigit(content[i + 1]))) {
-        i = ReadNumber(content, i, line);
-      } else if (IsNameChar(c) && c != '.') {
-        std::size_t end = i;
-        while (end < content.size() && IsNameChar(content[end])) ++end;
-        FPending.push_back(MakeToken(TTokenKind::Name, content.substr(i, end - i), line));
-        i = end;
-      } else if (c == ':') {
-        FPending.push_back(MakeToken(TTokenKind::Colon, ":", line));
-        ++i;
-      } else if (c == '+' || c == '-') {
-        FPending.push_back(
-            MakeToken(c == '+' ? TTokenKind::Plus : TTokenKind::Minus, std::string(1, c), line));
-        ++i;
-      } else if (c == '<' || c == '>' || c == '=') {
-        i = ReadRelation(content, i, line);
-      } else if (c == '[' || c == ']' || c == '^' || c == '*') {
-        Fail(FFile, line, "не поддерживается: квадратичные члены");
-      } else {
-        Fail(FFile, line, std::string("неожиданный символ '") + c + "'");
+    return nullptr;
+  }
+
+  void TakeToken() {
+    if (!ReachToken()) return;
+    const int line = FText.Line();
+    if (std::exchange(FAtLineStart, false)) {
+      if (const TKeyword* keyword = LineKeyword()) {
+        std::string text;
+        for (std::size_t k = 0; k < keyword->Text.size(); ++k, FText.Skip())
+          text += static_cast<char>(FText.Peek());
+        TToken token = MakeToken(TTokenKind::Section, std::move(text), line);
+        token.Section = keyword->Section;
+        token.Maximize = keyword->Maximize;
+        FPending.push_back(std::move(token));
+        return;
       }
+    }
+    const int c = FText.Peek();
+    if (IsDigit(c) || (c == '.' && IsDigit(FText.Peek(1)))) {
+      TakeNumber(line);
+    } else if (IsNameChar(c) && c != '.') {
+      std::string name;
+      for (; IsNameChar(FText.Peek()); FText.Skip()) name += static_cast<char>(FText.Peek());
+      FPending.push_back(MakeToken(TTokenKind::Name, std::move(name), line));
+    } else if (c == ':') {
+      FText.Skip();
+      FPending.push_back(MakeToken(TTokenKind::Colon, ":", line));
+    } else if (c == '+' || c == '-') {
+      TakeSigns(line);
+    } else if (c == '<' || c == '>' || c == '=') {
+      TakeRelation(line);
+    } else if (c == '[' || c == ']' || c == '^' || c == '*') {
+      Fail(FFile, line, "не поддерживается: квадратичные члены");
+    } else {
+      Fail(FFile, line, std::string("неожиданный символ '") + static_cast<char>(c) + "'");
     }
   }
 
-  std::size_t ReadNumber(const std::string& content, std::size_t i, int line) {
-    std::size_t end = i;
-    while (end < content.size() && (IsDigit(content[end]) || content[end] == '.')) ++end;
+  // Signs in a row, over line ends too, up to a line that opens with a keyword.
+  void TakeSigns(int line) {
+    bool minus = false;
+    bool ended = false;
+    while (true) {
+      const int c = FText.Peek();
+      if (c == '+' || c == '-') {
+        minus = minus != (c == '-');
+        FText.Skip();
+        SkipBlanks();
+        continue;
+      }
+      if (c != TLpLineText::kEndOfLine) break;
+      if (!ReachToken()) {
+        ended = true;
+        break;
+      }
+      if (LineKeyword() != nullptr) break;
+      FAtLineStart = false;
+    }
+    // At the end of the text the End token stays last.
+    FPending.insert(ended ? FPending.end() - 1 : FPending.end(),
+                    MakeToken(minus ? TTokenKind::Minus : TTokenKind::Plus, minus ? "-" : "+", line));
+  }
+
+  void TakeNumber(int line) {
+    std::string text;
+    const auto take = [&] {
+      text += static_cast<char>(FText.Peek());
+      FText.Skip();
+    };
+    while (IsDigit(FText.Peek()) || FText.Peek() == '.') take();
     // An exponent only when digits follow it: "2e" is 2 times the variable e.
-    if (end < content.size() && (content[end] == 'e' || content[end] == 'E')) {
-      std::size_t digits = end + 1;
-      if (digits < content.size() && (content[digits] == '+' || content[digits] == '-')) ++digits;
-      if (digits < content.size() && IsDigit(content[digits])) {
-        end = digits;
-        while (end < content.size() && IsDigit(content[end])) ++end;
+    if (FText.Peek() == 'e' || FText.Peek() == 'E') {
+      const std::size_t digits = FText.Peek(1) == '+' || FText.Peek(1) == '-' ? 2 : 1;
+      if (IsDigit(FText.Peek(digits))) {
+        for (std::size_t k = 0; k < digits; ++k) take();
+        while (IsDigit(FText.Peek())) take();
       }
     }
-    const std::string text = content.substr(i, end - i);
     const auto value = ParseFileNumber(text);
     if (!value) Fail(FFile, line, "неверное число '" + text + "'");
-    TToken token = MakeToken(TTokenKind::Number, text, line);
+    TToken token = MakeToken(TTokenKind::Number, std::move(text), line);
     token.Value = *value;
     FPending.push_back(std::move(token));
-    return end;
   }
 
-  std::size_t ReadRelation(const std::string& content, std::size_t i, int line) {
-    std::string text(1, content[i]);
-    const char next = i + 1 < content.size() ? content[i + 1] : ' ';
-    if ((content[i] != '=' && next == '=') || (content[i] == '=' && (next == '<' || next == '>')))
-      text += next;
+  void TakeRelation(int line) {
+    const char first = static_cast<char>(FText.Peek());
+    const int next = FText.Peek(1);
+    std::string text(1, first);
+    FText.Skip();
+    if ((first != '=' && next == '=') || (first == '=' && (next == '<' || next == '>'))) {
+      text += static_cast<char>(next);
+      FText.Skip();
+    }
     TRelation relation = TRelation::Equal;
     if (text.find('<') != std::string::npos) relation = TRelation::LessEqual;
     if (text.find('>') != std::string::npos) relation = TRelation::GreaterEqual;
-    TToken token = MakeToken(TTokenKind::Relation, text, line);
+    TToken token = MakeToken(TTokenKind::Relation, std::move(text), line);
     token.Relation = relation;
     FPending.push_back(std::move(token));
-    return i + text.size();
   }
 
-  std::string_view FText;
+  // Enough for the longest keyword, a blank and a colon.
+  static constexpr std::size_t kKeywordLookahead = 24;
+
+  TLpLineText FText;
   const std::string& FFile;
-  const TReadLimits& FLimits;
-  std::size_t FStart = 0;
-  int FLine = 0;
-  bool FInBlockComment = false;
+  bool FAtLineStart = true;
   bool FEnded = false;
   std::deque<TToken> FPending;
 };
@@ -260,8 +372,8 @@ bool IsInfinityName(const TToken& token) {
 
 class TLpParser {
  public:
-  TLpParser(std::string_view text, const std::string& file, const TReadLimits& limits)
-      : FTokens(text, file, limits), FFile(file), FLimits(limits), FIndex(FModel, file, limits) {}
+  TLpParser(TTextSource& source, const std::string& file, const TReadLimits& limits)
+      : FTokens(source, file, limits), FFile(file), FLimits(limits), FIndex(FModel, file, limits) {}
 
   TLpModel Parse() {
     ParseSections();
@@ -280,6 +392,8 @@ class TLpParser {
       Fail(FFile, Peek().Line, "ожидался раздел Maximize или Minimize в начале файла");
     FModel.Maximize = Next().Maximize;
     ParseCriterion();
+    // A file cut short would otherwise read as a smaller task.
+    if (Peek().Kind == TTokenKind::End) Fail(FFile, Peek().Line, "после цели нет ни одного раздела");
     while (Peek().Kind != TTokenKind::End) {
       const TToken& section = Next();
       if (section.Kind != TTokenKind::Section)
@@ -305,6 +419,7 @@ class TLpParser {
           break;
       }
     }
+    Fail(FFile, Peek().Line, "нет строки End в конце файла");
   }
 
   const TToken& Peek(std::size_t ahead = 0) { return FTokens.Peek(ahead); }
@@ -319,7 +434,7 @@ class TLpParser {
   // "name:" before a row or the criterion.
   std::optional<std::string> Label() {
     if (Peek().Kind == TTokenKind::Name && Peek(1).Kind == TTokenKind::Colon) {
-      std::string name = Next().Text;
+      std::string name = ReadName(Next().Text, TNameFormat::Lp);
       Next();
       return name;
     }
@@ -346,7 +461,7 @@ class TLpParser {
       if (Peek().Kind == TTokenKind::Number) number = Next().Value;
       if (Peek().Kind == TTokenKind::Name && Peek(1).Kind != TTokenKind::Colon && !IsInfinityName(Peek())) {
         const TToken& name = Next();
-        const std::size_t variable = FIndex.Find(name.Text, name.Line);
+        const std::size_t variable = VariableOf(name);
         const long double coef = sign * number.value_or(1);
         const auto [place, added] = termOf.emplace(variable, terms.size());
         if (added)
@@ -476,13 +591,17 @@ class TLpParser {
   void MarkInteger(bool binary) {
     const TToken& token = Next();
     if (token.Kind != TTokenKind::Name) Unexpected(token, "имя переменной");
-    const std::size_t index = FIndex.Find(token.Text, token.Line);
+    const std::size_t index = VariableOf(token);
     FModel.Variables[index].Integer = true;
     FModel.Variables[index].IntegerLine = token.Line;
     if (binary) FBinaries.push_back(index);
   }
 
-  TLpVariable& VariableAt(const TToken& name) { return FModel.Variables[FIndex.Find(name.Text, name.Line)]; }
+  // A name our writer escaped stands for the name it escaped.
+  std::size_t VariableOf(const TToken& name) {
+    return FIndex.Find(ReadName(name.Text, TNameFormat::Lp), name.Line);
+  }
+  TLpVariable& VariableAt(const TToken& name) { return FModel.Variables[VariableOf(name)]; }
 
   TLpTokenizer FTokens;
   const std::string& FFile;
@@ -495,8 +614,13 @@ class TLpParser {
 
 }  // namespace
 
+TLpModel ReadLp(TTextSource& source, const std::string& file, const TReadLimits& limits) {
+  return TLpParser(source, file, limits).Parse();
+}
+
 TLpModel ReadLp(std::string_view text, const std::string& file, const TReadLimits& limits) {
-  return TLpParser(WithoutBom(text), file, limits).Parse();
+  TStringSource source(text);
+  return ReadLp(source, file, limits);
 }
 
 }  // namespace formats

@@ -1,19 +1,17 @@
 #include "ModelFile.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <span>
 
+#include "FileFailure.h"
 #include "LpReader.h"
 #include "LpWriter.h"
 #include "MpsReader.h"
 #include "SaveFile.h"
 #include "TaskFileError.h"
+#include "TextFile.h"
 
 namespace formats {
 
@@ -22,39 +20,6 @@ namespace {
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
-}
-
-[[noreturn]] void FailFile(const char* action, const std::filesystem::path& path, int error) {
-  throw TFormatError(std::string("Cannot ") + action + " file \"" + std::filesystem::absolute(path).string() +
-                     "\". " + std::strerror(error));
-}
-
-// Why a file could not be made, for the export messages, which are all Russian.
-std::string RussianReason(int error) {
-  switch (error) {
-    case ENOENT:
-      return "нет такой папки";
-    case ENOTDIR:
-      return "часть пути не папка";
-    case EACCES:
-    case EPERM:
-      return "нет прав на запись";
-    case EAGAIN:
-      return "файл занят другой программой";
-    case EISDIR:
-      return "это папка";
-    case EROFS:
-      return "диск только для чтения";
-    case ENOSPC:
-    case EDQUOT:
-      return "нет места на диске";
-    case EMLINK:
-      return "у файла есть другие имена (жёсткие ссылки), запись отделила бы его от них";
-    case ENAMETOOLONG:
-      return "слишком длинное имя";
-    default:
-      return "системная ошибка " + std::to_string(error) + " (" + std::strerror(error) + ")";
-  }
 }
 
 }  // namespace
@@ -73,37 +38,33 @@ TFileFormat FormatOfPath(const std::filesystem::path& path) {
 }
 
 TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format, const TReadLimits& limits) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) FailFile("open", path, errno);
-  // Read in blocks straight into one string: a string stream would hold the text twice at its end.
-  std::string text;
-  std::error_code noSize;
-  const std::uintmax_t size = std::filesystem::file_size(path, noSize);
-  if (!noSize) text.reserve(size);
-  std::array<char, 1 << 16> block{};
-  while (stream.read(block.data(), block.size()) || stream.gcount() > 0) {
-    text.append(block.data(), static_cast<std::size_t>(stream.gcount()));
-    limits.CheckStop();
-  }
-  if (stream.bad()) FailFile("read", path, errno);
+  TTextFile file(path);
   const std::string name = path.string();
-  if (text.find('\0') != std::string::npos) Fail(name, 0, "это не текстовый файл");
-  return format == TFileFormat::Mps ? ReadMps(text, name, limits) : ReadLp(text, name, limits);
+  return format == TFileFormat::Mps ? ReadMps(file, name, limits) : ReadLp(file, name, limits);
 }
 
-void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format) {
+void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format,
+                    const std::function<bool()>& stop) {
   const std::string name = path.string();
+  const TReadLimits limits{.Stop = stop};
   const std::string text = format == TFileFormat::Mps ? WriteMps(model, name) : WriteLp(model, name);
-  // Written as a task is saved: a fresh temporary file that takes the name only once it is whole.
+  // Written as a task is saved: a fresh temporary file that takes the name only once it is whole. A stop
+  // is heard between pieces; the temporary file then goes, and the old file stays.
   try {
     taskfile::TSaveFile file(path);
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (file.Write(bytes) != bytes.size()) throw taskfile::TTaskFileError(taskfile::kStreamWriteError);
+    for (std::size_t done = 0; done < text.size();) {
+      limits.CheckStop();
+      const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()) + done,
+                            std::min(kTextPieceSize, text.size() - done));
+      if (file.Write(bytes) != bytes.size())
+        throw taskfile::TTaskFileError(taskfile::kStreamWriteError, errno);
+      done += bytes.size();
+    }
     file.Commit();
   } catch (const taskfile::TTaskFileError& error) {
     const std::string file = "\"" + std::filesystem::absolute(path).lexically_normal().string() + "\"";
     if (error.ErrorNumber() == 0) throw TFormatError("ошибка записи файла " + file);
-    throw TFormatError(file + ": " + RussianReason(error.ErrorNumber()));
+    throw TFormatError(file + ": " + RussianReason(error.ErrorNumber(), TFileAccess::Write));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "FileName.h"
 #include "FileNumber.h"
 
 namespace formats {
@@ -24,17 +25,42 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-std::vector<std::string> Fields(std::string_view line) {
-  std::vector<std::string> fields;
-  std::size_t i = 0;
-  while (true) {
-    i = line.find_first_not_of(" \t\r", i);
-    if (i == std::string_view::npos) break;
-    const std::size_t end = std::min(line.find_first_of(" \t\r", i), line.size());
-    fields.emplace_back(line.substr(i, end - i));
-    i = end;
+// No line has more than five fields; a sixth stands for any number more, which are refused all the same,
+// so that a long line costs no more than its longest field.
+constexpr std::size_t kKeptFields = 6;
+
+// One line of the file: a comment or a blank line has no fields; a header starts at its first column.
+struct TMpsLine {
+  bool Header = false;
+  std::vector<std::string> Fields;
+};
+
+bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Reads the line the cursor stands at and moves past it. Every field is read as a name (see FileName.h):
+// keywords, types and numbers never open with "~".
+TMpsLine ReadLine(TTextCursor& cursor) {
+  TMpsLine line;
+  const int first = cursor.Peek();
+  if (first == '*') {
+    while (cursor.Peek() != '\n' && cursor.Peek() != TTextCursor::kEnd) cursor.Skip();
   }
-  return fields;
+  line.Header = first != ' ' && first != '\t';
+  std::string field;
+  while (cursor.Peek() != '\n' && cursor.Peek() != TTextCursor::kEnd) {
+    if (IsBlank(cursor.Peek())) {
+      cursor.Skip();
+      continue;
+    }
+    field.clear();
+    for (int c = cursor.Peek(); c != '\n' && c != TTextCursor::kEnd && !IsBlank(c); c = cursor.Peek()) {
+      field += static_cast<char>(c);
+      cursor.Skip();
+    }
+    if (line.Fields.size() < kKeptFields) line.Fields.push_back(ReadName(field, TNameFormat::Mps));
+  }
+  cursor.Skip();  // the newline
+  return line;
 }
 
 struct TUnsupportedSection {
@@ -65,17 +91,15 @@ class TMpsParser {
   TMpsParser(const std::string& file, const TReadLimits& limits)
       : FFile(file), FLimits(limits), FVariables(FModel, file, limits) {}
 
-  TLpModel Parse(std::string_view text) {
+  TLpModel Parse(TTextSource& source) {
+    TTextCursor cursor(source, FLimits);
     int line = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-      const std::size_t end = std::min(text.find('\n', start), text.size());
-      // A stop asked while reading is heard between lines.
+    while (cursor.Peek() != TTextCursor::kEnd) {
+      line = cursor.Line();
+      // A stop asked while reading is heard between lines, besides between the pieces of the text.
       if (line % 1024 == 0) FLimits.CheckStop();
-      ++line;
-      Line(text.substr(start, end - start), line);
+      Line(ReadLine(cursor), line);
       if (FSection == TMpsSection::End) break;
-      start = end + 1;
     }
     if (FSection != TMpsSection::End) Fail(FFile, line, "нет строки ENDATA в конце файла");
     if (!FSeen.contains(TMpsSection::Rows)) Fail(FFile, line, "нет раздела ROWS");
@@ -85,15 +109,13 @@ class TMpsParser {
   }
 
  private:
-  void Line(std::string_view text, int line) {
-    if (text.empty() || text.front() == '*') return;
-    const std::vector<std::string> fields = Fields(text);
-    if (fields.empty()) return;
+  void Line(const TMpsLine& text, int line) {
+    if (text.Fields.empty()) return;
     FLine = line;
-    if (text.front() != ' ' && text.front() != '\t')
-      Header(fields);
+    if (text.Header)
+      Header(text.Fields);
     else
-      Data(fields);
+      Data(text.Fields);
   }
 
   void Header(const std::vector<std::string>& fields) {
@@ -345,8 +367,13 @@ class TMpsParser {
 
 }  // namespace
 
+TLpModel ReadMps(TTextSource& source, const std::string& file, const TReadLimits& limits) {
+  return TMpsParser(file, limits).Parse(source);
+}
+
 TLpModel ReadMps(std::string_view text, const std::string& file, const TReadLimits& limits) {
-  return TMpsParser(file, limits).Parse(WithoutBom(text));
+  TStringSource source(text);
+  return ReadMps(source, file, limits);
 }
 
 }  // namespace formats

@@ -1,11 +1,13 @@
 #pragma once
 // Free-format MPS: NAME, OBJSENSE, ROWS, COLUMNS (with integer markers), RHS, RANGES, BOUNDS, ENDATA; lines
-// that start with "*" are comments. Fields are separated by blanks, so names hold no blanks.
+// that start with "*" are comments. Fields are separated by blanks, so names hold no blanks. Names this
+// program's writer escaped are read back as the names they stand for (see FileName.h).
 
 #include <string>
 #include <string_view>
 
 #include "LpModel.h"
+#include "TextSource.h"
 
 namespace formats {
 
@@ -13,6 +15,7 @@ namespace formats {
 // does not solve (quadratic sections, SOS, semi-continuous bounds and the like), or more variables or rows
 // than `limits` allow, at the line that passes the limit; throws TReadStopped when limits.Stop asks for a
 // stop.
+TLpModel ReadMps(TTextSource& source, const std::string& file, const TReadLimits& limits = {});
 TLpModel ReadMps(std::string_view text, const std::string& file, const TReadLimits& limits = {});
 
 }  // namespace formats

@@ -24,6 +24,23 @@ mode_t CurrentUmask() {
   return mask;
 }
 
+// Where a path leads through symbolic links that point nowhere: the missing file at the end of the chain.
+std::filesystem::path MissingTarget(std::filesystem::path path, int& errorNumber) {
+  constexpr int kMostLinks = 40;  // as the kernel allows in one path
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+    if (error) {
+      errorNumber = error.value();
+      return {};
+    }
+    path = path.parent_path() / target;  // an absolute target replaces the whole path
+  }
+  errorNumber = ELOOP;
+  return {};
+}
+
 // Errors by which a file system says it has no unnamed temporary files.
 bool NoUnnamedFiles(int errorNumber) {
   return errorNumber == EOPNOTSUPP || errorNumber == EISDIR || errorNumber == EINVAL;
@@ -40,7 +57,10 @@ TSaveFile::TSaveFile(const std::filesystem::path& path) : FPath(path) {
   FTarget = TFileHandle(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
   if (!FTarget.IsOpen()) {
     if (errno != ENOENT) Fail(errno);
-    FReplacedPath = std::filesystem::absolute(path);
+    // A symbolic link to nothing names the file to make: its target is created and the link stays.
+    int linkError = 0;
+    FReplacedPath = MissingTarget(std::filesystem::absolute(path), linkError);
+    if (FReplacedPath.empty()) Fail(linkError);
     StartTemporaryFile(kNewFileMode & ~CurrentUmask());
     return;
   }
@@ -52,7 +72,12 @@ TSaveFile::TSaveFile(const std::filesystem::path& path) : FPath(path) {
   // A new file under this name would part it from its other hard links, which would keep the old content.
   if (regular && status.st_nlink > 1) Fail(EMLINK);
   if (::flock(FTarget.Descriptor(), LOCK_EX | LOCK_NB) != 0) Fail(errno);
-  if (!regular) return;
+  if (!regular) {
+    // A pipe, a FIFO or a terminal takes the text whole: a write waits for the reader instead of failing.
+    const int flags = ::fcntl(FTarget.Descriptor(), F_GETFL);
+    if (flags < 0 || ::fcntl(FTarget.Descriptor(), F_SETFL, flags & ~O_NONBLOCK) != 0) Fail(errno);
+    return;
+  }
   // Through a symbolic link the linked file is replaced, not the link.
   std::error_code error;
   FReplacedPath = std::filesystem::canonical(FPath, error);
@@ -92,6 +117,7 @@ std::size_t TSaveFile::Write(std::span<const std::uint8_t> bytes) {
   while (written < bytes.size()) {
     const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
     if (count < 0 && errno == EINTR) continue;
+    if (count == 0) errno = EIO;
     if (count <= 0) break;
     written += static_cast<std::size_t>(count);
   }
@@ -99,7 +125,7 @@ std::size_t TSaveFile::Write(std::span<const std::uint8_t> bytes) {
 }
 
 void TSaveFile::Commit() {
-  if (FSyncOnCommit && ::fsync(DataDescriptor()) != 0) throw TTaskFileError(kStreamWriteError);
+  if (FSyncOnCommit && ::fsync(DataDescriptor()) != 0) throw TTaskFileError(kStreamWriteError, errno);
   if (!FTemporary.IsOpen()) return;
   if (FTemporaryPath.empty()) {
     // A new file: linked under its name at once, unless someone made one meanwhile.
@@ -112,7 +138,7 @@ void TSaveFile::Commit() {
     }
     NameTemporaryFile();
   }
-  if (!FTemporary.Close()) throw TTaskFileError(kStreamWriteError);
+  if (!FTemporary.Close()) throw TTaskFileError(kStreamWriteError, errno);
   ReplaceTarget();
   FRemoval.Cancel();
 }

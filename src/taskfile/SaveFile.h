@@ -18,7 +18,9 @@ namespace taskfile {
 // removes. Commit flushes it to the disk and gives it the target's name: a new file is linked under it, an
 // existing one is replaced by a rename, keeping its permissions. An existing target is held with an
 // exclusive advisory lock (flock) from the start, so that two copies of the program never write one file at
-// once; a new file does not exist until Commit. An existing device (such as /dev/null) is written directly.
+// once; a new file does not exist until Commit. An existing device, pipe or FIFO (such as /dev/null or
+// /dev/stdout) is written directly, and whole: its writes wait rather than fail while the reader lags. A
+// symbolic link is followed, one that points nowhere too: its target is created, the link stays.
 // Everything is released when the object dies.
 //
 // A target that cannot be opened, locked or replaced, or a read-only one, throws
@@ -28,9 +30,10 @@ class TSaveFile final : public TByteSink {
  public:
   explicit TSaveFile(const std::filesystem::path& path);
 
+  // Fewer bytes written than given means a write failed, and errno says why.
   std::size_t Write(std::span<const std::uint8_t> bytes) override;
-  // Makes the written bytes the file's content: "Stream write error" when they cannot be flushed to
-  // the disk, the create message when the file cannot be named or replaced.
+  // Makes the written bytes the file's content: "Stream write error" (with the error number) when they
+  // cannot be flushed to the disk, the create message when the file cannot be named or replaced.
   void Commit();
 
  private:

@@ -146,6 +146,56 @@ TEST_F(FormatFiles, ExportFailuresSayWhatAndKeepNoPartialFile) {
                             QStringLiteral(":3: не поддерживается: ограничения SOS (раздел SOS)\n"));
 }
 
+// Names from the command line and from the file reach the terminal escaped, as in the solve's messages.
+TEST_F(FormatFiles, ExportMessagesEscapeControlCharacters) {
+  const QString lp =
+      Written(QStringLiteral("t\x1b]0;T\x07.lp"), "Maximize\n obj: x\nSubject To\n c: x \x1b[2J <= 1\nEnd\n");
+  const TProgramRun broken = RunSolver({QStringLiteral("--export"), QStringLiteral("mps"),
+                                        QStringLiteral("--output"), PathOf(QStringLiteral("b.mps")), lp});
+  EXPECT_EQ(broken.ExitCode, 2);
+  EXPECT_EQ(broken.Out, QStringLiteral("Не удалось открыть файл: %1/t\\u001b]0;T\\u0007.lp:4: неожиданный "
+                                       "символ '\\u001b'\n")
+                            .arg(FFolder.path()));
+  const QString nowhere = PathOf(QStringLiteral("missing\x1b[2J/out.lp"));
+  const TProgramRun create =
+      RunSolver({QStringLiteral("--export"), QStringLiteral("lp"), QStringLiteral("--output"), nowhere,
+                 ExampleFile(QStringLiteral("continuous.ltb"))});
+  EXPECT_EQ(create.Out,
+            QStringLiteral("Не удалось сохранить файл: \"%1/missing\\u001b[2J/out.lp\": нет такой папки\n")
+                .arg(FFolder.path()));
+}
+
+// Many times what a pipe holds.
+QByteArray ManyRows() {
+  QByteArray text = "Maximize\n obj: x\nSubject To\n";
+  for (int i = 0; i < 20000; ++i) text += " c" + QByteArray::number(i) + ": x <= 1\n";
+  return text + "End\n";
+}
+
+TEST_F(FormatFiles, ExportIntoAPipeIsWhole) {
+  const QString lp = Written(QStringLiteral("rows.lp"), ManyRows());
+  const QString file = PathOf(QStringLiteral("rows.mps"));
+  ASSERT_EQ(RunSolver({QStringLiteral("--export=mps"), QStringLiteral("--output"), file, lp}).ExitCode, 0);
+  // Standard output is a pipe to the test; named through /proc, so that nothing under /dev is involved.
+  const TProgramRun piped = RunSolver(
+      {QStringLiteral("--export=mps"), QStringLiteral("--output"), QStringLiteral("/proc/self/fd/1"), lp});
+  EXPECT_EQ(piped.ExitCode, 0);
+  EXPECT_GT(piped.Out.size(), 1 << 17);
+  EXPECT_EQ(piped.Out, Read(file));
+}
+
+// --time-limit covers an export as it covers a solve, from the start of the reading.
+TEST_F(FormatFiles, ExportStopsAtTheTimeLimit) {
+  const QString lp = Written(QStringLiteral("rows.lp"), ManyRows());
+  const QString out = PathOf(QStringLiteral("rows.mps"));
+  const TProgramRun run =
+      RunSolver({QStringLiteral("--time-limit"), QStringLiteral("0.000001"), QStringLiteral("--export"),
+                 QStringLiteral("mps"), QStringLiteral("--output"), out, lp});
+  EXPECT_EQ(run.ExitCode, 3);
+  EXPECT_EQ(run.Out, QStringLiteral("Экспорт прерван: превышено допустимое время.\n"));
+  EXPECT_FALSE(QFile::exists(out));
+}
+
 // The verdict's certificate comes in the file's own rows (a ranged row's two rows as one) and variables.
 TEST_F(FormatFiles, CertificatesInTheFilesRowsAndVariables) {
   const auto numbers = [](const QJsonValue& value) {

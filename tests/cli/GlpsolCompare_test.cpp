@@ -306,6 +306,40 @@ TEST_F(GlpsolCompare, AnInvertedRangeIsExportedAsATaskWithoutSolution) {
   }
 }
 
+// glpsol writes a character its LP has no room for as "~" ("x-y" as x~y) and keeps "~" it is given: its
+// names go through an export and back into glpsol unchanged, and so do ours.
+TEST_F(GlpsolCompare, NamesSurviveRoundTripsBothWays) {
+  const QString mps =
+      Write(QStringLiteral("names.mps"),
+            QStringLiteral("NAME t\nROWS\n N obj\n L a-b\n L ~r_8\nCOLUMNS\n x-y obj 1 a-b 1\n"
+                           " x-y ~r_8 1\n z obj 1 a-b 1\nRHS\n RHS a-b 4\nENDATA\n"));
+  const QString glpk = PathOf(QStringLiteral("glpk.lp"));
+  QProcess write;
+  write.start(Glpsol(),
+              {QStringLiteral("--freemps"), mps, QStringLiteral("--check"), QStringLiteral("--wlp"), glpk});
+  ASSERT_TRUE(write.waitForFinished(60000));
+  const auto body = [](const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    // Past the header comment, which names the writer.
+    const QString text = QString::fromUtf8(file.readAll());
+    return text.mid(text.indexOf(QStringLiteral("Minimize")));
+  };
+  const QString glpkText = body(glpk);
+  ASSERT_TRUE(glpkText.contains(QStringLiteral("x~y"))) << glpkText.toStdString();
+  ASSERT_TRUE(glpkText.contains(QStringLiteral("~r_8"))) << glpkText.toStdString();
+  const QString ours = Export(QStringLiteral("lp"), glpk, false);
+  const QString back = PathOf(QStringLiteral("glpk-again.lp"));
+  QProcess again;
+  again.start(Glpsol(),
+              {QStringLiteral("--lp"), ours, QStringLiteral("--check"), QStringLiteral("--wlp"), back});
+  ASSERT_TRUE(again.waitForFinished(60000));
+  EXPECT_EQ(body(back), glpkText);
+  // Through MPS the names stay as well.
+  const QString json = RunSolver({QStringLiteral("--json"), Export(QStringLiteral("mps"), ours, false)}).Out;
+  EXPECT_TRUE(json.contains(QStringLiteral("\"names\":[\"x~y\",\"z\"]"))) << json.toStdString();
+}
+
 TEST_F(GlpsolCompare, RandomTasksExportedSolveToLintabosValue) {
   int compared = 0;
   for (unsigned seed = 1; seed <= 24; ++seed) {

@@ -156,7 +156,16 @@ const std::vector<TBrokenCase>& LpBrokenCases() {
                   "task.lp:6: у переменной 'x' граница +inf снизу или -inf сверху"},
       TBrokenCase{"MinusInfinityAbove",
                   "Maximize\n obj: x\nSubject To\n c: x + y <= 4\nBounds\n x <= -1e30\nEnd\n",
-                  "task.lp:6: у переменной 'x' граница +inf снизу или -inf сверху"}};
+                  "task.lp:6: у переменной 'x' граница +inf снизу или -inf сверху"},
+      // Files cut short, or made so by a comment that swallows the rest.
+      TBrokenCase{"UnclosedComment",
+                  "Maximize\n obj: x + y\n\\* never closed\nSubject To\n c: x + y <= 2\nEnd\n",
+                  "task.lp:3: комментарий '\\*' не закрыт знаками '*\\'"},
+      TBrokenCase{"OnlyTheCriterionKeyword", "Maximize", "task.lp:1: после цели нет ни одного раздела"},
+      TBrokenCase{"OnlyTheCriterion", "Minimize\n obj: x + y\n \\ the rest is lost\n",
+                  "task.lp:4: после цели нет ни одного раздела"},
+      TBrokenCase{"NoEnd", "Maximize\n obj: x\nSubject To\n c: x <= 1\nBounds\n x >= -1\n",
+                  "task.lp:7: нет строки End в конце файла"}};
   return cases;
 }
 

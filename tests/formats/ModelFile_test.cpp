@@ -3,12 +3,17 @@
 
 #include "ModelFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
+#include "FileHandle.h"
+#include "LpWriter.h"
 #include "TestSupport.h"
 
 namespace {
@@ -87,6 +92,67 @@ TEST_F(ModelFileWrite, WritesTheFileALinkPointsTo) {
   formats::WriteModelFile(Out, OneVariable(), formats::TFileFormat::Lp);
   EXPECT_TRUE(fs::is_symlink(Out));
   EXPECT_NE(Text(Dir / "real.lp").find("Maximize"), std::string::npos);
+}
+
+TEST_F(ModelFileWrite, ALinkToNothingHasItsTargetCreated) {
+  fs::create_symlink("made.lp", Out);
+  formats::WriteModelFile(Out, OneVariable(), formats::TFileFormat::Lp);
+  EXPECT_TRUE(fs::is_symlink(Out));
+  EXPECT_EQ(Text(Dir / "made.lp"), formats::WriteLp(OneVariable(), Out.string()));
+  // A link in a folder that is not there is refused, the link left alone.
+  fs::remove(Out);
+  fs::create_symlink(Dir / "missing" / "made.lp", Out);
+  EXPECT_EQ(ErrorOf(Out), "\"" + Out.string() + "\": нет такой папки");
+  EXPECT_TRUE(fs::is_symlink(Out));
+}
+
+// Far more than a pipe holds, so that a write must wait for the reader.
+formats::TLpModel ManyVariables() {
+  formats::TLpModel model = OneVariable();
+  for (int j = 1; j < 50000; ++j) {
+    model.Variables.push_back({});
+    model.Variables.back().Name = "x" + std::to_string(j);
+    model.Rows[0].Terms.push_back({std::size_t(j), 1});
+  }
+  return model;
+}
+
+TEST_F(ModelFileWrite, AFifoGetsTheWholeText) {
+  const fs::path fifo = Dir / "out.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Open for reading first, so that the writer finds a reader; a writer of the test's own keeps the reads
+  // waiting for the bytes until the export is done.
+  const taskfile::TFileHandle reader(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+  ASSERT_TRUE(reader.IsOpen());
+  taskfile::TFileHandle holder(::open(fifo.c_str(), O_WRONLY));
+  ASSERT_TRUE(holder.IsOpen());
+  ASSERT_EQ(::fcntl(reader.Descriptor(), F_SETFL, 0), 0);
+  std::string received;
+  std::thread reading([&] {
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(reader.Descriptor(), buffer, sizeof buffer)) > 0;)
+      received.append(buffer, std::size_t(count));
+  });
+  EXPECT_NO_THROW(formats::WriteModelFile(fifo, ManyVariables(), formats::TFileFormat::Mps));
+  holder.Close();
+  reading.join();
+  EXPECT_EQ(received, formats::WriteMps(ManyVariables(), fifo.string()));
+}
+
+TEST_F(ModelFileWrite, AFullDiskIsNamed) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+  EXPECT_EQ(ErrorOf("/dev/full"), "\"/dev/full\": нет места на диске");
+}
+
+TEST_F(ModelFileWrite, AStopLeavesTheOldFile) {
+  taskfile::test::PutFile(Out, taskfile::test::Ascii("old"));
+  int asked = 0;
+  EXPECT_THROW(formats::WriteModelFile(Out, ManyVariables(), formats::TFileFormat::Lp,
+                                       [&asked] { return ++asked == 3; }),
+               formats::TReadStopped);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(Text(Out), "old");
+  EXPECT_EQ(Dir.Names(), std::vector<std::string>{"out.lp"});
 }
 
 TEST_F(ModelFileWrite, FailuresSayWhyInRussian) {

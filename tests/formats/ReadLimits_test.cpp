@@ -65,7 +65,7 @@ TEST(ReadLimits, AFileBeyondTheLimitIsRefusedWhereItPassesIt) {
   }
 }
 
-// The stop is asked between lines, every 1024 lines and at the start.
+// The stop is asked before each piece of the text and every 1024 lines.
 TEST(ReadLimits, AStopEndsTheReading) {
   std::string lp = "Maximize\n obj: x\nSubject To\n";
   std::string mps = "NAME t\nROWS\n N obj\n";

@@ -41,7 +41,7 @@ std::string Text(long double value) { return formats::FileNumberText(value); }
 
 }  // namespace
 
-std::string TaskDifference(const TLpModel& written, const TLpModel& read, formats::TNameFormat format) {
+std::string TaskDifference(const TLpModel& written, const TLpModel& read) {
   if (written.Maximize != read.Maximize) return "criterion sense";
   if (written.Constant != read.Constant)
     return "criterion constant " + Text(written.Constant) + " read as " + Text(read.Constant);
@@ -51,8 +51,8 @@ std::string TaskDifference(const TLpModel& written, const TLpModel& read, format
   for (std::size_t j = 0; j < n; ++j) {
     const formats::TLpVariable& was = written.Variables[j];
     const formats::TLpVariable& is = read.Variables[j];
-    const std::string name = formats::WrittenName(was.Name, format, "");
-    if (is.Name != name) return "variable '" + was.Name + "' read as '" + is.Name + "'";
+    const std::string& name = was.Name;
+    if (is.Name != name) return "variable '" + name + "' read as '" + is.Name + "'";
     if (is.Lower != was.Lower || is.Upper != was.Upper)
       return "bounds of '" + name + "' " + Text(was.Lower) + ".." + Text(was.Upper) + " read as " +
              Text(is.Lower) + ".." + Text(is.Upper);

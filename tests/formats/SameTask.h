@@ -1,13 +1,11 @@
 #pragma once
-// Whether a task read back from a written file is the task that was written: the same variables (under the
-// names the file gives them), bounds, integer marks and criterion, and the same relations whatever the rows
+// Whether a task read back from a written file is the task that was written: the same variables under the
+// same names, bounds, integer marks and criterion, and the same relations whatever the rows
 // are called or however a range is split.
 
 #include <string>
 
-#include "FileName.h"
 #include "LpModel.h"
 
 // The first difference found, or an empty text when there is none.
-std::string TaskDifference(const formats::TLpModel& written, const formats::TLpModel& read,
-                           formats::TNameFormat format);
+std::string TaskDifference(const formats::TLpModel& written, const formats::TLpModel& read);

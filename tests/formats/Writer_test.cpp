@@ -54,16 +54,12 @@ class WriterRoundTrip : public testing::TestWithParam<bool> {};
 
 TEST_P(WriterRoundTrip, LpReadsBackTheSameTask) {
   const formats::TLpModel model = EveryConstruct(GetParam());
-  EXPECT_EQ(
-      TaskDifference(model, formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp"), TNameFormat::Lp),
-      "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp")), "");
 }
 
 TEST_P(WriterRoundTrip, MpsReadsBackTheSameTask) {
   const formats::TLpModel model = EveryConstruct(GetParam());
-  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"),
-                           TNameFormat::Mps),
-            "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ContinuousAndInteger, WriterRoundTrip, testing::Bool());
@@ -90,10 +86,10 @@ TEST_P(ModelFileRoundTrip, ReadsBackTheSameTaskInBothFormats) {
   const formats::TLpModel model =
       GetParam().Mps ? formats::ReadMps(file.Text, "in.mps") : formats::ReadLp(file.Text, "in.lp");
   const formats::TLpModel lp = formats::ReadLp(formats::WriteLp(model, "out.lp"), "out.lp");
-  EXPECT_EQ(TaskDifference(model, lp, TNameFormat::Lp), "");
+  EXPECT_EQ(TaskDifference(model, lp), "");
   ExpectSolved(SolveModel(lp), file);
   const formats::TLpModel mps = formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps");
-  EXPECT_EQ(TaskDifference(model, mps, TNameFormat::Mps), "");
+  EXPECT_EQ(TaskDifference(model, mps), "");
   ExpectSolved(SolveModel(mps), file);
 }
 
@@ -123,7 +119,14 @@ TEST(Writer, EscapesNamesAReaderWouldTakeForSomethingElse) {
       {"a-b", "~a~2Db", "a-b"},
       {"x<=1", "~x~3C~3D1", "x<=1"},
       {"two words", "~two~20words", "~two~20words"},
-      {"~x", "~~7Ex", "~~7Ex"},
+      // "~" within a name is an ordinary name character; a name that would read as an escape is escaped.
+      {"a~b", "a~b", "a~b"},
+      {"~x", "~x", "~x"},
+      {"~r_8", "~r_8", "~r_8"},
+      {"~end", "~~7Eend", "~end"},
+      {"~a~2Db", "~~7Ea~7E2Db", "~a~2Db"},
+      {"~~7Eend", "~~7E~7E7Eend", "~~7Eend"},
+      {"~", "~~7E", "~~7E"},
       {"$x", "$x", "~$x"},
       {"'marker'", "'marker'", "~'marker'"},
       {"", "~", "~"},
@@ -132,6 +135,14 @@ TEST(Writer, EscapesNamesAReaderWouldTakeForSomethingElse) {
   for (const TNameCase& c : cases) {
     EXPECT_EQ(formats::WrittenName(c.Name, TNameFormat::Lp, "out.lp"), c.Lp) << c.Name;
     EXPECT_EQ(formats::WrittenName(c.Name, TNameFormat::Mps, "out.mps"), c.Mps) << c.Name;
+    // Read back, each written name is the name again.
+    EXPECT_EQ(formats::ReadName(c.Lp, TNameFormat::Lp), c.Name) << c.Lp;
+    EXPECT_EQ(formats::ReadName(c.Mps, TNameFormat::Mps), c.Name) << c.Mps;
+  }
+  // What the writer never makes is a name as it stands: lower-case hex, an escaped plain byte, a cut escape.
+  for (const char* foreign : {"~a~2db", "~~41", "~a~2", "~x~"}) {
+    EXPECT_EQ(formats::ReadName(foreign, TNameFormat::Lp), foreign);
+    EXPECT_EQ(formats::ReadName(foreign, TNameFormat::Mps), foreign);
   }
   EXPECT_EQ(formats::WrittenName(std::string(255, 'x'), TNameFormat::Lp, "out.lp"), std::string(255, 'x'));
   EXPECT_THROW(
@@ -173,11 +184,11 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
   EXPECT_NE(lp.find("\n ~end: + 1 ~end + 2 ~two~20words >= 5\n ~end~upper: + 1 ~end + 2 ~two~20words <= 1\n"),
             std::string::npos)
       << lp;
-  EXPECT_EQ(TaskDifference(model, formats::ReadLp(lp, "out.lp"), TNameFormat::Lp), "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadLp(lp, "out.lp")), "");
   EXPECT_EQ(SolveModel(formats::ReadLp(lp, "out.lp")).Code, srNoBasis);
   const std::string mps = formats::WriteMps(model, "out.mps");
   EXPECT_NE(mps.find(" L end~upper2\n"), std::string::npos) << mps;
-  EXPECT_EQ(TaskDifference(model, formats::ReadMps(mps, "out.mps"), TNameFormat::Mps), "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(mps, "out.mps")), "");
   EXPECT_EQ(SolveModel(formats::ReadMps(mps, "out.mps")).Code, srNoBasis);
 
   // A range whose width rounds: MPS gives its upper limit a row of its own too. LP always does, as glpsol
@@ -185,14 +196,12 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
   model.Rows[1].Lower = -2;
   model.Rows[1].Upper = -0.3L;
   const std::string ranged = formats::WriteLp(model, "out.lp");
-  EXPECT_NE(ranged.find(" ~end~7Eupper: + 1 ~end + 2 ~two~20words >= -2\n ~end~7Eupper~upper: + 1 ~end + 2 "
+  EXPECT_NE(ranged.find(" end~upper: + 1 ~end + 2 ~two~20words >= -2\n end~upper~upper: + 1 ~end + 2 "
                         "~two~20words <= -0.3\n"),
             std::string::npos)
       << ranged;
-  EXPECT_EQ(TaskDifference(model, formats::ReadLp(ranged, "out.lp"), TNameFormat::Lp), "");
-  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"),
-                           TNameFormat::Mps),
-            "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadLp(ranged, "out.lp")), "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")), "");
 
   model.Rows[1].Upper = 1e20;
   EXPECT_THROW(
@@ -211,9 +220,7 @@ TEST(Writer, KeepsTasksThatTheFileFormCouldChange) {
 TEST(Writer, WritesARowWithoutVariablesOnlyInMps) {
   const formats::TLpModel model =
       formats::ReadMps("NAME a\nROWS\n N obj\n G g\nCOLUMNS\nRHS\n RHS g 1\nENDATA\n", "in.mps");
-  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps"),
-                           TNameFormat::Mps),
-            "");
+  EXPECT_EQ(TaskDifference(model, formats::ReadMps(formats::WriteMps(model, "out.mps"), "out.mps")), "");
   EXPECT_THROW(
       try { formats::WriteLp(model, "out.lp"); } catch (const formats::TFormatError& error) {
         EXPECT_STREQ(error.what(), "out.lp: строку 'g' задачи без переменных не записать в LP");

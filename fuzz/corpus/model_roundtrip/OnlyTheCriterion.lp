@@ -1,0 +1,3 @@
+LMinimize
+ obj: x + y
+ \ the rest is lost

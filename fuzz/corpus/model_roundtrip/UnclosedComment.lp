@@ -1,0 +1,6 @@
+LMaximize
+ obj: x + y
+\* never closed
+Subject To
+ c: x + y <= 2
+End
