@@ -484,7 +484,8 @@ void TfrmMain::Button1Click() {
     if (FImported) DescribeImport(record, *FImported, DecimalSeparator());
     const bool stopped = SolveRunner->StopAsked() && code != srSolved;
     const auto text =
-        stopped ? StatusTextAfterStop(code)
+        stopped ? StatusTextAfterStop(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(),
+                                      DecimalSeparator())
         : code == srCutLimit && chbInteger->isChecked()
             ? SearchTimeOutText(FSearchSeconds)
             : SolveStatusText(code, FSimplex->GetCriterionValue(), FSimplex->GetBound(), DecimalSeparator());

@@ -28,13 +28,16 @@ std::optional<QString> StatusTextFor(int32_t code) {
   }
 }
 
-std::optional<QString> StatusTextAfterStop(int32_t code) {
+std::optional<QString> StatusTextAfterStop(int32_t code, long double value, std::optional<long double> bound,
+                                           QChar separator) {
   if (code == srSolved) return StatusTextFor(code);
-  if (code == srNotProven)
-    return QStringLiteral(
-        "Решение прервано пользователем. Показано лучшее найденное целочисленное "
-        "решение, его оптимальность не доказана.");
-  return StatusTextFor(srStopped);
+  if (code != srNotProven) return StatusTextFor(srStopped);
+  const QString text = QStringLiteral(
+      "Решение прервано пользователем. Показано лучшее найденное целочисленное решение, его оптимальность не "
+      "доказана");
+  if (!bound || !std::isfinite(*bound)) return text + u'.';
+  return text + QStringLiteral(": оценка оптимума не лучше %1, разрыв %2.")
+                    .arg(NumberToDisplayText(*bound, separator), GapText(value, *bound, separator));
 }
 
 long double RelativeGap(long double value, long double bound) {

@@ -10,8 +10,11 @@
 // The status text for a solver result code; nothing for a code that has none.
 std::optional<QString> StatusTextFor(int32_t code);
 // The status text of a solve that ended with `code` when the user asked it to stop: a stop, also where the
-// search still ended on a point it had not proven (shown then), unless the answer was found and proven.
-std::optional<QString> StatusTextAfterStop(int32_t code);
+// search still ended on a point it had not proven (shown then, with the bound and the gap where the bound
+// is known: `value`, `bound`), unless the answer was found and proven.
+std::optional<QString> StatusTextAfterStop(int32_t code, long double value = 0,
+                                           std::optional<long double> bound = std::nullopt,
+                                           QChar separator = u'.');
 // How far from the best point's value the optimum may lie, relative to that value (at least 1).
 long double RelativeGap(long double value, long double bound);
 // That gap in percent, two places after the separator: "4,17 %".

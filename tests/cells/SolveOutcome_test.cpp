@@ -20,6 +20,10 @@ TEST(StatusTextAfterStop, AStopIsToldAsOneUnlessTheAnswerWasProven) {
   ASSERT_TRUE(withPoint);
   EXPECT_TRUE(withPoint->startsWith(stopped));
   EXPECT_TRUE(withPoint->contains(QStringLiteral("не доказана")));
+  // With the search's bound, how far the optimum may lie.
+  EXPECT_EQ(StatusTextAfterStop(srNotProven, 12, 12.5L, u','),
+            stopped + QStringLiteral(" Показано лучшее найденное целочисленное решение, его оптимальность не "
+                                     "доказана: оценка оптимума не лучше 12,5, разрыв 4,17 %."));
 }
 
 TEST(StatusTextFor, EveryResultCodeHasItsText) {
