@@ -113,7 +113,8 @@ TExtArray ScaledRay(const TSimplex& Simplex, int32_t RayColumn) {
 
 // A sum of products with a bound on how far its rounded value lies from the exact sum of the same
 // products: each product and each addition rounds once, and underflow loses at most the smallest
-// subnormal per product.
+// subnormal per product of two non-zero factors. A row whose products are all exactly zero therefore
+// holds as "0 <= 0" does, with no rounding to allow for.
 class TBoundedSum {
  public:
   void Add(long double A, long double B) {
@@ -121,6 +122,8 @@ class TBoundedSum {
     FValue += term;
     FSize += std::fabs(term);
     ++FTerms;
+    // A product with a zero factor is exactly zero: it cannot have lost anything to underflow.
+    if (A != 0 && B != 0) ++FUnderflows;
   }
   long double Value() const { return FValue; }
   long double Size() const { return FSize; }
@@ -128,11 +131,14 @@ class TBoundedSum {
     const long double n = static_cast<long double>(FTerms + 2);
     const long double gamma = n * kUnit / (1 - n * kUnit);
     return 2 * gamma * FSize +
-           static_cast<long double>(FTerms) * std::numeric_limits<long double>::denorm_min();
+           static_cast<long double>(FUnderflows) * std::numeric_limits<long double>::denorm_min();
   }
   // The exact sum is at most Limit / at least -Limit / within Limit of 0, Limit relative to Size.
-  bool AtMost(long double Limit) const { return FValue + Error() <= Limit * FSize; }
-  bool AtLeast(long double Limit) const { return FValue - Error() >= -Limit * FSize; }
+  bool AtMost(long double Limit) const { return AtMostWithin(Limit * FSize); }
+  bool AtLeast(long double Limit) const { return AtLeastWithin(Limit * FSize); }
+  // The same with Slack an absolute amount, at least Limit of Size all the same.
+  bool AtMostWithin(long double Slack) const { return FValue + Error() <= std::max(Slack, 0.0L); }
+  bool AtLeastWithin(long double Slack) const { return FValue - Error() >= -std::max(Slack, 0.0L); }
   bool Near(long double Limit) const { return std::fabs(FValue) + Error() <= Limit * FSize; }
   bool Holds(uint8_t Sign, long double Limit) const {
     return Sign == rcLessEqual ? AtMost(Limit) : Sign == rcGreaterEqual ? AtLeast(Limit) : Near(Limit);
@@ -142,6 +148,7 @@ class TBoundedSum {
   long double FValue = 0;
   long double FSize = 0;
   size_t FTerms = 0;
+  size_t FUnderflows = 0;  // the products that may have underflowed
 };
 
 // Every row holds at Point, and Point >= 0, as AnswerHolds asks but with the check's own rounding bounded.
@@ -167,6 +174,12 @@ std::vector<TBoundedSum> ColumnSums(const std::vector<TTaskRow>& Rows, const TEx
   return sums;
 }
 
+long double LargestMagnitude(const TExtArray& Values) {
+  long double largest = 0;
+  for (const long double v : Values) largest = std::max(largest, std::fabs(v));
+  return largest;
+}
+
 bool SignsAllowed(const std::vector<TTaskRow>& Rows, const TExtArray& Y, long double Sense) {
   for (size_t i = 0; i < Rows.size(); ++i)
     if (AllowedSign(Rows[i].Sign, Sense * Y[i]) != Sense * Y[i]) return false;
@@ -180,12 +193,21 @@ bool OptimumHolds(const TSimplex& Simplex, const TCertificate& Certificate) {
   const TExtArray& y = Certificate.Duals;
   const long double sense = Simplex.GetMaximize() ? 1.0L : -1.0L;
   if (!PointHolds(rows, x, false) || !SignsAllowed(rows, y, sense)) return false;
-  // Every reduced cost has the sign of an optimum: sense (c_j - y A_j) <= 0.
+  // Every reduced cost has the sign of an optimum: sense (c_j - y A_j) <= 0, within the tolerance of the
+  // column's own scale: its cost and its coefficients against the largest multiplier. (Relative to the
+  // sum's own terms alone, a multiplier that is rounding noise on a row the column meets would make a
+  // reduced cost of 1e-23 against costs of 1 fail.)
   std::vector<TBoundedSum> reduced = ColumnSums(rows, y, criterion.size());
+  const long double yLargest = LargestMagnitude(y);
   for (size_t j = 0; j < criterion.size(); ++j) {
     reduced[j].Add(criterion[j], -1.0L);
+    long double coefLargest = 0;
+    for (const TTaskRow& row : rows)
+      if (j < row.Coefs.size()) coefLargest = std::max(coefLargest, std::fabs(row.Coefs[j]));
+    const long double scale = std::max(reduced[j].Size(), std::fabs(criterion[j]) + yLargest * coefLargest);
     // The sums hold y A_j - c_j, so sense times them must be at least 0.
-    if (!(sense > 0 ? reduced[j].AtLeast(kCertificateTolerance) : reduced[j].AtMost(kCertificateTolerance)))
+    if (!(sense > 0 ? reduced[j].AtLeastWithin(kCertificateTolerance * scale)
+                    : reduced[j].AtMostWithin(kCertificateTolerance * scale)))
       return false;
   }
   // No gap between the criterion at x and the dual value b y; the value shown is the criterion at x.

@@ -309,6 +309,29 @@ TEST(CertifiedSolveBounded, LargeTaskGetsTheBoundedCheck) {
   EXPECT_FALSE(CertificateHolds(solver, wrong));
 }
 
+// The bounded check of real models: a row whose products at the point are all exactly 0 holds with no
+// rounding to allow for, and a reduced cost is judged against its column's scale (its cost and coefficients
+// against the largest multiplier), so that a multiplier of rounding noise does not refuse an optimum.
+TEST(CertifiedSolveBounded, ExactZerosAndNoiseInTheMultipliersStillHold) {
+  // max x1 + 1e-30 x2: x1 <= 1, x2 <= 5, x2 - x3 >= 0, x3 <= 4: at (1, 0, 0) the third row's products are all
+  // 0; x2 improves the criterion by 1e-30 a unit, far below the scale of the task.
+  TIntSimplex solver({1, 1e-30L, 0}, true);
+  solver.AddConstrain({1, 0, 0}, rcLessEqual, 1);
+  solver.AddConstrain({0, 1, 0}, rcLessEqual, 5);
+  solver.AddConstrain({0, 1, -1}, rcGreaterEqual, 0);
+  solver.AddConstrain({0, 0, 1}, rcLessEqual, 4);
+  ASSERT_EQ(solver.Solve(), srSolved);
+  ASSERT_EQ(solver.GetCriterionValue(), 1);  // 1 + 5e-30 rounds to 1
+  TCertificate certificate;
+  certificate.Code = srSolved;
+  certificate.Point = {1, 0, 0};
+  certificate.Duals = {1, 0, 0, 0};
+  EXPECT_TRUE(CertificateHolds(solver, certificate));
+  // A reduced cost of the wrong sign at the task's own scale still fails.
+  certificate.Duals[0] = 0.5L;
+  EXPECT_FALSE(CertificateHolds(solver, certificate));
+}
+
 // An unbounded relaxation with a whole point: the integer task is unbounded too, shown by the point and the
 // relaxation's ray.
 // The cuts alone reach the same verdict with the same proof.
