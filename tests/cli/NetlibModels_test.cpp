@@ -2,7 +2,7 @@
 // airline planning, in fixed-form MPS as the collection ships them, gzip-compressed), each solved by
 // lintabo-solve to the optimum two independent simplex codes agree on, with a certificate: exact for the
 // small ones, bounded for the larger ones, which have rows whose products are all 0 at the optimum and
-// multipliers of rounding noise.
+// multipliers of rounding noise, or rows that repeat others.
 #include <QJsonObject>
 #include <QProcess>
 #include <cmath>
@@ -19,12 +19,19 @@ struct TNetlibModel {
 };
 
 const TNetlibModel kModels[] = {
-    {"afiro", -464.7531429, "exact"},   {"sc50a", -64.57507706, "exact"},
-    {"kb2", -1749.90013, "exact"},      {"adlittle", 225494.9632, "exact"},
-    {"blend", -30.81214985, "exact"},   {"agg", -35991767.29, "bounded"},
-    {"sctap1", 1412.25, "bounded"},     {"capri", 2690.012914, "bounded"},
-    {"bandm", -158.6280185, "bounded"}, {"boeing1", -335.2135675, "bounded"},
+    {"afiro", -464.7531429, "exact"},
+    {"sc50a", -64.57507706, "exact"},
+    {"kb2", -1749.90013, "exact"},
+    {"adlittle", 225494.9632, "exact"},
+    {"blend", -30.81214985, "exact"},
+    {"agg", -35991767.29, "bounded"},
+    {"sctap1", 1412.25, "bounded"},
+    {"capri", 2690.012914, "bounded"},
+    {"bandm", -158.6280185, "bounded"},
+    {"boeing1", -335.2135675, "bounded"},
     {"tuff", 0.2921477651, "bounded"},
+    // Phase one drops 30 of its rows as combinations of the others; their multipliers are the free ones.
+    {"scorpion", 1878.124823, "bounded"},
 };
 
 class NetlibModels : public TaskFolderTest, public testing::WithParamInterface<TNetlibModel> {};

@@ -67,16 +67,33 @@ class TScaledForm {
   std::vector<int32_t> FArtificialRow;
 };
 
-// The row multipliers y of the scaled form that make every basic column's reduced cost zero.
-TExtArray RowMultipliers(const TScaledForm& Form, const std::vector<int32_t>& Basis, bool PhaseOne) {
+// The row multipliers y of the scaled form that make every basic column's reduced cost zero. Rows that the
+// solve dropped as combinations of the others have no equation of their own: their multipliers come last
+// in the elimination, so that they are the ones left at 0; any other choice could give a row that was kept
+// a multiplier of the wrong sign.
+TExtArray RowMultipliers(const TScaledForm& Form, const std::vector<int32_t>& Basis, bool PhaseOne,
+                         const std::vector<int32_t>& Dropped) {
+  std::vector<size_t> order;
+  std::vector<bool> dropped(Form.Rows(), false);
+  for (const int32_t row : Dropped)
+    if (row >= 0 && static_cast<size_t>(row) < Form.Rows()) dropped[static_cast<size_t>(row)] = true;
+  for (const bool last : {false, true})
+    for (size_t i = 0; i < Form.Rows(); ++i)
+      if (dropped[i] == last) order.push_back(i);
   std::vector<TExtArray> system;
   TExtArray rhs;
   for (const int32_t column : Basis) {
     if (column < 0 || static_cast<size_t>(column) >= Form.Columns()) continue;
-    system.push_back(Form.Column(column));
+    const TExtArray entries = Form.Column(column);
+    TExtArray ordered(order.size());
+    for (size_t k = 0; k < order.size(); ++k) ordered[k] = entries[order[k]];
+    system.push_back(std::move(ordered));
     rhs.push_back(Form.Cost(column, PhaseOne));
   }
-  return SolveSystem(std::move(system), std::move(rhs), Form.Rows());
+  const TExtArray solved = SolveSystem(std::move(system), std::move(rhs), Form.Rows());
+  TExtArray y(Form.Rows(), 0.0L);
+  for (size_t k = 0; k < order.size(); ++k) y[order[k]] = solved[k];
+  return y;
 }
 
 // A row's multiplier turned to the sign its relation allows: >= 0 on "<=", <= 0 on ">=" (for the maximised
@@ -328,7 +345,8 @@ void ReadCertificateNumbers(const TSimplex& Simplex, TCertificate& Certificate) 
   const bool phaseOne = code == srNoBasis;
   if (code == srSolved || code == srUnbounded) Certificate.Point = Simplex.GetSolution();
   if (code == srSolved || phaseOne) {
-    const TExtArray y = RowMultipliers(form, Certificate.Basis, phaseOne);
+    const TExtArray y = RowMultipliers(form, Certificate.Basis, phaseOne,
+                                       phaseOne ? std::vector<int32_t>{} : Simplex.GetDroppedRows());
     const long double sense = Simplex.GetMaximize() ? 1.0L : -1.0L;
     for (size_t i = 0; i < rows.size(); ++i) {
       const long double multiplier = AllowedSign(rows[i].Sign, y[i] * form.RowScale(i));

@@ -100,6 +100,8 @@ int32_t TSimplex::RunPhaseOne() {
   size_t kept = 0;
   for (size_t i = 0; i < FLimits.size(); ++i) {
     if (redundant[i]) {
+      // Only the task's own rows are the certificate's; a later phase one has cuts among its rows.
+      if (FLimits.size() == FTaskRows.size()) FDroppedRows.push_back(static_cast<int32_t>(i));
       TSolveEventOut out;
       out.Row = static_cast<int32_t>(i);
       artificial.Tell(TSolveEvent::RowDropped, out);

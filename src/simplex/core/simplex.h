@@ -107,6 +107,9 @@ class TSimplex {
   // After Solve returned srNoBasis: the final basis of its phase-one tableau, whose artificial columns
   // follow the task's, one per row that had no basis column (FBasis -1), in row order. Empty otherwise.
   const std::vector<int32_t>& GetPhaseOneBasis() const { return FPhaseOneBasis; }
+  // The task rows that the last solve dropped as combinations of the others, in row order: the basis has no
+  // column of theirs, and their multipliers may be 0.
+  const std::vector<int32_t>& GetDroppedRows() const { return FDroppedRows; }
   // Pivots made by the last Solve or SolveInteger, phase one included (and by direct Step calls since).
   int64_t GetStepCount() const;
   // The most steps one Solve may make on this tableau before it returns srIterationLimit.
@@ -211,6 +214,7 @@ class TSimplex {
   long double FCriterionShift = 0;
   std::optional<TAnswer> FAnswer;
   std::vector<int32_t> FPhaseOneBasis;
+  std::vector<int32_t> FDroppedRows;
 };
 
 // One comparison of the magnitude instead of two of the value: the same verdict (NaN fails both), and the

@@ -32,6 +32,7 @@ int32_t TSimplex::Solve() {
 int32_t TSimplex::SolveTask(bool Scale) {
   FAnswer.reset();
   FPhaseOneBasis.clear();
+  FDroppedRows.clear();
   FStepCount = 0;
   const bool first = !FSolveStarted;
   FSolveStarted = true;

@@ -50,6 +50,7 @@ int32_t TSimplex::SolveFromTask() {
 
 bool TSimplex::RefreshBasis(const std::vector<int32_t>& Basis) {
   LoadTask();
+  FDroppedRows.clear();
   FlipNegativeRows();
   AddSlackVars();
   FBasis.assign(FLimits.size(), -1);
@@ -74,6 +75,7 @@ bool TSimplex::RefreshBasis(const std::vector<int32_t>& Basis) {
     const bool empty = std::all_of(FLimits[i].Coefs.begin(), FLimits[i].Coefs.end(),
                                    [](long double a) { return a == 0.0L; });
     if (!empty || FLimits[i].B != 0.0L) return false;
+    FDroppedRows.insert(FDroppedRows.begin(), static_cast<int32_t>(i));
     FLimits.erase(FLimits.begin() + static_cast<std::ptrdiff_t>(i));
     FBasis.erase(FBasis.begin() + static_cast<std::ptrdiff_t>(i));
   }
