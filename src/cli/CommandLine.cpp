@@ -4,14 +4,16 @@
 #include <cmath>
 
 const std::string_view kUsageText =
-    "Usage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format ltb|lp|mps] FILE...\n"
-    "       lintabo-solve [--integer] --analysis [--json] [--exact] [--time-limit SECONDS] "
-    "[--format ltb|lp|mps] FILE...\n"
-    "       lintabo-solve [--integer] --trace [--exact] [--time-limit SECONDS] [--format ltb|lp|mps] "
+    "Usage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format ltb|lp|mps|mps-fixed] "
     "FILE...\n"
-    "       lintabo-solve [--integer] [--format ltb|lp|mps] --export lp|mps --output OUT FILE\n"
+    "       lintabo-solve [--integer] --analysis [--json] [--exact] [--time-limit SECONDS] "
+    "[--format ltb|lp|mps|mps-fixed] FILE...\n"
+    "       lintabo-solve [--integer] --trace [--exact] [--time-limit SECONDS] [--format "
+    "ltb|lp|mps|mps-fixed] "
+    "FILE...\n"
+    "       lintabo-solve [--integer] [--format ltb|lp|mps|mps-fixed] --export lp|mps --output OUT FILE\n"
     "Solves each Lintabo task file as the window's Open and Solve commands would;\n"
-    "CPLEX LP (.lp) and free MPS (.mps) files too, answered in their own variables.\n"
+    "CPLEX LP (.lp) and MPS (.mps) files too, answered in their own variables.\n"
     "\n"
     "  --integer          solve in integer mode (Gomory cuts, then exact cuts and branch\n"
     "                     and bound); with --export, mark\n"
@@ -28,7 +30,8 @@ const std::string_view kUsageText =
     "                     with --analysis: its text in exact fractions where they are known\n"
     "  --time-limit SECONDS\n"
     "                     stop a solve that runs longer than SECONDS (a number such as 30 or 0.5)\n"
-    "  --format FORMAT    read every FILE as ltb, lp or mps, whatever its extension\n"
+    "  --format FORMAT    read every FILE as ltb, lp, mps (free, or fixed when a line\n"
+    "                     shows it) or mps-fixed, whatever its extension\n"
     "  --export FORMAT    write the task of FILE as lp or mps to OUT instead of solving it\n"
     "  --output OUT       the file that --export writes\n"
     "  --help             print this text and exit\n"
@@ -94,8 +97,10 @@ std::variant<TSolveOptions, std::string> ParseCommandLine(std::span<const char* 
       const bool format = is("--format");
       const auto name = value(format ? "--format" : "--export");
       const auto named = name ? formats::FormatNamed(*name) : std::nullopt;
-      if (!named || (!format && *named == formats::TFileFormat::Ltb))
-        return std::string(format ? "--format wants ltb, lp or mps" : "--export wants lp or mps");
+      // The export writes free MPS only.
+      if (!named ||
+          (!format && (*named == formats::TFileFormat::Ltb || *named == formats::TFileFormat::MpsFixed)))
+        return std::string(format ? "--format wants ltb, lp, mps or mps-fixed" : "--export wants lp or mps");
       (format ? options.Format : options.ExportFormat) = named;
     } else if (is("--output")) {
       const auto name = value("--output");

@@ -22,6 +22,8 @@ std::string Lower(std::string text) {
   return text;
 }
 
+bool IsMps(TFileFormat format) { return format == TFileFormat::Mps || format == TFileFormat::MpsFixed; }
+
 }  // namespace
 
 std::optional<TFileFormat> FormatNamed(std::string_view name) {
@@ -29,25 +31,29 @@ std::optional<TFileFormat> FormatNamed(std::string_view name) {
   if (lower == "ltb") return TFileFormat::Ltb;
   if (lower == "lp") return TFileFormat::Lp;
   if (lower == "mps") return TFileFormat::Mps;
+  if (lower == "mps-fixed") return TFileFormat::MpsFixed;
   return std::nullopt;
 }
 
 TFileFormat FormatOfPath(const std::filesystem::path& path) {
-  const std::string extension = path.extension().string();
-  return FormatNamed(extension.empty() ? extension : extension.substr(1)).value_or(TFileFormat::Ltb);
+  const std::string extension = Lower(path.extension().string());
+  if (extension == ".lp") return TFileFormat::Lp;
+  if (extension == ".mps") return TFileFormat::Mps;
+  return TFileFormat::Ltb;
 }
 
 TLpModel ReadModelFile(const std::filesystem::path& path, TFileFormat format, const TReadLimits& limits) {
   TTextFile file(path);
   const std::string name = path.string();
-  return format == TFileFormat::Mps ? ReadMps(file, name, limits) : ReadLp(file, name, limits);
+  if (!IsMps(format)) return ReadLp(file, name, limits);
+  return ReadMps(file, name, limits, format == TFileFormat::MpsFixed ? TMpsForm::Fixed : TMpsForm::Detect);
 }
 
 void WriteModelFile(const std::filesystem::path& path, const TLpModel& model, TFileFormat format,
                     const std::function<bool()>& stop) {
   const std::string name = path.string();
   const TReadLimits limits{.Stop = stop};
-  const std::string text = format == TFileFormat::Mps ? WriteMps(model, name) : WriteLp(model, name);
+  const std::string text = IsMps(format) ? WriteMps(model, name) : WriteLp(model, name);
   // Written as a task is saved: a fresh temporary file that takes the name only once it is whole. A stop
   // is heard between pieces; the temporary file then goes, and the old file stays.
   try {

@@ -12,6 +12,7 @@
 
 #include "FileName.h"
 #include "FileNumber.h"
+#include "MpsFixedFields.h"
 
 namespace formats {
 
@@ -25,14 +26,16 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
-// No line has more than five fields; a sixth stands for any number more, which are refused all the same,
-// so that a long line costs no more than its longest field.
-constexpr std::size_t kKeptFields = 6;
+// No line has more than six fields (five in free format); a seventh stands for any number more, which are
+// refused all the same, so that a long line costs no more than its longest field.
+constexpr std::size_t kKeptFields = 7;
 
 // One line of the file: a comment or a blank line has no fields; a header starts at its first column.
 struct TMpsLine {
   bool Header = false;
-  std::vector<std::string> Fields;
+  std::vector<std::string> Fields;  // split at blanks
+  std::string Start;                // the columns a fixed-format line has its fields in
+  bool TextPastStart = false;
 };
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -46,17 +49,25 @@ TMpsLine ReadLine(TTextCursor& cursor) {
     while (cursor.Peek() != '\n' && cursor.Peek() != TTextCursor::kEnd) cursor.Skip();
   }
   line.Header = first != ' ' && first != '\t';
+  // A CR, of a CR LF line end or not, is a blank in either format.
+  const auto take = [&cursor, &line] {
+    const int c = cursor.Peek();
+    if (line.Start.size() < kFixedLineWidth)
+      line.Start += c == '\r' ? ' ' : static_cast<char>(c);
+    else if (c != ' ' && c != '\r')
+      line.TextPastStart = true;
+    cursor.Skip();
+    return static_cast<char>(c);
+  };
   std::string field;
   while (cursor.Peek() != '\n' && cursor.Peek() != TTextCursor::kEnd) {
     if (IsBlank(cursor.Peek())) {
-      cursor.Skip();
+      take();
       continue;
     }
     field.clear();
-    for (int c = cursor.Peek(); c != '\n' && c != TTextCursor::kEnd && !IsBlank(c); c = cursor.Peek()) {
-      field += static_cast<char>(c);
-      cursor.Skip();
-    }
+    for (int c = cursor.Peek(); c != '\n' && c != TTextCursor::kEnd && !IsBlank(c); c = cursor.Peek())
+      field += take();
     if (line.Fields.size() < kKeptFields) line.Fields.push_back(ReadName(field, TNameFormat::Mps));
   }
   cursor.Skip();  // the newline
@@ -88,8 +99,8 @@ struct TMpsRow {
 
 class TMpsParser {
  public:
-  TMpsParser(const std::string& file, const TReadLimits& limits)
-      : FFile(file), FLimits(limits), FVariables(FModel, file, limits) {}
+  TMpsParser(const std::string& file, const TReadLimits& limits, TMpsForm form)
+      : FFile(file), FLimits(limits), FVariables(FModel, file, limits), FFixed(form == TMpsForm::Fixed) {}
 
   TLpModel Parse(TTextSource& source) {
     TTextCursor cursor(source, FLimits);
@@ -112,10 +123,42 @@ class TMpsParser {
   void Line(const TMpsLine& text, int line) {
     if (text.Fields.empty()) return;
     FLine = line;
-    if (text.Header)
-      Header(text.Fields);
-    else
-      Data(text.Fields);
+    if (text.Header) return Header(text.Fields);
+    if (!FFixed && ShowsFixed(text)) FFixed = true;
+    Data(FFixed ? FixedData(text) : text.Fields);
+  }
+
+  // A file is free MPS until a data line reads by the fixed columns and not at blanks: a name in it holds a
+  // blank. Lines before it read the same either way, since none of their fields holds one.
+  bool ShowsFixed(const TMpsLine& text) const {
+    static const std::unordered_map<TMpsSection, TFixedShape> kShapes{
+        {TMpsSection::Rows, TFixedShape::Rows},
+        {TMpsSection::Columns, TFixedShape::Columns},
+        {TMpsSection::Rhs, TFixedShape::Values},
+        {TMpsSection::Ranges, TFixedShape::Values},
+        {TMpsSection::Bounds, TFixedShape::Bounds}};
+    const auto shape = kShapes.find(FSection);
+    const std::optional<TFixedFields> fields = FixedFields(text.Start, text.TextPastStart);
+    return shape != kShapes.end() && fields && FilledCount(*fields) != text.Fields.size() &&
+           FitsFixedShape(*fields, shape->second);
+  }
+
+  static std::size_t FilledCount(const TFixedFields& fields) {
+    return std::count_if(fields.begin(), fields.end(),
+                         [](const std::string& field) { return !field.empty(); });
+  }
+
+  // The fields filled, in their order: a blank set name is left out as free MPS leaves it out.
+  std::vector<std::string> FixedData(const TMpsLine& text) const {
+    const std::optional<TFixedFields> fields = FixedFields(text.Start, text.TextPastStart);
+    if (!fields)
+      Fail(FFile, FLine,
+           "в MPS фиксированного формата поля стоят в столбцах 2-3, 5-12, 15-22, 25-36, 40-47, 50-61, "
+           "а между ними и после них только пробелы");
+    std::vector<std::string> data;
+    for (const std::string& field : *fields)
+      if (!field.empty()) data.push_back(ReadName(field, TNameFormat::Mps));
+    return data;
   }
 
   void Header(const std::vector<std::string>& fields) {
@@ -355,6 +398,7 @@ class TMpsParser {
   TMpsSection FSection = TMpsSection::None;
   std::set<TMpsSection> FSeen;
   int FLine = 0;
+  bool FFixed;
   std::unordered_map<std::string, TMpsRow> FRows;
   std::optional<std::string> FCriterionRow;
   std::optional<std::string> FRhsSet;
@@ -367,13 +411,13 @@ class TMpsParser {
 
 }  // namespace
 
-TLpModel ReadMps(TTextSource& source, const std::string& file, const TReadLimits& limits) {
-  return TMpsParser(file, limits).Parse(source);
+TLpModel ReadMps(TTextSource& source, const std::string& file, const TReadLimits& limits, TMpsForm form) {
+  return TMpsParser(file, limits, form).Parse(source);
 }
 
-TLpModel ReadMps(std::string_view text, const std::string& file, const TReadLimits& limits) {
+TLpModel ReadMps(std::string_view text, const std::string& file, const TReadLimits& limits, TMpsForm form) {
   TStringSource source(text);
-  return ReadMps(source, file, limits);
+  return ReadMps(source, file, limits, form);
 }
 
 }  // namespace formats

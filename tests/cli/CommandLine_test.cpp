@@ -18,10 +18,17 @@ const TUsageCase kUsageCases[] = {
     {"UnknownOption", {"--integer", "--precise", "task.ltb"}, "lintabo-solve: unknown option '--precise'"},
     {"ShortOption", {"-j", "task.ltb"}, "lintabo-solve: unknown option '-j'"},
     {"LoneDash", {"-"}, "lintabo-solve: unknown option '-'"},
-    {"UnknownFormat", {"--format", "xls", "task.ltb"}, "lintabo-solve: --format wants ltb, lp or mps"},
-    {"FormatWithoutValue", {"task.ltb", "--format"}, "lintabo-solve: --format wants ltb, lp or mps"},
+    {"UnknownFormat",
+     {"--format", "xls", "task.ltb"},
+     "lintabo-solve: --format wants ltb, lp, mps or mps-fixed"},
+    {"FormatWithoutValue",
+     {"task.ltb", "--format"},
+     "lintabo-solve: --format wants ltb, lp, mps or mps-fixed"},
     {"ExportToTaskFile",
      {"--export=ltb", "--output", "out", "task.lp"},
+     "lintabo-solve: --export wants lp or mps"},
+    {"ExportToFixedMps",
+     {"--export=mps-fixed", "--output", "out", "task.lp"},
      "lintabo-solve: --export wants lp or mps"},
     {"ExportWithoutOutput",
      {"--export", "lp", "task.ltb"},
@@ -56,8 +63,9 @@ TEST_P(Usage, GoesToStandardErrorWithStatus64) {
   EXPECT_EQ(run.ExitCode, 64);
   EXPECT_EQ(run.Out, QString());
   EXPECT_EQ(run.Err.section(u'\n', 0, 0), QString::fromUtf8(GetParam().Complaint));
-  EXPECT_TRUE(run.Err.contains(QStringLiteral(
-      "\nUsage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format ltb|lp|mps] FILE...\n")));
+  EXPECT_TRUE(
+      run.Err.contains(QStringLiteral("\nUsage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] "
+                                      "[--format ltb|lp|mps|mps-fixed] FILE...\n")));
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, Usage, testing::ValuesIn(kUsageCases),
@@ -66,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Usage, testing::ValuesIn(kUsageCases),
 TEST(Help, GoesToStandardOutputWithStatus0) {
   const TProgramRun run = RunSolver({QStringLiteral("--help"), QStringLiteral("task.ltb")});
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_TRUE(run.Out.startsWith(QStringLiteral(
-      "Usage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] [--format ltb|lp|mps] FILE...\n")));
+  EXPECT_TRUE(
+      run.Out.startsWith(QStringLiteral("Usage: lintabo-solve [--integer] [--json] [--time-limit SECONDS] "
+                                        "[--format ltb|lp|mps|mps-fixed] FILE...\n")));
   for (const char* option : {"--integer", "--json", "--trace", "--exact", "--time-limit SECONDS", "--format",
                              "--export", "--output"})
     EXPECT_TRUE(run.Out.contains(QString::fromUtf8(option))) << option;

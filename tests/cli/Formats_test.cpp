@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "ModelCases.h"
 #include "ProgramRun.h"
 
 namespace {
@@ -71,6 +72,17 @@ TEST_F(FormatFiles, FormatOptionOverridesTheExtension) {
                            QStringLiteral(":1: неизвестный раздел '\\'\n"));
   const TProgramRun asTask = RunSolver({QStringLiteral("--format"), QStringLiteral("ltb"), text});
   EXPECT_EQ(asTask.Out, QStringLiteral("Не удалось открыть файл: Invalid property value\n"));
+}
+
+TEST_F(FormatFiles, FixedMpsIsReadByItsColumns) {
+  const QString fixed =
+      Written(QStringLiteral("fixed.txt"), MpsSolvedCase("FixedColumnsNamesWithBlanks").Text);
+  for (const char* format : {"mps", "mps-fixed"}) {
+    const QJsonObject json = Json(
+        RunSolver({QStringLiteral("--json"), QStringLiteral("--format"), QString::fromUtf8(format), fixed}));
+    EXPECT_EQ(json[QStringLiteral("names")].toArray(), QJsonArray({"X ONE", "Y TWO", "Z"})) << format;
+    EXPECT_EQ(json[QStringLiteral("value")].toDouble(), -11) << format;
+  }
 }
 
 TEST_F(FormatFiles, IntegerMarksSwitchTheIntegerModeOn) {

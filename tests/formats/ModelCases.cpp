@@ -2,6 +2,8 @@
 
 #include "ModelCases.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -104,7 +106,12 @@ const std::vector<TSolvedCase>& LpSolvedCases() {
       // MPS has one namespace for the criterion and the rows.
       TSolvedCase{
           "CriterionAndRowOfOneName", "Minimize\n c: x + y\nSubject To\n c: x + y >= 2\nEnd\n", 2, {}},
-      TSolvedCase{"ByteOrderMark", "\xEF\xBB\xBFMaximize\n obj: x\nSubject To\n c: x <= 3\nEnd\n", 3, {3}}};
+      TSolvedCase{"ByteOrderMark", "\xEF\xBB\xBFMaximize\n obj: x\nSubject To\n c: x <= 3\nEnd\n", 3, {3}},
+      TSolvedCase{"CrLfLineEnds",
+                  "\\ written on Windows\r\nMaximize\r\n obj: x + y\r\nSubject To\r\n c: x + 2 y <= 4\r\n"
+                  "Bounds\r\n x <= 3\r\nEnd\r\n",
+                  3.5,
+                  {3, 0.5}}};
   return cases;
 }
 
@@ -251,7 +258,50 @@ const std::vector<TSolvedCase>& MpsSolvedCases() {
       TSolvedCase{"ByteOrderMark",
                   "\xEF\xBB\xBFNAME b\nROWS\n N obj\n G c\nCOLUMNS\n x obj 1 c 1\nRHS\n RHS c 2\nENDATA\n",
                   2,
-                  {2}}};
+                  {2}},
+      TSolvedCase{"CrLfLineEnds",
+                  "* written on Windows\r\nNAME w\r\nROWS\r\n N obj\r\n G c\r\nCOLUMNS\r\n x obj 1 c 1\r\n"
+                  "RHS\r\n RHS c 2\r\nBOUNDS\r\n UP BND x 5\r\nENDATA\r\n",
+                  2,
+                  {2}},
+      // Fixed format, told by the names with blanks from line 4 on: every field at its columns, a blank RHS
+      // set that is the first set all the same, integer markers, negative numbers, a range.
+      TSolvedCase{"FixedColumnsNamesWithBlanks",
+                  "NAME          FIXED MODEL\r\n"
+                  "ROWS\r\n"
+                  " N  COST\r\n"
+                  " L  LIM 1\r\n"
+                  " G  LIM 2\r\n"
+                  " E  BAL\r\n"
+                  "COLUMNS\r\n"
+                  "    MARKER    'MARKER'                 'INTORG'\r\n"
+                  "    X ONE     COST               -1.   LIM 1               1.\r\n"
+                  "    X ONE     BAL                 1.\r\n"
+                  "    MARKER    'MARKER'                 'INTEND'\r\n"
+                  "    Y TWO     COST               -2.   LIM 1               1.\r\n"
+                  "    Y TWO     LIM 2               1.   BAL                -1.\r\n"
+                  "    Z         COST                 1   LIM 2                1\r\n"
+                  "RHS\r\n"
+                  "              LIM 1               10   LIM 2              2.5\r\n"
+                  "    OTHER     LIM 1                1\r\n"
+                  "              BAL                -.5\r\n"
+                  "RANGES\r\n"
+                  "    RNG       LIM 1                4\r\n"
+                  "BOUNDS\r\n"
+                  " UP BND       X ONE                3\r\n"
+                  " LO BND       Y TWO             -1.5\r\n"
+                  " MI BND       Z\r\n"
+                  " UP BND       Z                    4\r\n"
+                  "ENDATA\r\n",
+                  -11,
+                  {3, 3.5, -1}},
+      // Free lines with blanks where the fixed columns part, that by those columns would leave a field
+      // empty or a number unreadable: the file stays free.
+      TSolvedCase{"FreeLinesOnTheFixedColumns",
+                  "NAME a\nROWS\n N  obj\n G  c1\nCOLUMNS\n    x         obj       1   c1 1\nRHS\n"
+                  "    RHS c1 4\nBOUNDS\n UP BND x 9\nENDATA\n",
+                  4,
+                  {4}}};
   return cases;
 }
 
@@ -297,6 +347,23 @@ const std::vector<TBrokenCase>& MpsBrokenCases() {
                   "task.mps:8: у переменной 'x' граница +inf снизу или -inf сверху"},
       TBrokenCase{"InfiniteEquation",
                   "NAME a\nROWS\n N obj\n E c\nCOLUMNS\n x c 1\nRHS\n RHS c 1e21\nENDATA\n",
-                  "task.mps:4: бесконечная правая часть в ограничении 'c'"}};
+                  "task.mps:4: бесконечная правая часть в ограничении 'c'"},
+      // Once a name with a blank has shown the file fixed, a line off the columns cannot be read.
+      TBrokenCase{
+          "FixedLineOffTheColumns",
+          "NAME a\nROWS\n N  obj\n L  c 1\nCOLUMNS\n    x         c 1       1\n x obj 1\nENDATA\n",
+          "task.mps:7: в MPS фиксированного формата поля стоят в столбцах 2-3, 5-12, 15-22, 25-36, 40-47, "
+          "50-61, а между ними и после них только пробелы"},
+      TBrokenCase{"FixedUnknownRowWithABlank",
+                  "NAME a\nROWS\n N  obj\n L  c 1\nCOLUMNS\n    x         c 2       1\nENDATA\n",
+                  "task.mps:6: неизвестная строка 'c 2'"}};
   return cases;
+}
+
+const TSolvedCase& MpsSolvedCase(std::string_view name) {
+  const auto& cases = MpsSolvedCases();
+  const auto found =
+      std::find_if(cases.begin(), cases.end(), [name](const TSolvedCase& c) { return c.Name == name; });
+  if (found == cases.end()) throw std::out_of_range("no MPS case " + std::string(name));
+  return *found;
 }

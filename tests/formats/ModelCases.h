@@ -3,6 +3,7 @@
 // them too.
 
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 // A file that solves to a known optimum.
@@ -27,3 +28,5 @@ const std::vector<TSolvedCase>& LpSolvedCases();
 const std::vector<TBrokenCase>& LpBrokenCases();
 const std::vector<TSolvedCase>& MpsSolvedCases();
 const std::vector<TBrokenCase>& MpsBrokenCases();
+// The MPS file of that name among MpsSolvedCases.
+const TSolvedCase& MpsSolvedCase(std::string_view name);
