@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark (every *_bench executable) of a benchmark build and prints one table, then the
-# tasks past the grid (large.sh) and the side-by-side comparison with glpsol (compare.sh).
+# tasks past the grid (large.sh), the side-by-side comparison with glpsol (compare.sh) and the published
+# models beside the repository (models.sh).
 # Usage: bench/run.sh <bench build dir>
 set -euo pipefail
 
@@ -41,3 +42,5 @@ echo
 "$(dirname "$0")/large.sh" "$build"
 echo
 "$(dirname "$0")/compare.sh" "$build"
+echo
+"$(dirname "$0")/models.sh" "$build"
