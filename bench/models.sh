@@ -3,8 +3,8 @@
 # gzip-compressed fixed-form MPS) with lintabo-solve, and each with glpsol (LP) or cbc (MIP) right after,
 # and prints one line a model: Lintabo's outcome code, certificate, value and time, the published optimum,
 # whether the value is it (to 1e-6 of its size; "not yet" for a point that says it is not proven optimal),
-# and the other solver's time. Skipped when the folder is
-# not there.
+# and the other solver's time. Skipped when the folder is not there. glpsol writes its report into the work
+# folder: given /dev/null, it replaces the device with a regular file.
 #
 # Usage: bench/models.sh <bench build dir> [models folder]
 # MODELS_TIME_LIMIT (default 90) is lintabo-solve's --time-limit and cbc's -sec.
@@ -54,7 +54,7 @@ print(d.get("code"), d.get("certificate"), d.get("value"))')
     print (d <= 1e-6 * s) ? "yes" : (c == 7 ? "not yet" : "NO") }')
   other_start=$(date +%s.%N)
   case $name in
-    netlib/*) glpsol --mps "$file" -o /dev/null >/dev/null 2>&1 || true ;;
+    netlib/*) glpsol --mps "$file" -o "$work/glpsol.txt" >/dev/null 2>&1 || true ;;
     *) if command -v cbc >/dev/null; then cbc "$file" -sec "$limit" -solve >/dev/null 2>&1 || true; fi ;;
   esac
   other_end=$(date +%s.%N)
