@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -139,9 +140,13 @@ TEST_F(ModelFileWrite, AFifoGetsTheWholeText) {
   EXPECT_EQ(received, formats::WriteMps(ManyVariables(), fifo.string()));
 }
 
+// A private copy of /dev/full, so that a fault here can never replace the real one.
 TEST_F(ModelFileWrite, AFullDiskIsNamed) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
-  EXPECT_EQ(ErrorOf("/dev/full"), "\"/dev/full\": нет места на диске");
+  const fs::path full = Dir / "full";
+  if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) != 0)
+    GTEST_SKIP() << "cannot make a device node here to stand for a full disk";
+  EXPECT_EQ(ErrorOf(full), "\"" + full.string() + "\": нет места на диске");
+  EXPECT_TRUE(fs::is_character_file(full));
 }
 
 TEST_F(ModelFileWrite, AStopLeavesTheOldFile) {
