@@ -1,7 +1,8 @@
 #pragma once
 // Free-format MPS: NAME, OBJSENSE, ROWS, COLUMNS (with integer markers), RHS, RANGES, BOUNDS, ENDATA; lines
-// that start with "*" are comments. Fields are separated by blanks, so names hold no blanks. Names this
-// program's writer escaped are read back as the names they stand for (see FileName.h).
+// that start with "*" are comments, but for the one of MpsMaximum.h, which turns the criterion. Fields are
+// separated by blanks, so names hold no blanks. Names this program's writer escaped are read back as the
+// names they stand for (see FileName.h).
 
 #include <string>
 #include <string_view>
