@@ -391,6 +391,27 @@ TEST_F(GlpsolCompare, CorpusExportedToMpsSolvesAlikeInGlpsolCbcAndLintabo) {
   }
 }
 
+// The criterion's constant is the negated right-hand side of its row for cbc as for Lintabo, in a maximum
+// too, where the whole criterion is negated. (glpsol 5.0 reads that right-hand side unnegated.)
+TEST_F(GlpsolCompare, CriterionConstantReachesCbcWithTheCriterion) {
+  if (Cbc().isEmpty()) GTEST_SKIP() << "cbc not found: install coinor-cbc to compare with it";
+  const struct {
+    const char* Sense;
+    double Optimum;  // of 3 x + 5 y + 7 over the worked task's rows
+    double CbcMinimum;
+  } cases[] = {{"Maximize", 43, -43}, {"Minimize", 7, 7}};
+  for (const auto& c : cases) {
+    const QString path =
+        Write(QStringLiteral("constant.lp"),
+              QString::fromLatin1(c.Sense) + QStringLiteral("\n obj: 3 x + 5 y + 7\nSubject To\n c1: x <= 4\n"
+                                                            " c2: 2 y <= 12\n c3: 3 x + 2 y <= 18\nEnd\n"));
+    const QString exported = Export(QStringLiteral("mps"), path, false);
+    EXPECT_TRUE(ExpectSame(RunLintabo({path}), {TVerdict::Optimal, c.Optimum}, c.Sense));
+    EXPECT_TRUE(ExpectSame(RunCbc(exported, FFolder.path()), {TVerdict::Optimal, c.CbcMinimum}, c.Sense));
+    EXPECT_TRUE(ExpectSame(RunLintabo({exported}), {TVerdict::Optimal, c.Optimum}, c.Sense));
+  }
+}
+
 TEST_F(GlpsolCompare, RandomTasksExportedSolveToLintabosValue) {
   int compared = 0;
   for (unsigned seed = 1; seed <= 24; ++seed) {
