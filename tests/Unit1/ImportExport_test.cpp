@@ -136,7 +136,8 @@ TEST_F(ImportExport, ExportWritesTheGridTaskByTheExtensionAndImportsBack) {
   EXPECT_TRUE(
       FileBytes(path("task.mps"))
           .startsWith("* Lintabo\n* Lintabo: a maximum, written as the minimum of the negated objective\n"
-                      "NAME Lintabo FREE\nROWS\n N obj\n L g1\n L g2\n L g3\nCOLUMNS\n x1 obj -3 g1 1\n"));
+                      "NAME Lintabo FREE\nROWS\n N obj\n L g1\n L g2\n L g3\nCOLUMNS\n M1 'MARKER' 'INTORG'\n"
+                      " x1 obj -3\n x1 g1 1\n"));
 
   const QStringList criterion = row(1);
   const QStringList last = row(4);
