@@ -4,10 +4,10 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libgl-dev librsvg2-bin qt6-translations-l10n libgmp-dev libflint-dev)
-# glpsol checks the LP and MPS files; the rest checks the desktop files, the file type and the package.
+# glpsol and cbc check the LP and MPS files; the rest checks the desktop files, the file type and the package.
 # g++ brings the sanitizer runtimes that make sanitize needs (libasan, libubsan, libtsan).
-test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2 glpk-utils desktop-file-utils appstream xdg-utils
-  libfile-mimeinfo-perl shared-mime-info dpkg-dev)
+test=("${build[@]}" libgtest-dev libgmock-dev fonts-liberation2 glpk-utils coinor-cbc desktop-file-utils appstream
+  xdg-utils libfile-mimeinfo-perl shared-mime-info dpkg-dev)
 package=("${build[@]}" dpkg-dev)
 run=("${build[@]}" xvfb xauth fonts-liberation2)
 bench=("${build[@]}" libbenchmark-dev glpk-utils coinor-cbc time)

@@ -74,6 +74,7 @@ TAboutBox::TAboutBox(QWidget* parent)
       Label5(Control<QLabel>(Panel1, "Label5")),
       Comments(Control<QLabel>(Panel1, "Comments")),
       Label1(Control<TLinkLabel>(Panel1, "Label1")),
+      License(Control<QLabel>(Panel1, "License")),
       OKButton(Control<QPushButton>(this, "OKButton")) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("О программе"));
@@ -117,6 +118,11 @@ TAboutBox::TAboutBox(QWidget* parent)
   Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceFitted(Label1, {8, 184, 153, 16});
   connect(Label1, &TLinkLabel::clicked, this, &TAboutBox::Label1Click);
+
+  // The last line of the panel, under the link, level with the texts' left edge.
+  License->setText(QStringLiteral("Лицензия MIT"));
+  License->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceFitted(License, {8, 203, 0, 13});
 
   // The default button: Enter anywhere in the box presses it.
   OKButton->setText(QStringLiteral("OK"));

@@ -1,5 +1,6 @@
 #pragma once
-// The About box: names the program and its version, credits its makers and links to the user guide.
+// The About box: names the program, its version and its licence, credits its makers and links to the user
+// guide.
 // Created hidden once at start-up and shown modally from the Help menu for as long as the program runs.
 
 #include <QDialog>
@@ -27,6 +28,7 @@ class TAboutBox : public QDialog {
   QLabel* const Label5;
   QLabel* const Comments;
   TLinkLabel* const Label1;
+  QLabel* const License;
   QPushButton* const OKButton;
 
  public slots:

@@ -8,6 +8,7 @@
 
 #include "FileName.h"
 #include "FileNumber.h"
+#include "MpsMaximum.h"
 
 namespace formats {
 
@@ -171,9 +172,14 @@ std::string WriteMps(const TLpModel& model, const std::string& file) {
   const TWrittenNames names = NamesFor(model, TNameFormat::Mps, file);
   CheckLimits(model, file);
   const std::vector<std::string>& upperRows = names.UpperRows;
-  std::string text = "* Lintabo\nNAME " + (model.Name.empty() ? std::string("Lintabo") : model.Name) + "\n";
-  if (model.Maximize) text += "OBJSENSE\n    MAX\n";
-  text += "ROWS\n N " + names.Criterion + "\n";
+  std::string text = "* Lintabo\n";
+  // A maximum goes out as the minimum of the negated criterion (see MpsMaximum.h).
+  if (model.Maximize) text += std::string(kNegatedMaximumComment) + "\n";
+  const long double sign = model.Maximize ? -1 : 1;
+  // Without FREE cbc reads the file as fixed-format MPS, where fields stand at set columns.
+  const std::string taskName =
+      model.Name.empty() ? std::string("Lintabo") : WrittenName(model.Name, TNameFormat::Mps, file);
+  text += "NAME " + taskName + " FREE\nROWS\n N " + names.Criterion + "\n";
   for (std::size_t i = 0; i < model.Rows.size(); ++i) {
     const TLpRow& row = model.Rows[i];
     if (std::isinf(row.Lower) && std::isinf(row.Upper)) continue;
@@ -184,7 +190,7 @@ std::string WriteMps(const TLpModel& model, const std::string& file) {
   // Column-wise entries: the criterion first, then the rows in order.
   std::vector<std::vector<std::pair<std::string, long double>>> columns(model.Variables.size());
   for (const TLpTerm& term : model.Criterion)
-    if (term.Coef != 0) columns[term.Variable].emplace_back(names.Criterion, term.Coef);
+    if (term.Coef != 0) columns[term.Variable].emplace_back(names.Criterion, sign * term.Coef);
   for (std::size_t i = 0; i < model.Rows.size(); ++i) {
     const TLpRow& row = model.Rows[i];
     if (std::isinf(row.Lower) && std::isinf(row.Upper)) continue;
@@ -208,7 +214,8 @@ std::string WriteMps(const TLpModel& model, const std::string& file) {
   }
   if (inMarker) text += " M" + std::to_string(++marker) + " 'MARKER' 'INTEND'\n";
   text += "RHS\n";
-  if (model.Constant != 0) text += " RHS " + names.Criterion + " " + FileNumberText(-model.Constant) + "\n";
+  if (model.Constant != 0)
+    text += " RHS " + names.Criterion + " " + FileNumberText(-sign * model.Constant) + "\n";
   std::string ranges;
   for (std::size_t i = 0; i < model.Rows.size(); ++i) {
     const TLpRow& row = model.Rows[i];

@@ -15,9 +15,11 @@ namespace formats {
 // as infinite.
 std::string WriteLp(const TLpModel& model, const std::string& file);
 
-// Maximisation is stated in an OBJSENSE section, the criterion constant as the negated right-hand side of
-// the criterion row, integer columns stand between markers with their bounds always written, and an
-// inverted range is split into two rows as in LP. Throws TFormatError as WriteLp does.
+// The NAME line says FREE; a maximum is written as the minimum of the negated criterion under the comment
+// of MpsMaximum.h, as no OBJSENSE section reads alike in glpsol and cbc; the criterion constant is the
+// negated right-hand side of the criterion row, integer columns stand between markers with their bounds
+// always written, and an inverted range is split into two rows as in LP. Throws TFormatError as WriteLp
+// does.
 std::string WriteMps(const TLpModel& model, const std::string& file);
 
 }  // namespace formats

@@ -13,6 +13,7 @@
 #include "FileName.h"
 #include "FileNumber.h"
 #include "MpsFixedFields.h"
+#include "MpsMaximum.h"
 
 namespace formats {
 
@@ -33,6 +34,7 @@ constexpr std::size_t kKeptFields = 7;
 // One line of the file: a comment or a blank line has no fields; a header starts at its first column.
 struct TMpsLine {
   bool Header = false;
+  bool NegatedMaximum = false;      // the comment line of MpsMaximum.h
   std::vector<std::string> Fields;  // split at blanks
   std::string Start;                // the columns a fixed-format line has its fields in
   bool TextPastStart = false;
@@ -46,7 +48,12 @@ TMpsLine ReadLine(TTextCursor& cursor) {
   TMpsLine line;
   const int first = cursor.Peek();
   if (first == '*') {
-    while (cursor.Peek() != '\n' && cursor.Peek() != TTextCursor::kEnd) cursor.Skip();
+    // Kept only as far as it could still be the comment of MpsMaximum.h: a long comment costs no more.
+    std::string comment;
+    for (; cursor.Peek() != '\n' && cursor.Peek() != TTextCursor::kEnd; cursor.Skip())
+      if (comment.size() <= kNegatedMaximumComment.size()) comment += static_cast<char>(cursor.Peek());
+    while (!comment.empty() && IsBlank(comment.back())) comment.pop_back();
+    line.NegatedMaximum = comment == kNegatedMaximumComment;
   }
   line.Header = first != ' ' && first != '\t';
   // A CR, of a CR LF line end or not, is a blank in either format.
@@ -116,11 +123,13 @@ class TMpsParser {
     if (!FSeen.contains(TMpsSection::Rows)) Fail(FFile, line, "нет раздела ROWS");
     if (!FSeen.contains(TMpsSection::Columns)) Fail(FFile, line, "нет раздела COLUMNS");
     Finish();
+    if (FNegatedMaximum) TurnCriterion();
     return std::move(FModel);
   }
 
  private:
   void Line(const TMpsLine& text, int line) {
+    FNegatedMaximum = FNegatedMaximum || text.NegatedMaximum;
     if (text.Fields.empty()) return;
     FLine = line;
     if (text.Header) return Header(text.Fields);
@@ -391,6 +400,14 @@ class TMpsParser {
     }
   }
 
+  // The file states the negated criterion in the opposite sense: turned back, it is the task that was
+  // written.
+  void TurnCriterion() {
+    FModel.Maximize = !FModel.Maximize;
+    for (TLpTerm& term : FModel.Criterion) term.Coef = -term.Coef;
+    FModel.Constant = -FModel.Constant;
+  }
+
   const std::string& FFile;
   const TReadLimits& FLimits;
   TLpModel FModel;
@@ -407,6 +424,7 @@ class TMpsParser {
   std::set<std::string> FCurrentEntries;
   bool FInteger = false;
   std::set<std::size_t> FExplicitUpper;
+  bool FNegatedMaximum = false;
 };
 
 }  // namespace

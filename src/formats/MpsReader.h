@@ -1,8 +1,9 @@
 #pragma once
 // MPS: NAME, OBJSENSE, ROWS, COLUMNS (with integer markers), RHS, RANGES, BOUNDS, ENDATA; lines that start
-// with "*" are comments. In free format fields are separated by blanks, so names hold no blanks; in fixed
-// format they stand in fixed columns (see MpsFixedFields.h) and names may hold blanks. Names this program's
-// writer escaped are read back as the names they stand for (see FileName.h).
+// with "*" are comments, but for the one of MpsMaximum.h, which turns the criterion. In free format fields
+// are separated by blanks, so names hold no blanks; in fixed format they stand in fixed columns (see
+// MpsFixedFields.h) and names may hold blanks. Names this program's writer escaped are read back as the
+// names they stand for (see FileName.h).
 
 #include <string>
 #include <string_view>

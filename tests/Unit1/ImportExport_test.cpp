@@ -132,7 +132,12 @@ TEST_F(ImportExport, ExportWritesTheGridTaskByTheExtensionAndImportsBack) {
             "\\ Lintabo\nMaximize\n obj: + 3 x1 + 5 x2\nSubject To\n g1: + 1 x1 <= 4\n g2: + 2 x2 <= 12\n"
             " g3: + 3 x1 + 2 x2 <= 18\nBounds\nGenerals\n x1\n x2\nEnd\n");
   exportTo(path("task.mps"));
-  EXPECT_TRUE(FileBytes(path("task.mps")).startsWith("* Lintabo\nNAME Lintabo\nOBJSENSE\n    MAX\nROWS\n"));
+  // The maximum as the minimum of the negated criterion, which glpsol and cbc read alike.
+  EXPECT_TRUE(
+      FileBytes(path("task.mps"))
+          .startsWith("* Lintabo\n* Lintabo: a maximum, written as the minimum of the negated objective\n"
+                      "NAME Lintabo FREE\nROWS\n N obj\n L g1\n L g2\n L g3\nCOLUMNS\n M1 'MARKER' 'INTORG'\n"
+                      " x1 obj -3\n x1 g1 1\n"));
 
   const QStringList criterion = row(1);
   const QStringList last = row(4);

@@ -157,8 +157,9 @@ TEST_F(IntegerMarks, ExportWritesTheMarksAndImportsThemBack) {
   chooser->Answers.push_back(path("task.mps"));
   window->N13Click();
   const QByteArray mps = FileBytes(path("task.mps"));
+  // A maximum: its criterion goes out negated.
   EXPECT_TRUE(
-      mps.contains("'MARKER' 'INTORG'\n x1 obj 2\n x1 g1 1\n x1 g2 2\n M2 'MARKER' 'INTEND'\n x2 obj"))
+      mps.contains("'MARKER' 'INTORG'\n x1 obj -2\n x1 g1 1\n x1 g2 2\n M2 'MARKER' 'INTEND'\n x2 obj"))
       << mps.toStdString();
 
   window->N9Click();

@@ -42,6 +42,7 @@ TEST(AboutBox, ShowsItsTextsUnderTheirNames) {
       {"Label5", QStringLiteral("Команда Lintabo")},
       {"Comments", QStringLiteral("Как пользоваться программой, рассказывает")},
       {"Label1", QStringLiteral("Руководство пользователя")},
+      {"License", QStringLiteral("Лицензия MIT")},
   };
   for (const auto& [name, text] : texts) {
     const auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
@@ -77,8 +78,8 @@ TEST(AboutBox, IsAFixedModalDialogWithOnlyACloseButton) {
 TEST(AboutBox, LabelsKeepTheirWholeTextInsideThePanelWithoutTouching) {
   const TAboutBox box;
   const QRect inside = box.Panel1->contentsRect();
-  for (const QLabel* label : std::initializer_list<const QLabel*>{box.Version, box.Label2, box.Label4,
-                                                                  box.Label3, box.Label5, box.Label1}) {
+  for (const QLabel* label : std::initializer_list<const QLabel*>{
+           box.Version, box.Label2, box.Label4, box.Label3, box.Label5, box.Label1, box.License}) {
     const std::string name = label->objectName().toStdString();
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
     EXPECT_TRUE(inside.contains(label->geometry())) << name;
@@ -87,6 +88,8 @@ TEST(AboutBox, LabelsKeepTheirWholeTextInsideThePanelWithoutTouching) {
   EXPECT_FALSE(box.Label3->geometry().intersects(box.Label5->geometry()));
   EXPECT_FALSE(box.Label4->geometry().intersects(box.Label3->geometry()));
   EXPECT_FALSE(box.Label5->geometry().intersects(box.Comments->geometry()));
+  EXPECT_FALSE(box.Label1->geometry().intersects(box.License->geometry()));
+  EXPECT_FALSE(box.Comments->geometry().intersects(box.License->geometry()));
 }
 
 // A credit that fits its design place starts at its left edge.

@@ -1,10 +1,14 @@
-// Lintabo against GLPK's glpsol on seeded random tasks: tasks exported to LP and MPS solve in glpsol to
-// Lintabo's value, and LP and MPS files that glpsol writes solve in Lintabo to glpsol's value. Skipped
-// when glpsol is not installed (Debian package glpk-utils); cbc joins where it is installed.
+// Lintabo against GLPK's glpsol on seeded random tasks and the test models: tasks exported to LP and MPS
+// solve in glpsol to Lintabo's value, and LP and MPS files that glpsol writes solve in Lintabo to glpsol's
+// value. Skipped when glpsol is not installed (Debian package glpk-utils); cbc (coinor-cbc) joins where it
+// is installed.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +31,10 @@ std::ostream& operator<<(std::ostream& out, const TResult& result) {
   static const char* const kNames[] = {"optimal", "infeasible", "unbounded", "undecided"};
   return out << kNames[int(result.Verdict)] << " " << result.Value;
 }
+
+// The comment line that marks an exported maximum.
+constexpr char kNegatedMaximum[] =
+    "\n* Lintabo: a maximum, written as the minimum of the negated objective\n";
 
 QString Glpsol() { return QStandardPaths::findExecutable(QStringLiteral("glpsol")); }
 
@@ -60,34 +68,37 @@ TResult RunGlpsol(const QStringList& arguments, const QString& folder) {
   return {};
 }
 
-// glpsol 5.0 reads no OBJSENSE section: take it out and ask for the sense on the command line.
+// A maximum exported to MPS is the minimum of the negated criterion for every other reader: glpsol's value
+// is turned back for the comparison.
 TResult RunGlpsolOnMps(const QString& path, const QString& folder) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  QString text = QString::fromUtf8(file.readAll());
-  file.close();
-  const bool maximize = text.contains(QStringLiteral("OBJSENSE\n    MAX\n"));
-  text.remove(QStringLiteral("OBJSENSE\n    MAX\n"));
-  const QString plain = folder + QStringLiteral("/glpk.mps");
-  QFile out(plain);
-  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(text.toUtf8());
-  out.close();
-  QStringList arguments{QStringLiteral("--freemps"), plain};
-  if (maximize) arguments << QStringLiteral("--max");
-  return RunGlpsol(arguments, folder);
+  const bool negated = file.readAll().contains(kNegatedMaximum);
+  TResult result = RunGlpsol({QStringLiteral("--freemps"), path}, folder);
+  if (negated) result.Value = -result.Value;
+  return result;
 }
 
 QString Cbc() { return QStandardPaths::findExecutable(QStringLiteral("cbc")); }
 
-// Whether cbc finds no feasible point in the file; its verdict line says "infeasible" then.
-bool CbcFindsInfeasible(const QString& path) {
+// cbc's solution file opens with "Optimal - objective value V", "Infeasible - ..." or "Unbounded - ...".
+TResult RunCbc(const QString& path, const QString& folder) {
+  const QString solution = folder + QStringLiteral("/cbc.sol");
+  QFile::remove(solution);
   QProcess process;
-  process.start(Cbc(), {path, QStringLiteral("solve")});
+  process.start(Cbc(), {path, QStringLiteral("solve"), QStringLiteral("solution"), solution});
   EXPECT_TRUE(process.waitForFinished(60000));
   const QString out = QString::fromUtf8(process.readAllStandardOutput());
   EXPECT_FALSE(out.contains(QStringLiteral("errors on input"))) << out.toStdString();
-  return out.contains(QStringLiteral("infeasible"), Qt::CaseInsensitive);
+  QFile file(solution);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "cbc " << path.toStdString() << ": " << out.toStdString();
+  const QString verdict = QString::fromUtf8(file.readLine());
+  TResult result;
+  if (verdict.startsWith(QStringLiteral("Optimal"))) result.Verdict = TVerdict::Optimal;
+  if (verdict.startsWith(QStringLiteral("Infeasible"))) result.Verdict = TVerdict::Infeasible;
+  if (verdict.startsWith(QStringLiteral("Unbounded"))) result.Verdict = TVerdict::Unbounded;
+  result.Value = verdict.section(QStringLiteral("objective value"), 1).trimmed().toDouble();
+  return result;
 }
 
 TResult RunLintabo(const QStringList& arguments) {
@@ -298,9 +309,8 @@ TEST_F(GlpsolCompare, AnInvertedRangeIsExportedAsATaskWithoutSolution) {
       const TResult glpsol = format == u"lp" ? RunGlpsol({QStringLiteral("--lp"), exported}, FFolder.path())
                                              : RunGlpsolOnMps(exported, FFolder.path());
       EXPECT_EQ(int(glpsol.Verdict), int(TVerdict::Infeasible)) << what;
-      // cbc 2.10 reads our free MPS as fixed MPS (a free column's bound is lost), so it gets the LP only.
-      if (format == u"lp" && !Cbc().isEmpty()) {
-        EXPECT_TRUE(CbcFindsInfeasible(exported)) << what;
+      if (!Cbc().isEmpty()) {
+        EXPECT_EQ(int(RunCbc(exported, FFolder.path()).Verdict), int(TVerdict::Infeasible)) << what;
       }
     }
   }
@@ -338,6 +348,68 @@ TEST_F(GlpsolCompare, NamesSurviveRoundTripsBothWays) {
   // Through MPS the names stay as well.
   const QString json = RunSolver({QStringLiteral("--json"), Export(QStringLiteral("mps"), ours, false)}).Out;
   EXPECT_TRUE(json.contains(QStringLiteral("\"names\":[\"x~y\",\"z\"]"))) << json.toStdString();
+}
+
+// Every model of the test corpus, exported to MPS, solves in glpsol and cbc to Lintabo's answer for the
+// original: a maximum as the minimum of the negated criterion, the optimum with its sign turned. Read back
+// by Lintabo, the export is the maximum again.
+TEST_F(GlpsolCompare, CorpusExportedToMpsSolvesAlikeInGlpsolCbcAndLintabo) {
+  if (Cbc().isEmpty()) GTEST_SKIP() << "cbc not found: install coinor-cbc to compare with it";
+  struct TSource {
+    QString Path;
+    bool Maximize = false;
+    bool Integer = false;
+  };
+  std::vector<TSource> sources{{ExampleFile(QStringLiteral("continuous.ltb")), true, false},
+                               {ExampleFile(QStringLiteral("integer.ltb")), true, true},
+                               {ExampleFile(QStringLiteral("infeasible.ltb")), false, false}};
+  const QRegularExpression maximize(
+      QStringLiteral("^\\s*max(imize|imum)?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+  const QFileInfoList models =
+      QDir(QStringLiteral(MODELS_DIR)).entryInfoList({QStringLiteral("*.lp")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(models.isEmpty()) << MODELS_DIR;
+  for (const QFileInfo& model : models) {
+    QFile file(model.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << model.filePath().toStdString();
+    sources.push_back(
+        {model.filePath(), maximize.match(QString::fromUtf8(file.readAll())).hasMatch(), false});
+  }
+  for (const TSource& source : sources) {
+    const std::string what = QFileInfo(source.Path).fileName().toStdString();
+    QStringList arguments{source.Path};
+    if (source.Integer) arguments.prepend(QStringLiteral("--integer"));
+    const TResult lintabo = RunLintabo(arguments);
+    ASSERT_NE(int(lintabo.Verdict), int(TVerdict::Undecided)) << what;
+    TResult minimum = lintabo;
+    if (source.Maximize) minimum.Value = -lintabo.Value;
+    const QString exported = Export(QStringLiteral("mps"), source.Path, source.Integer);
+    EXPECT_TRUE(ExpectSame(RunGlpsol({QStringLiteral("--freemps"), exported}, FFolder.path()), minimum,
+                           what + " in glpsol"));
+    EXPECT_TRUE(ExpectSame(RunCbc(exported, FFolder.path()), minimum, what + " in cbc"));
+    EXPECT_TRUE(ExpectSame(RunLintabo({exported}), lintabo, what + " read back"));
+  }
+}
+
+// The criterion's constant is the negated right-hand side of its row for cbc as for Lintabo, in a maximum
+// too, where the whole criterion is negated. (glpsol 5.0 reads that right-hand side unnegated.)
+TEST_F(GlpsolCompare, CriterionConstantReachesCbcWithTheCriterion) {
+  if (Cbc().isEmpty()) GTEST_SKIP() << "cbc not found: install coinor-cbc to compare with it";
+  const struct {
+    const char* Sense;
+    double Optimum;  // of 3 x + 5 y + 7 over the worked task's rows
+    double CbcMinimum;
+  } cases[] = {{"Maximize", 43, -43}, {"Minimize", 7, 7}};
+  for (const auto& c : cases) {
+    const QString path =
+        Write(QStringLiteral("constant.lp"),
+              QString::fromLatin1(c.Sense) + QStringLiteral("\n obj: 3 x + 5 y + 7\nSubject To\n c1: x <= 4\n"
+                                                            " c2: 2 y <= 12\n c3: 3 x + 2 y <= 18\nEnd\n"));
+    const QString exported = Export(QStringLiteral("mps"), path, false);
+    EXPECT_TRUE(ExpectSame(RunLintabo({path}), {TVerdict::Optimal, c.Optimum}, c.Sense));
+    EXPECT_TRUE(ExpectSame(RunCbc(exported, FFolder.path()), {TVerdict::Optimal, c.CbcMinimum}, c.Sense));
+    EXPECT_TRUE(ExpectSame(RunLintabo({exported}), {TVerdict::Optimal, c.Optimum}, c.Sense));
+  }
 }
 
 TEST_F(GlpsolCompare, RandomTasksExportedSolveToLintabosValue) {

@@ -14,6 +14,17 @@ constexpr const char* kKnapsack =
 
 std::string Knapsack(const std::string& bounds) { return kKnapsack + bounds + "ENDATA\n"; }
 
+constexpr const char* kNegatedMaximum =
+    "* Lintabo: a maximum, written as the minimum of the negated objective";
+
+// The worked task (3 x1 + 5 x2 at most 36, at 2, 6) plus 7, as an export writes its maximum: the minimum of
+// the negated criterion and constant, under `comment`; `objsense` follows the NAME line.
+std::string NegatedWorked(const std::string& comment, const std::string& objsense) {
+  return comment + "\nNAME worked FREE\n" + objsense +
+         "ROWS\n N obj\n L c1\n L c2\n L c3\nCOLUMNS\n x1 obj -3 c1 1\n x1 c3 3\n x2 obj -5 c2 2\n"
+         " x2 c3 2\nRHS\n RHS obj 7 c1 4\n RHS c2 12 c3 18\nENDATA\n";
+}
+
 }  // namespace
 
 const std::vector<TSolvedCase>& LpSolvedCases() {
@@ -181,6 +192,10 @@ const std::vector<TSolvedCase>& MpsSolvedCases() {
   static const std::string kKnapsackPlain = Knapsack("");
   static const std::string kKnapsackUpper = Knapsack("BOUNDS\n UP BND c 3\n");
   static const std::string kKnapsackLowerOnly = Knapsack("BOUNDS\n LI BND c 1\n");
+  // Trailing blanks and a carriage return leave the comment what it is.
+  static const std::string kNegatedMaximumRead = NegatedWorked(kNegatedMaximum + std::string(" \t\r"), "");
+  static const std::string kOtherComment = NegatedWorked(kNegatedMaximum + std::string("!"), "");
+  static const std::string kNegatedObjsenseMax = NegatedWorked(kNegatedMaximum, "OBJSENSE\n    MAX\n");
   static const std::vector<TSolvedCase> cases{
       TSolvedCase{"Plain",
                   "* the worked task\nNAME worked\nOBJSENSE\n    MAX\nROWS\n N obj\n L c1\n L c2\n L c3\n"
@@ -255,6 +270,10 @@ const std::vector<TSolvedCase>& MpsSolvedCases() {
           " LO BND y -1e20\nENDATA\n",
           10,
           {}},
+      TSolvedCase{"NegatedMaximumReadsAsTheMaximum", kNegatedMaximumRead.c_str(), 43, {2, 6}},
+      TSolvedCase{"AnyOtherCommentLeavesTheMinimum", kOtherComment.c_str(), -43, {2, 6}},
+      // The comment turns whatever sense the file states: the minimum of 3 x1 + 5 x2 + 7.
+      TSolvedCase{"NegatedMaximumCommentTurnsObjsenseMaxToo", kNegatedObjsenseMax.c_str(), 7, {0, 0}},
       TSolvedCase{"ByteOrderMark",
                   "\xEF\xBB\xBFNAME b\nROWS\n N obj\n G c\nCOLUMNS\n x obj 1 c 1\nRHS\n RHS c 2\nENDATA\n",
                   2,
