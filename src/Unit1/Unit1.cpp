@@ -289,10 +289,10 @@ void TfrmMain::FormCreate(QObject* designSize) {
     // The grid is laid out even when a setting cannot be read; the error still reaches the user.
     const TScopeExit layOut([this] {
       FIniFile.reset();
+      // No stored or design size may be larger than the screen, at any scale.
+      if (!isMaximized()) FitToScreen(*this);
       // A stored place off every screen would leave the title bar out of reach. (A move when none is needed
       // would end a maximised state.)
-      // Nor may a stored or design size be larger than the screen, at any scale.
-      if (!isMaximized()) FitToScreen(*this);
       const QPoint place = PlaceOnScreens(QRect(pos(), size()), AvailableScreenAreas());
       if (place != pos()) move(place);
       InitGrid();

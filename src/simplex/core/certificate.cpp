@@ -168,10 +168,15 @@ class TBoundedSum {
   size_t FUnderflows = 0;  // the products that may have underflowed
 };
 
+long double LargestMagnitude(const TExtArray& Values) {
+  long double largest = 0;
+  for (const long double v : Values) largest = std::max(largest, std::fabs(v));
+  return largest;
+}
+
 // Every row holds at Point, and Point >= 0, as AnswerHolds asks but with the check's own rounding bounded.
 bool PointHolds(const std::vector<TTaskRow>& Rows, const TExtArray& Point, bool Homogeneous) {
-  long double largest = 1;
-  for (const long double x : Point) largest = std::max(largest, std::fabs(x));
+  const long double largest = std::max(1.0L, LargestMagnitude(Point));
   for (const long double x : Point)
     if (!(x >= -kCertificateTolerance * largest)) return false;
   for (const TTaskRow& row : Rows) {
@@ -189,12 +194,6 @@ std::vector<TBoundedSum> ColumnSums(const std::vector<TTaskRow>& Rows, const TEx
   for (size_t i = 0; i < Rows.size(); ++i)
     for (size_t j = 0; j < Rows[i].Coefs.size() && j < Columns; ++j) sums[j].Add(Y[i], Rows[i].Coefs[j]);
   return sums;
-}
-
-long double LargestMagnitude(const TExtArray& Values) {
-  long double largest = 0;
-  for (const long double v : Values) largest = std::max(largest, std::fabs(v));
-  return largest;
 }
 
 bool SignsAllowed(const std::vector<TTaskRow>& Rows, const TExtArray& Y, long double Sense) {
